@@ -1,0 +1,87 @@
+#include "bookmarks/bookmark_index.h"
+
+#include "bookmarks/bookmark_syntax.h"
+#include "bookmarks/bookmarks.h"
+#include "bookmarks/jump_primitives.h"
+#include "bookmarks/marklist.h"
+#include "history/recording_state.h"
+#include "plugin/host.h"
+#include "text/line_reader.h"
+
+#include <string.h>
+
+EntryList BookmarkIndex(kBookmarkListCapacity);
+EntryList SortedBookmarks(kBookmarkListCapacity);
+
+namespace {
+
+// Longer names cannot be written after "@" within the 256 bytes a link read
+// looks at.
+const size_t kLookupNameMaxLength = 255;
+
+bool LineHoldsDefinition(LineReader& reader, intptr_t line, const std::string& definition) {
+    return ContainsDefinition(reader.Read(line), definition);
+}
+
+// The lowest line holding the definition text, or -1.
+int32_t ScanForDefinition(LineReader& reader, const std::string& definition) {
+    intptr_t count = reader.LineCount();
+    for (intptr_t line = 0; line < count && line <= INT32_MAX; ++line) {
+        if (LineHoldsDefinition(reader, line, definition)) return static_cast<int32_t>(line);
+    }
+    return -1;
+}
+
+}  // namespace
+
+void RebuildBookmarkIndex() {
+    BookmarkIndex.Clear();
+    HWND view = CurrentView();
+    if (!view) return;
+    int codePage = static_cast<int>(SendToView(view, SCI_GETCODEPAGE));
+    std::string path = CurrentFilePath();
+    LineReader reader(view, kBookmarkLineClasses);
+    intptr_t count = reader.LineCount();
+    std::string name;
+    for (intptr_t line = 0; line < count && line <= INT32_MAX; ++line) {
+        if (ScanBookmarkDefinition(reader.Read(line), &name)) {
+            BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
+        }
+    }
+    SortedBookmarks.CopyFrom(BookmarkIndex);
+    SortedBookmarks.SortByName();
+    FillBookmarkList(codePage);
+}
+
+int32_t FindBookmarkLine(const char* name) {
+    if (!name || !*name || strlen(name) > kLookupNameMaxLength) return -1;
+    std::string path = CurrentFilePath();
+    std::string definition = DefinitionText(name);
+    HWND view = CurrentView();
+    if (!view) return -1;
+    std::string key = BookmarkKey(name, path);
+    int32_t indexed = BookmarkIndex.Find(key.c_str());
+    LineReader reader(view, kBookmarkLineClasses);
+    if (indexed >= 0 && LineHoldsDefinition(reader, indexed, definition)) return indexed;
+
+    int32_t found = ScanForDefinition(reader, definition);
+    if (found < 0) return -1;
+    if (indexed >= 0) {
+        BookmarkIndex.Set(key.c_str(), found);
+    } else {
+        BookmarkIndex.Add(key.c_str(), found);
+    }
+    return found;
+}
+
+bool SelectBookmarkLine(int32_t line, const std::string& key) {
+    if (line < 0) return false;
+    HWND view = CurrentView();
+    if (!view) return false;
+    LineReader reader(view, kBookmarkLineClasses);
+    if (line > reader.LineCount()) return false;
+    const char* text = reader.Read(line);
+    if (!text) return false;
+    if (ContainsDefinition(text, DefinitionText(BookmarkKeyName(key)))) SelectLine(line);
+    return true;
+}

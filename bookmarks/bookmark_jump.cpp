@@ -1,0 +1,104 @@
+#include "bookmarks/bookmark_jump.h"
+
+#include "bookmarks/bookmark_index.h"
+#include "bookmarks/bookmark_link.h"
+#include "bookmarks/bookmarks.h"
+#include "bookmarks/jump_primitives.h"
+#include "bookmarks/pending_jump.h"
+#include "bookmarks/position_target.h"
+#include "history/recording_state.h"
+#include "plugin/guard.h"
+#include "plugin/host.h"
+#include "text/encoding.h"
+
+#include <string.h>
+
+namespace {
+
+// The view's text through SCI_GETTEXTRANGE and SCI_GETTEXTLENGTH.
+class ViewTextSource : public LinkTextSource {
+public:
+    explicit ViewTextSource(HWND view) : view_(view) {}
+    intptr_t ReadRange(intptr_t from, intptr_t to, char* out) override {
+        Sci_TextRange range = {from, to, out};
+        return SendToView(view_, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    }
+    intptr_t DocumentLength() override { return SendToView(view_, SCI_GETTEXTLENGTH); }
+
+private:
+    HWND view_;
+};
+
+void EndPendingJump(HWND window, UINT_PTR timerId) {
+    memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+    KillTimer(window, timerId);
+    PendingJump.pendingTicks = 0;
+}
+
+bool PendingFileIsCurrent() {
+    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str());
+    return strcmp(current.c_str(), PendingJump.pendingFile) == 0;
+}
+
+void OnPendingJumpTick(HWND window, UINT_PTR timerId) {
+    PendingJump.pendingTicks += 1;
+    if (PendingJump.pendingTicks > kPendingJumpMaxTicks) {
+        PendingJump.pendingTicks = 0;
+        memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+        KillTimer(window, timerId);
+    }
+    if (PendingJump.pendingTarget[0] == '\0') return;
+    if (!PendingFileIsCurrent()) return;
+
+    // The record's field is zero-terminated within its size by its writer;
+    // the copy is kept terminated whatever it holds.
+    char target[kPendingTargetSize];
+    memcpy(target, PendingJump.pendingTarget, sizeof target);
+    target[sizeof target - 1] = '\0';
+
+    int32_t position = ParsePositionTarget(target);
+    if (position >= 0) {
+        EndPendingJump(window, timerId);
+        ApplyPositionJumpRule();
+        GoToPosition(position);
+        return;
+    }
+    int32_t line = FindBookmarkLine(target);
+    if (line >= 0) {
+        SelectLine(line);
+    } else {
+        GoToPosition(0);
+    }
+    EndPendingJump(window, timerId);
+}
+
+}  // namespace
+
+bool ExtractBookmarkLink(std::string* name) {
+    HWND view = CurrentView();
+    if (!view) return false;
+    intptr_t caret = SendToView(view, SCI_GETCURRENTPOS);
+    ViewTextSource source(view);
+    return ExtractBookmarkLinkAt(source, caret, name);
+}
+
+void FollowBookmarkLink() {
+    std::string name;
+    if (!ExtractBookmarkLink(&name)) return;
+    int32_t position = ParsePositionTarget(name.c_str());
+    if (position >= 0) {
+        GoToPosition(position);
+        return;
+    }
+    int32_t line = FindBookmarkLine(name.c_str());
+    if (line >= 0) SelectLine(line);
+}
+
+void StartPendingJumpTimer(HWND view) {
+    if (PendingJump.pendingTarget[0] == '\0') return;
+    SetTimer(view, kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);
+}
+
+void CALLBACK PendingJumpTimerProc(HWND window, UINT, UINT_PTR timerId, DWORD) {
+    Guarded([&] { OnPendingJumpTick(window, timerId); });
+}

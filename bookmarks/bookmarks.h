@@ -1,0 +1,11 @@
+// What the dispatcher and the command table need of the bookmarks subsystem.
+#pragma once
+
+#include <windows.h>
+
+void RebuildBookmarkIndex();
+void FollowBookmarkLink();
+void StartPendingJumpTimer(HWND view);
+void ShowBookmarkWindow();
+// The kit's start-up step: the module instance and the module's file name.
+void InitBookmarkWindow(HINSTANCE instance);

@@ -1,0 +1,4 @@
+// The debugger output channel behind DebugTrace (OutputDebugStringA).
+#pragma once
+
+void InstallDebugChannel();

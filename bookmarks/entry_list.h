@@ -1,0 +1,50 @@
+// A short list of (name, integer) pairs in the order they were added, with a
+// capacity beyond which the oldest pair is dropped.
+#pragma once
+
+#include <stdint.h>
+
+#include <list>
+#include <string>
+
+const size_t kEntryNameSize = 520;
+
+struct NamedEntry {
+    char name[kEntryNameSize];  // zero-terminated, at most 519 bytes of text
+    int32_t value;
+};
+
+// A name as the list stores it: its first 519 bytes at most, so that every
+// stored name keeps its terminator. Find and Set compare against this form, so
+// a longer name still finds the entry that Add made for it.
+const size_t kEntryNameMaxLength = kEntryNameSize - 1;
+
+class EntryList {
+public:
+    explicit EntryList(uint32_t capacity);
+    ~EntryList();
+
+    void Add(const char* name, int32_t value);
+    int32_t Find(const char* name) const;
+    void Set(const char* name, int32_t value);
+    bool GetAt(int32_t position, std::string* name, int32_t* value) const;
+    NamedEntry EntryAt(int32_t position, bool* missing) const;
+    void RemoveNewest(uint32_t n);
+    uint32_t Count() const;
+    void Clear();
+    void CopyFrom(const EntryList& other);
+    void SortByName();
+    void Rewind();
+    bool Next(std::string* name, int32_t* value);
+
+    uint32_t capacity() const { return capacity_; }
+    bool iterating() const { return iterating_; }
+
+private:
+    std::list<NamedEntry> entries_;
+    uint32_t capacity_;
+    bool iterating_ = false;
+    // Counted from the oldest entry, so that a change of the list during an
+    // iteration can make Next yield a wrong entry but never a freed one.
+    uint32_t iterationPosition_ = 0;
+};

@@ -1,0 +1,174 @@
+#include "bookmarks/marklist.h"
+
+#include "bookmarks/bookmark_index.h"
+#include "bookmarks/bookmark_syntax.h"
+#include "bookmarks/bookmarks.h"
+#include "bookmarks/debug_channel.h"
+#include "config/config.h"
+#include "plugin/host.h"
+#include "resources/resource_ids.h"
+#include "text/encoding.h"
+
+#include <string>
+
+marklist bookmarkWindow(IDD_MARKLIST);
+
+namespace {
+
+const int kCodePageGbk = 936;
+const int kCodePageUtf8 = 65001;
+const WPARAM kListDoubleClick = MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK);
+
+EntryList& ShownList() { return pluginConfig.autoSortMarkView ? SortedBookmarks : BookmarkIndex; }
+
+// The list shows names in the system's ANSI code page.
+std::string ListText(const std::string& name, int32_t codePage) {
+    if (codePage == kCodePageGbk) return name;
+    if (codePage == kCodePageUtf8) return Utf8ToAnsi(name.c_str());
+    return std::string();
+}
+
+bool IsChecked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void SetChecked(HWND checkBox, bool on) {
+    SendMessageW(checkBox, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void Place(HWND control, int x, int y, int width, int height) { MoveWindow(control, x, y, width, height, TRUE); }
+
+}  // namespace
+
+marklist::~marklist() {
+    DestroyDialog();
+    ForgetControls();
+}
+
+void marklist::Reset() {
+    DestroyDialog();
+    ForgetControls();
+    docking_ = tTbData{};
+}
+
+void marklist::ForgetControls() {
+    initialised_ = false;
+    list_ = refreshButton_ = hiddenButton2_ = hiddenButton3_ = captionLabel_ = nullptr;
+    refreshCheckBox_ = sortCheckBox_ = nullptr;
+}
+
+void marklist::Show() {
+    SetParent(hostHandles.main);
+    docking_ = tTbData{};
+    if (!IsCreated()) {
+        Create(&docking_);
+        docking_.pszModuleName = ModuleFileName();
+        docking_.dlgID = kBookmarkWindowDialogId;
+        docking_.uMask = kBookmarkWindowDockingMask;
+        SendToEditor(NPPM_DMMREGASDCKDLG, 0, reinterpret_cast<LPARAM>(&docking_));
+    }
+    Display();
+}
+
+void marklist::FillList(int32_t codePage) {
+    if (!initialised_) return;
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+    EntryList& entries = ShownList();
+    entries.Rewind();
+    std::string key;
+    int32_t line = 0;
+    while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
+}
+
+void marklist::AddListLine(const char* text) {
+    if (!initialised_) return;
+    std::wstring wide = AnsiToUtf16(text);
+    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void marklist::OpenListEntry(int32_t lineIndex) {
+    if (!initialised_) return;
+    std::string key;
+    int32_t line = 0;
+    if (ShownList().GetAt(lineIndex, &key, &line)) SelectBookmarkLine(line, key);
+}
+
+INT_PTR marklist::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: OnInitDialog(); return TRUE;
+    case WM_COMMAND: OnCommand(wParam); return TRUE;
+    case WM_SIZE:
+    case WM_MOVE: LayOut(); return TRUE;
+    case WM_NOTIFY: return TRUE;
+    case WM_DESTROY:
+        // The editor destroys the panel at its shutdown; nothing may reach
+        // the controls after that.
+        ForgetControls();
+        return DockingDlgInterface::HandleMessage(message, wParam, lParam);
+    default: return DockingDlgInterface::HandleMessage(message, wParam, lParam);
+    }
+}
+
+void marklist::OnInitDialog() {
+    HWND dialog = Self();
+    list_ = GetDlgItem(dialog, IDC_MARKLIST_LIST);
+    refreshButton_ = GetDlgItem(dialog, IDC_MARKLIST_REFRESH);
+    hiddenButton2_ = GetDlgItem(dialog, IDC_MARKLIST_BUTTON2);
+    hiddenButton3_ = GetDlgItem(dialog, IDC_MARKLIST_BUTTON3);
+    captionLabel_ = GetDlgItem(dialog, IDC_MARKLIST_CAPTION);
+    refreshCheckBox_ = GetDlgItem(dialog, IDC_MARKLIST_AUTOREFRESH);
+    SetChecked(refreshCheckBox_, pluginConfig.autoRefreshMarkView);
+    sortCheckBox_ = GetDlgItem(dialog, IDC_MARKLIST_AUTOSORT);
+    SetChecked(sortCheckBox_, pluginConfig.autoSortMarkView);
+    initialised_ = true;
+}
+
+void marklist::OnCommand(WPARAM wParam) {
+    switch (wParam) {
+    case IDC_MARKLIST_REFRESH: RebuildBookmarkIndex(); break;
+    case IDC_MARKLIST_AUTOREFRESH: OnAutoRefreshClicked(); break;
+    case IDC_MARKLIST_AUTOSORT: OnAutoSortClicked(); break;
+    case kListDoubleClick: {
+        LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+        if (selected >= 0) OpenListEntry(static_cast<int32_t>(selected));
+        break;
+    }
+    default: break;
+    }
+}
+
+// Takes effect on the next document switch; nothing is rebuilt now.
+void marklist::OnAutoRefreshClicked() {
+    pluginConfig.autoRefreshMarkView = IsChecked(refreshCheckBox_);
+    WriteConfigSwitch("auto_refresh_mark_view", pluginConfig.autoRefreshMarkView);
+}
+
+void marklist::OnAutoSortClicked() {
+    pluginConfig.autoSortMarkView = IsChecked(sortCheckBox_);
+    WriteConfigSwitch("auto_sort_mark_view", pluginConfig.autoSortMarkView);
+    HWND view = CurrentView();
+    if (!view) return;
+    FillList(static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE)));
+}
+
+void marklist::LayOut() {
+    RECT client = {};
+    GetClientRect(&client);
+    const int l = client.left, t = client.top, r = client.right, b = client.bottom;
+    const int w = (r - l - 8) / 3;
+    Place(captionLabel_, l, t + 3, r, 13);
+    Place(list_, l, t + 18, r, b - 43);
+    Place(refreshButton_, l + 2, b - 22, w, 20);
+    Place(hiddenButton2_, l + w + 4, b - 22, w, 20);
+    Place(hiddenButton3_, l + 2 * w + 6, b - 22, w, 20);
+    Place(refreshCheckBox_, l + w + 8, b - 19, 95, 14);
+    Place(sortCheckBox_, l + w + 105, b - 19, 65, 14);
+    Redraw();
+}
+
+void InitBookmarkWindow(HINSTANCE instance) {
+    InstallDebugChannel();
+    bookmarkWindow.Init(instance, nullptr);
+}
+
+void ShowBookmarkWindow() { bookmarkWindow.Show(); }
+
+void FillBookmarkList(int32_t codePage) { bookmarkWindow.FillList(codePage); }

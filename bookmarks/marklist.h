@@ -1,0 +1,56 @@
+// The bookmark list window: a dockable panel listing the current document's
+// bookmarks by name; a double-click on a name selects its definition line.
+#pragma once
+
+#include "bookmarks/kit/docking_dlg_interface.h"
+
+#include <stdint.h>
+
+// The panel's record in the editor's docking manager: filed under command 6,
+// docked at the right the first time, with a tab icon.
+const int kBookmarkWindowDialogId = 6;
+const UINT kBookmarkWindowDockingMask = DWS_DF_CONT_RIGHT | DWS_ICONTAB;
+
+class marklist : public DockingDlgInterface {
+public:
+    explicit marklist(int templateId) : DockingDlgInterface(templateId) {}
+    ~marklist() override;
+
+    void FillList(int32_t codePage);
+    void AddListLine(const char* text);
+    void OpenListEntry(int32_t lineIndex);
+    void Show();
+
+    bool initialised() const { return initialised_; }
+    // Forgets the dialog (destroying it if it still exists), as if the
+    // library had just been loaded.
+    void Reset();
+
+protected:
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void OnInitDialog();
+    void OnCommand(WPARAM wParam);
+    void OnAutoRefreshClicked();
+    void OnAutoSortClicked();
+    void LayOut();
+    void ForgetControls();
+
+    bool initialised_ = false;
+    HWND list_ = nullptr;
+    HWND refreshButton_ = nullptr;
+    HWND hiddenButton2_ = nullptr;
+    HWND hiddenButton3_ = nullptr;
+    HWND captionLabel_ = nullptr;
+    HWND refreshCheckBox_ = nullptr;
+    HWND sortCheckBox_ = nullptr;
+    tTbData docking_ = {};
+};
+
+extern marklist bookmarkWindow;
+
+// What the rest of the plugin asks of the window.
+void InitBookmarkWindow(HINSTANCE instance);
+void ShowBookmarkWindow();
+void FillBookmarkList(int32_t codePage);

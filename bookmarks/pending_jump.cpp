@@ -1,0 +1,29 @@
+#include "bookmarks/pending_jump.h"
+
+#include "history/recording_state.h"
+#include "text/encoding.h"
+
+#include <string.h>
+
+PendingJumpRecord PendingJump = {};
+
+namespace {
+
+bool Fits(const char* text, size_t field) { return strnlen(text, field) < field; }
+
+}  // namespace
+
+bool ParkPendingJump(const char* file, const char* target) {
+    if (!file) file = "";
+    if (!target) target = "";
+    memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+    memset(PendingJump.pendingFile, 0, sizeof PendingJump.pendingFile);
+    if (!Fits(file, kPendingFileSize) || !Fits(target, kPendingTargetSize)) return false;
+
+    strcpy(PendingJump.pendingTarget, target);
+    strcpy(PendingJump.pendingFile, file);
+    // The same form as the current path is compared in (slashes, trail bytes kept).
+    ToForwardSlashes(PendingJump.pendingFile);
+    if (target[0] != '\0') ApplyParkingRule();
+    return true;
+}

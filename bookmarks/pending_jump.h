@@ -1,0 +1,22 @@
+// The jump a link opener leaves behind for a file it has just opened; the
+// pending-jump timer applies it once that file is the current document.
+#pragma once
+
+#include <stddef.h>
+
+const size_t kPendingTargetSize = 260;
+const size_t kPendingFileSize = 520;
+
+struct PendingJumpRecord {
+    char pendingTarget[kPendingTargetSize];   // empty: no jump pending
+    char pendingFile[kPendingFileSize];       // ANSI, every "\" turned into "/"
+    int pendingTicks;
+};
+
+extern PendingJumpRecord PendingJump;
+
+// Parks `target` for `file`. A non-empty target also applies the parking rule
+// of the recording state; an empty one cancels a jump still pending. A file or
+// target that does not fit its field is not cut into another one: both fields
+// are emptied (cancelling any older jump), no flag changes, and the result is false.
+bool ParkPendingJump(const char* file, const char* target);

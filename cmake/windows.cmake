@@ -1,0 +1,77 @@
+# The plugin DLL, the editor double and the Wine-run test programs for one
+# Windows architecture (x86 or x64).
+add_compile_options(-Wall -Wextra -Wno-cast-function-type)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+# System DLLs only: the C++ runtime, libgcc and winpthread are linked in.
+set(QS_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+add_library(quillstone_objects OBJECT ${QS_CORE_SOURCES} ${QS_SHELL_SOURCES})
+target_include_directories(quillstone_objects PUBLIC ${CMAKE_SOURCE_DIR})
+
+set(QS_RESOURCE_SCRIPT ${CMAKE_SOURCE_DIR}/resources/quillstone.rc)
+# windres finds the images and the manifest beside the script; the dependency
+# scanner sees only #include, so name the rest.
+file(GLOB QS_RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.bmp
+     ${CMAKE_SOURCE_DIR}/resources/*.ico ${CMAKE_SOURCE_DIR}/resources/*.manifest)
+set_source_files_properties(${QS_RESOURCE_SCRIPT} PROPERTIES OBJECT_DEPENDS "${QS_RESOURCE_FILES}")
+set(QS_SYSTEM_LIBS user32 gdi32 kernel32 shell32 comctl32)
+
+add_library(Quillstone SHARED plugin/dll_main.cpp ${QS_RESOURCE_SCRIPT}
+            $<TARGET_OBJECTS:quillstone_objects> ${CMAKE_SOURCE_DIR}/plugin/exports.def)
+target_include_directories(Quillstone PRIVATE ${CMAKE_SOURCE_DIR})
+set_target_properties(Quillstone PROPERTIES PREFIX "" OUTPUT_NAME Quillstone)
+target_link_options(Quillstone PRIVATE ${QS_STATIC_LINK} -Wl,--kill-at)
+target_link_libraries(Quillstone PRIVATE ${QS_SYSTEM_LIBS})
+
+# The plugin's sources for in-process tests.
+add_library(quillstone_plugin STATIC $<TARGET_OBJECTS:quillstone_objects>)
+target_include_directories(quillstone_plugin PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(quillstone_plugin PUBLIC ${QS_SYSTEM_LIBS})
+
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+add_subdirectory(${QS_GTEST_DIR} googletest EXCLUDE_FROM_ALL)
+
+file(GLOB QS_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/*.cpp)
+add_library(editor_double STATIC ${QS_DOUBLE_SOURCES})
+target_include_directories(editor_double PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(editor_double PUBLIC gtest ${QS_SYSTEM_LIBS} windowscodecs ole32 uuid)
+
+set(QS_WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
+
+file(GLOB QS_INPROC_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/inproc/*.cpp)
+add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_RESOURCE_SCRIPT})
+target_link_libraries(inproc_tests PRIVATE quillstone_plugin editor_double gtest gtest_main)
+target_link_options(inproc_tests PRIVATE ${QS_STATIC_LINK})
+# A stand-in opener for the shell tests: a file type registered to it logs its argument.
+add_executable(recorder WIN32 ${CMAKE_SOURCE_DIR}/tests/tools/recorder.cpp)
+target_link_libraries(recorder PRIVATE shell32)
+target_link_options(recorder PRIVATE ${QS_STATIC_LINK})
+add_dependencies(inproc_tests recorder)
+
+file(GLOB QS_PRODUCT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/product/*.cpp)
+add_executable(product_tests ${QS_PRODUCT_TESTS})
+target_link_libraries(product_tests PRIVATE editor_double gtest version)
+target_link_options(product_tests PRIVATE ${QS_STATIC_LINK})
+target_compile_definitions(product_tests PRIVATE QS_OBJDUMP="${QS_OBJDUMP}")
+add_dependencies(product_tests Quillstone)
+
+file(GLOB QS_DEMO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*.cpp)
+add_executable(demo ${QS_DEMO_SOURCES})
+target_link_libraries(demo PRIVATE editor_double)
+target_link_options(demo PRIVATE ${QS_STATIC_LINK})
+add_dependencies(demo Quillstone)
+
+file(GLOB QS_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+if(QS_BENCH_SOURCES)
+  add_executable(bench ${QS_BENCH_SOURCES})
+  target_link_libraries(bench PRIVATE editor_double)
+  target_link_options(bench PRIVATE ${QS_STATIC_LINK})
+  add_dependencies(bench Quillstone)
+endif()
+
+# Test suites named Codepage* run under code page 1252 as well as 936.
+add_test(NAME inproc_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:inproc_tests>)
+add_test(NAME inproc_${QS_ARCH}_cp1252 COMMAND ${QS_WINE_RUN} --locale en_US.UTF-8 $<TARGET_FILE:inproc_tests> --gtest_filter=Codepage*)
+add_test(NAME product_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:product_tests>
+         --dll=$<TARGET_FILE:Quillstone> --objdump=${QS_OBJDUMP})
+set_tests_properties(inproc_${QS_ARCH} inproc_${QS_ARCH}_cp1252 product_${QS_ARCH} PROPERTIES TIMEOUT 1200)

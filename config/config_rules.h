@@ -1,0 +1,22 @@
+// The pure rules of the configuration: where the file lives and how values
+// read from it become settings.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+// The INI path for a module path: the module's name with its extension
+// replaced by ".ini" (".ini" appended when the file name has no extension).
+// False, with `out` empty, when the result does not fit in `size` bytes.
+bool MakeIniPath(const char* modulePath, char* out, size_t size);
+
+// Seconds to milliseconds; 0 for values of 0 or less, bounded at the largest
+// whole second that fits in 32 bits.
+int32_t AutosaveIntervalFromSeconds(int32_t seconds);
+
+// The language delay: values below 100 ms are raised to 100.
+int32_t LanguageDelayFromValue(int32_t value);
+
+// The lines of a newly created configuration file, each without its line end.
+// Comment lines are GBK bytes.
+extern const char* const kDefaultConfigurationLines[22];

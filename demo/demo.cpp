@@ -1,0 +1,93 @@
+#include "demo/demo.h"
+
+#include <stdio.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+void Say(const std::string& utf8) {
+    fwrite(utf8.data(), 1, utf8.size(), stdout);
+    fputc('\n', stdout);
+    fflush(stdout);
+}
+
+void Say(const std::wstring& text) { Say(dbl::WideToUtf8(text)); }
+
+std::wstring InstallDemoPlugin(const DemoContext& context, const std::wstring& name, const std::string& ini) {
+    std::wstring folder = context.root + L"\\" + name + L"\\plugins\\Quillstone";
+    CreateDirectoryW((context.root + L"\\" + name).c_str(), nullptr);
+    CreateDirectoryW((context.root + L"\\" + name + L"\\plugins").c_str(), nullptr);
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring dll = folder + L"\\Quillstone.dll";
+    CopyFileW(context.dllPath.c_str(), dll.c_str(), FALSE);
+    if (!ini.empty()) dbl::WriteFileBytes(folder + L"\\Quillstone.ini", ini);
+    return dll;
+}
+
+namespace {
+
+std::wstring FromUnixPath(const std::string& path) {
+    std::wstring wide = dbl::Utf8ToWide(path);
+    if (!wide.empty() && wide[0] == L'/') wide = L"Z:" + wide;
+    for (wchar_t& c : wide)
+        if (c == L'/') c = L'\\';
+    return wide;
+}
+
+void ShowLoading(const DemoContext& context) {
+    Say("== Loading the plugin");
+    dbl::EditorDouble editor;
+    std::wstring dll = InstallDemoPlugin(context, L"spine", "");
+    if (!editor.loadDll(dll)) {
+        Say("could not load " + dbl::WideToUtf8(dll));
+        return;
+    }
+    Say(L"name: " + editor.pluginName());
+    Say("menu:");
+    for (int i = 0; i < editor.funcCount(); ++i) {
+        FuncItem& item = editor.funcItems()[i];
+        Say("  " + std::to_string(i) + ". " + dbl::WideToUtf8(item._itemName) + "  (command id " +
+            std::to_string(item._cmdID) + (item._init2Check ? ", checked" : "") + ")");
+    }
+    for (const dbl::ToolbarIconRequest& icon : editor.toolbarIcons())
+        Say("toolbar button for command " + std::to_string(icon.commandId) + ": " + std::to_string(icon.bitmapWidth) +
+            "x" + std::to_string(icon.bitmapHeight) + " bitmap");
+
+    Say("== About (command 7)");
+    editor.queueAnswer(IDOK);
+    editor.runCommand(7);
+    for (const dbl::MessageBoxSeen& box : editor.messageBoxes()) {
+        Say(L"[" + box.caption + L"]");
+        Say(box.text);
+    }
+    editor.messageBoxes().clear();
+
+    Say("== Edit the configuration file (command 5), answering Yes");
+    editor.queueAnswer(IDYES);
+    editor.runCommand(5);
+    for (const dbl::MessageBoxSeen& box : editor.messageBoxes()) Say(L"question: " + box.text);
+    for (const std::wstring& path : editor.doOpenRequests()) Say(L"opened in the editor: " + path);
+    std::string ini = dbl::ReadFileBytes(dll.substr(0, dll.rfind(L'.')) + L".ini");
+    Say("the new file has " + std::to_string(std::count(ini.begin(), ini.end(), '\n')) + " lines, first: " +
+        ini.substr(0, ini.find('\r')));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DemoContext context;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--dll=", 0) == 0) context.dllPath = FromUnixPath(arg.substr(6));
+    }
+    if (context.dllPath.empty()) {
+        Say("usage: demo --dll=<path of Quillstone.dll>");
+        return 2;
+    }
+    context.root = dbl::TempDir(L"quillstone-demo");
+    ShowLoading(context);
+    Say("== Done");
+    return 0;
+}

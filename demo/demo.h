@@ -1,0 +1,17 @@
+// The demonstration of `make`: the built DLL in the editor double, step by step.
+#pragma once
+
+#include "tests/host/editor_double.h"
+
+#include <string>
+
+struct DemoContext {
+    std::wstring dllPath;   // the built DLL
+    std::wstring root;      // a fresh folder for this run
+};
+
+void Say(const std::string& utf8);
+void Say(const std::wstring& text);
+// A fresh copy of the DLL under root\<name>\plugins\Quillstone, with `ini`
+// beside it (none when empty); returns the copy's path.
+std::wstring InstallDemoPlugin(const DemoContext& context, const std::wstring& name, const std::string& ini);

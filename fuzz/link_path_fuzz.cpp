@@ -1,0 +1,64 @@
+// Resolution, the folder of a missing file, the extension rule and the notice
+// texts on arbitrary directories, paths and extension lists.
+#include "links/link_messages.h"
+#include "links/link_path.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+bool Gbk(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+// The input is cut into NUL-separated parts: directory, path, extension list.
+std::string Part(const uint8_t*& data, const uint8_t* end) {
+    const uint8_t* stop = static_cast<const uint8_t*>(memchr(data, 0, end - data));
+    if (!stop) stop = end;
+    std::string part(reinterpret_cast<const char*>(data), stop - data);
+    data = stop < end ? stop + 1 : end;
+    return part;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    LeadByteTest leadByte = (data[0] & 1) ? Gbk : nullptr;
+    const uint8_t* p = data + 1;
+    const uint8_t* end = data + size;
+    std::string directory = Part(p, end);
+    std::string path = Part(p, end);
+    std::string list = Part(p, end);
+
+    std::unique_ptr<char[]> resolved(new char[kResolvedPathSize]);
+    Resolution result = ResolveLinkPath(path.c_str(), directory.c_str(), leadByte, resolved.get(), kResolvedPathSize);
+    if (result != Resolution::Resolved) {
+        if (resolved[0] != '\0') abort();
+        return 0;
+    }
+    size_t length = strlen(resolved.get());
+    if (length >= kResolvedPathSize) abort();
+
+    AppendToPath(resolved.get(), kResolvedPathSize, ".lnk");
+    std::string folder = FolderOfPath(resolved.get(), leadByte);
+    if (folder.size() > strlen(resolved.get())) abort();
+
+    char extension[kExtensionSize];
+    if (ExtractExtension(resolved.get(), extension)) {
+        size_t extensionLength = strnlen(extension, kExtensionSize);
+        if (extensionLength < 2 || extensionLength >= kExtensionSize) abort();
+        if (extension[0] != '.' || extension[extensionLength - 1] != '.') abort();
+    }
+    OpensInEditor(resolved.get(), list.c_str());
+
+    // Every resolved path fits every notice (one unit per byte at most).
+    std::wstring wide(resolved.get(), resolved.get() + strlen(resolved.get()));
+    std::unique_ptr<wchar_t[]> text(new wchar_t[kLinkNoticeUnits]);
+    if (!FormatLinkNotice(kOpenFailedText, wide.c_str(), -2147483647L - 1, text.get(), kLinkNoticeUnits)) abort();
+    if (!FormatLinkNotice(kAskCreateText, wide.c_str(), 0, text.get(), kLinkNoticeUnits)) abort();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Link detection and extraction on arbitrary fetched windows and caret offsets.
+#include "links/link_scan.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    size_t length = size - 2;
+    size_t caret = (static_cast<size_t>(data[0]) << 8 | data[1]) % (length + 1);
+
+    // Exactly sized copies, so that any read past the window is caught.
+    std::unique_ptr<char[]> window(new char[length + 1]);
+    memcpy(window.get(), data + 2, length);
+    window[length] = '\0';
+
+    size_t detectFrom = caret > 200 ? caret - 200 : 0;
+    std::unique_ptr<char[]> before(new char[caret - detectFrom]);
+    memcpy(before.get(), window.get() + detectFrom, caret - detectFrom);
+    bool detected = HasLinkBeforeCaret(before.get(), caret - detectFrom);
+
+    LinkText link;
+    bool extracted = ExtractLinkAtCaret(window.get(), length, caret, &link);
+    if (extracted) {
+        if (link.target.size() > kLinkTargetMaxBytes) abort();
+        if (link.path.find('\0') != std::string::npos || link.target.find('\0') != std::string::npos) abort();
+        if (link.path.size() + kLinkPrefixLength > length) abort();
+        if (link.target.find(' ') != std::string::npos) abort();
+    }
+    // Without NUL bytes, whatever the detection finds the extraction cuts.
+    if (detected && memchr(window.get(), '\0', length) == nullptr && !extracted) abort();
+
+    ByteRange range = ExtractionRange(static_cast<intptr_t>(caret), static_cast<intptr_t>(length));
+    if (range.start < 0 || range.end > static_cast<intptr_t>(length) || range.end - range.start > 1000) abort();
+    return 0;
+}

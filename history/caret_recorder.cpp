@@ -1,0 +1,64 @@
+// Feeds the user's caret movements into the position history and walks it
+// with the two history commands.
+#include "history/history.h"
+
+#include "bookmarks/bookmarks.h"
+#include "history/position_history.h"
+#include "history/recording_state.h"
+#include "links/link_opener.h"
+#include "plugin/host.h"
+
+#include <stdint.h>
+
+PositionHistory positionHistory;
+
+namespace {
+
+// The history hands the view through as an opaque handle; the opener wants it
+// back as the window it is.
+int OpenRecordedPosition(ViewHandle view, const char* file, const char* target, const char* extra) {
+    return OpenLinkTarget(static_cast<HWND>(view), file, target, extra);
+}
+
+typedef int (PositionHistory::*HistoryStep)(ViewHandle view);
+
+void RunHistoryStep(HistoryStep step) {
+    HWND view = CurrentView();
+    if (!view) return;
+    positionHistory.SetJumpCallback(OpenRecordedPosition);
+    (positionHistory.*step)(view);
+    StartPendingJumpTimer(view);
+}
+
+}  // namespace
+
+void RecordCaretMove() {
+    RecordingState& state = recordingState;
+    if (state.skipNextUpdate) {
+        state.skipNextUpdate = false;
+        return;
+    }
+    HWND view = CurrentView();
+    if (!view) return;
+
+    LRESULT caret = SendToView(view, SCI_GETCURRENTPOS);
+    // The history keeps 32-bit positions; a caret beyond them (a document
+    // over 2 GB) would come back as another place, so it is not recorded.
+    if (caret < 0 || caret > INT32_MAX) return;
+    int32_t position = static_cast<int32_t>(caret);
+
+    if (position == 0 && state.rememberedFilePath[0] == '\0') return;
+    if (position == state.lastCaretPosition) return;
+
+    if (state.skipPreviousPosition) {
+        state.skipPreviousPosition = false;
+    } else {
+        positionHistory.RecordPosition(state.rememberedFilePath, state.lastCaretPosition);
+    }
+    positionHistory.RecordPosition(state.rememberedFilePath, position);
+    state.lastCaretPosition = position;
+}
+
+void StepBackCommand() { RunHistoryStep(&PositionHistory::StepBackward); }
+
+void StepForwardCommand() { RunHistoryStep(&PositionHistory::StepForward); }

@@ -1,0 +1,75 @@
+#include "history/position_history.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "bookmarks/debug_trace.h"
+
+namespace {
+
+// Only absolute paths with a drive letter name a file the history can return
+// to; untitled documents ("new 1") and network paths do not.
+bool IsDrivePath(const char* file) {
+    return file && strlen(file) >= 3 && file[1] == ':';
+}
+
+// A path cut to fit the entry would lead a step into another file (and the
+// opener would offer to create it), so such a path is not recorded at all.
+bool FitsInEntry(const char* file) {
+    return strlen(file) < kRecordedFileSize && strlen(file) < kEntryNameSize;
+}
+
+}  // namespace
+
+PositionHistory::PositionHistory()
+    : entries_(kHistoryCapacity), cursor_(0), lastRecordedFile_(), lastRecordedPosition_(0),
+      jumpCallback_(nullptr) {}
+
+int PositionHistory::RecordPosition(const char* file, int32_t position) {
+    if (!IsDrivePath(file) || !FitsInEntry(file)) return 0;
+    if (strcmp(file, lastRecordedFile_) == 0 && position == lastRecordedPosition_) return 0;
+
+    memcpy(lastRecordedFile_, file, strlen(file) + 1);
+    lastRecordedPosition_ = position;
+    if (cursor_ > 0) {
+        entries_.RemoveNewest(static_cast<uint32_t>(cursor_));
+        cursor_ = 0;
+    }
+    DebugTrace("RecordPosition: filename=%s,pos=%ld\n", file, static_cast<long>(position));
+    entries_.Add(file, position);
+    return 0;
+}
+
+int PositionHistory::StepBackward(ViewHandle view) {
+    if (!jumpCallback_) return 0;
+    if (static_cast<uint32_t>(cursor_) >= entries_.Count()) return 0;
+
+    bool missing = true;
+    NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - 1 - cursor_, &missing);
+    if (missing) return 0;
+    ++cursor_;
+    DebugTrace("StepBackward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
+    Jump(view, entry);
+    return 0;
+}
+
+int PositionHistory::StepForward(ViewHandle view) {
+    if (!jumpCallback_) return 0;
+    if (cursor_ <= 0) return 0;
+
+    bool missing = true;
+    NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - cursor_, &missing);
+    if (missing) return 0;
+    --cursor_;
+    DebugTrace("StepForward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
+    Jump(view, entry);
+    return 0;
+}
+
+void PositionHistory::SetJumpCallback(JumpCallback callback) { jumpCallback_ = callback; }
+
+void PositionHistory::Jump(ViewHandle view, const NamedEntry& entry) {
+    char target[16];  // "##" and a signed 32-bit number in decimal
+    snprintf(target, sizeof target, "##%d", static_cast<int>(entry.value));
+    jumpCallback_(view, entry.name, target, "");
+}

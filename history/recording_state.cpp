@@ -1,0 +1,64 @@
+#include "history/recording_state.h"
+
+#include "history/history.h"
+#include "plugin/host.h"
+#include "text/encoding.h"
+
+#include <stdint.h>
+#include <string.h>
+
+RecordingState recordingState = {};
+
+namespace {
+
+const size_t kEditorPathUnits = 512;
+
+int32_t ClampToInt32(intptr_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+std::string CurrentFilePath() {
+    if (!CurrentView()) return std::string();
+    wchar_t wide[kEditorPathUnits] = {};
+    SendToEditor(NPPM_GETFULLCURRENTPATH, kEditorPathUnits, reinterpret_cast<LPARAM>(wide));
+    wide[kEditorPathUnits - 1] = L'\0';
+    char path[kRememberedPathSize];
+    Utf16ToAnsiBounded(wide, path, sizeof path);   // leaves it empty when it does not fit
+    if (strcmp(path, recordingState.rememberedFilePath) != 0) {
+        recordingState.skipPreviousPosition = true;
+        memcpy(recordingState.rememberedFilePath, path, sizeof path);
+    }
+    return path;
+}
+
+void ApplyParkingRule() {
+    recordingState.skipNextUpdate = true;
+    recordingState.skipPreviousPosition = true;
+}
+
+void ApplyPositionJumpRule() {
+    recordingState.skipNextUpdate = true;
+    if (recordingState.editedSinceJump) {
+        recordingState.editedSinceJump = false;
+        recordingState.skipPreviousPosition = false;
+    } else {
+        recordingState.skipPreviousPosition = true;
+    }
+}
+
+void ApplyModifiedRule(const SCNotification& n) {
+    recordingState.skipNextUpdate = true;
+    recordingState.skipPreviousPosition = true;
+    recordingState.editedSinceJump = true;
+    if (n.position > 0 && n.text != nullptr) recordingState.lastCaretPosition = ClampToInt32(n.position);
+}
+
+void ApplyBufferActivatedRule() {
+    recordingState.skipNextUpdate = true;
+    CurrentFilePath();
+}
+
+void TrackCurrentFilePath() { CurrentFilePath(); }

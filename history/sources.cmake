@@ -1,0 +1,5 @@
+list(APPEND QS_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/position_history.cpp)
+list(APPEND QS_SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/recording_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/caret_recorder.cpp)

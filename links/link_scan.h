@@ -1,0 +1,54 @@
+// Finding a file:// link in the bytes around the caret, and cutting out its
+// path and its optional "@" target. Works on the document's bytes as the view
+// stores them; positions are byte offsets.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+
+// The detection looks at the 200 bytes before the caret; the extraction
+// fetches 500 bytes on each side of it.
+const intptr_t kDetectionReach = 200;
+const intptr_t kExtractionReach = 500;
+const size_t kLinkPrefixLength = 7;        // "file://" or "FILE://"
+const size_t kLinkTargetSize = 260;        // the target field, terminator included
+const size_t kLinkTargetMaxBytes = 256;    // bytes copied after the "@"
+
+// "*?\"<>|\r\n": a detection terminator between the prefix and the caret means
+// the caret is not on the link.
+bool IsDetectionTerminator(unsigned char byte);
+// ":*?\"<>|\r\n\v": ends the link unless it is directly followed by "/".
+bool IsLinkTerminator(unsigned char byte);
+
+// A run of document positions [start, end).
+struct ByteRange {
+    intptr_t start;
+    intptr_t end;
+};
+
+// What the detection fetches: from 200 bytes before the caret to the caret.
+ByteRange DetectionRange(intptr_t caret);
+// What the extraction fetches: 500 bytes before to 500 bytes after the caret,
+// clipped to the document.
+ByteRange ExtractionRange(intptr_t caret, intptr_t documentLength);
+
+// `before` holds the `length` bytes that end at the caret. True when they
+// hold a prefix with no detection terminator between the rightmost prefix and
+// the caret. The text counts up to its first NUL byte.
+bool HasLinkBeforeCaret(const char* before, size_t length);
+
+struct LinkText {
+    std::string path;     // the link without its target, bytes of the view's code page
+    std::string target;   // at most 256 bytes, without NUL; empty without "@"
+};
+
+// `text` holds `length` fetched bytes; the caret stands before text[caret].
+// Finds the rightmost prefix that lies wholly before the caret and cuts the
+// link that follows it. The link ends at its first link terminator that is
+// not followed by "/", or at the end of the text; a NUL byte ends the text.
+// False (nothing to open) when no prefix lies before the caret, or when a NUL
+// byte or a detection terminator stands between that prefix and the caret:
+// then the caret is not on the link the prefix begins.
+bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LinkText* link);

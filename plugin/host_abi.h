@@ -1,0 +1,192 @@
+// Binary interface of the editor and its Scintilla views: the records the
+// editor exchanges with plugins and the message numbers the plugin sends.
+// The layouts must match the editor byte for byte on x86 and x64.
+#pragma once
+
+#include <windows.h>
+#include <stddef.h>
+#include <stdint.h>
+
+struct NppData {
+    HWND _nppHandle;
+    HWND _scintillaMainHandle;
+    HWND _scintillaSecondHandle;
+};
+
+struct ShortcutKey {
+    bool _isCtrl;
+    bool _isAlt;
+    bool _isShift;
+    unsigned char _key;
+};
+
+typedef void (*PFUNCPLUGINCMD)();
+
+const int kMenuItemSize = 64;
+
+struct FuncItem {
+    wchar_t _itemName[kMenuItemSize];
+    PFUNCPLUGINCMD _pFunc;
+    int _cmdID;
+    bool _init2Check;
+    ShortcutKey* _pShKey;
+};
+
+struct toolbarIcons {
+    HBITMAP hToolbarBmp;
+    HICON hToolbarIcon;
+};
+
+struct toolbarIconsWithDarkMode {
+    HBITMAP hToolbarBmp;
+    HICON hToolbarIcon;
+    HICON hToolbarIconDarkMode;
+};
+
+struct tTbData {
+    HWND hClient;
+    const wchar_t* pszName;
+    int dlgID;
+    UINT uMask;
+    HICON hIconTab;
+    const wchar_t* pszAddInfo;
+    RECT rcFloat;
+    int iPrevCont;
+    const wchar_t* pszModuleName;
+};
+
+struct Sci_TextRange {
+    intptr_t cpMin;
+    intptr_t cpMax;
+    char* lpstrText;
+};
+
+struct Sci_NotifyHeader {
+    void* hwndFrom;
+    uintptr_t idFrom;
+    unsigned int code;
+};
+
+struct SCNotification {
+    Sci_NotifyHeader nmhdr;
+    intptr_t position;
+    int ch;
+    int modifiers;
+    int modificationType;
+    const char* text;
+    intptr_t length;
+    intptr_t linesAdded;
+    int message;
+    uintptr_t wParam;
+    intptr_t lParam;
+    intptr_t line;
+    int foldLevelNow;
+    int foldLevelPrev;
+    int margin;
+    int listType;
+    int x;
+    int y;
+    int token;
+    intptr_t annotationLinesAdded;
+    int updated;
+    int listCompletionMethod;
+    int characterSource;
+};
+
+#ifdef _WIN64
+static_assert(sizeof(NppData) == 24, "NppData");
+static_assert(sizeof(FuncItem) == 152 && offsetof(FuncItem, _cmdID) == 136 &&
+              offsetof(FuncItem, _init2Check) == 140 && offsetof(FuncItem, _pShKey) == 144, "FuncItem");
+static_assert(sizeof(toolbarIcons) == 16 && sizeof(toolbarIconsWithDarkMode) == 24, "toolbar");
+static_assert(sizeof(tTbData) == 72, "tTbData");
+static_assert(sizeof(Sci_TextRange) == 24, "Sci_TextRange");
+static_assert(sizeof(SCNotification) == 160 && offsetof(SCNotification, position) == 24 &&
+              offsetof(SCNotification, text) == 48 && offsetof(SCNotification, length) == 56, "SCNotification");
+#else
+static_assert(sizeof(NppData) == 12, "NppData");
+static_assert(sizeof(FuncItem) == 144 && offsetof(FuncItem, _pFunc) == 128 && offsetof(FuncItem, _cmdID) == 132 &&
+              offsetof(FuncItem, _init2Check) == 136 && offsetof(FuncItem, _pShKey) == 140, "FuncItem");
+static_assert(sizeof(toolbarIcons) == 8 && sizeof(toolbarIconsWithDarkMode) == 12, "toolbar");
+static_assert(sizeof(tTbData) == 48, "tTbData");
+static_assert(sizeof(Sci_TextRange) == 12, "Sci_TextRange");
+static_assert(sizeof(SCNotification) == 100 && offsetof(SCNotification, position) == 12 &&
+              offsetof(SCNotification, text) == 28 && offsetof(SCNotification, length) == 32, "SCNotification");
+#endif
+
+// Editor messages.
+const UINT NPPMSG = WM_USER + 1000;
+const UINT NPPM_GETCURRENTSCINTILLA = NPPMSG + 4;      // 2028
+const UINT NPPM_MODELESSDIALOG = NPPMSG + 12;          // 2036
+const UINT NPPM_DMMSHOW = NPPMSG + 30;                 // 2054
+const UINT NPPM_DMMREGASDCKDLG = NPPMSG + 33;          // 2057
+const UINT NPPM_SAVECURRENTFILE = NPPMSG + 38;         // 2062
+const UINT NPPM_SETMENUITEMCHECK = NPPMSG + 40;        // 2064
+const UINT NPPM_ADDTOOLBARICON = NPPMSG + 41;          // 2065
+const UINT NPPM_GETPLUGINSCONFIGDIR = NPPMSG + 46;     // 2070
+const UINT NPPM_MENUCOMMAND = NPPMSG + 48;             // 2072
+const UINT NPPM_GETNPPVERSION = NPPMSG + 50;           // 2074
+const UINT NPPM_DOOPEN = NPPMSG + 77;                  // 2101
+const UINT NPPM_ALLOCATEMARKER = NPPMSG + 82;          // 2106
+const UINT NPPM_ADDTOOLBARICON_FORDARKMODE = NPPMSG + 101;  // 2125
+
+const UINT RUNCOMMAND_USER = WM_USER + 3000;
+const UINT NPPM_GETFULLCURRENTPATH = RUNCOMMAND_USER + 1;   // 4025
+const UINT NPPM_GETCURRENTDIRECTORY = RUNCOMMAND_USER + 2;  // 4026
+const UINT NPPM_GETEXTPART = RUNCOMMAND_USER + 5;           // 4029
+
+const WPARAM MODELESSDIALOGADD = 0;
+const WPARAM MODELESSDIALOGREMOVE = 1;
+
+// Editor notifications.
+const unsigned int NPPN_FIRST = 1000;
+const unsigned int NPPN_READY = NPPN_FIRST + 1;            // 1001
+const unsigned int NPPN_TBMODIFICATION = NPPN_FIRST + 2;   // 1002
+const unsigned int NPPN_FILEOPENED = NPPN_FIRST + 4;       // 1004
+const unsigned int NPPN_FILESAVED = NPPN_FIRST + 8;        // 1008
+const unsigned int NPPN_SHUTDOWN = NPPN_FIRST + 9;         // 1009
+const unsigned int NPPN_BUFFERACTIVATED = NPPN_FIRST + 10; // 1010
+const unsigned int NPPN_FILEBEFORELOAD = NPPN_FIRST + 14;  // 1014
+const unsigned int NPPN_FILEBEFOREOPEN = NPPN_FIRST + 6;   // 1006
+
+// Docking flags.
+const UINT DWS_ICONTAB = 0x00000001;
+const UINT DWS_DF_CONT_RIGHT = 0x10000000;
+
+// Language menu commands.
+const int IDM_LANG = 46000;
+
+// Scintilla messages.
+const UINT SCI_GETLENGTH = 2006;
+const UINT SCI_GETCURRENTPOS = 2008;
+const UINT SCI_GOTOLINE = 2024;
+const UINT SCI_MARKERDEFINE = 2040;
+const UINT SCI_MARKERADD = 2043;
+const UINT SCI_MARKERDELETE = 2044;
+const UINT SCI_MARKERDELETEALL = 2045;
+const UINT SCI_MARKERGET = 2046;
+const UINT SCI_GETCODEPAGE = 2137;
+const UINT SCI_SETSELECTIONSTART = 2142;
+const UINT SCI_SETSELECTIONEND = 2144;
+const UINT SCI_GETLINE = 2153;
+const UINT SCI_GETLINECOUNT = 2154;
+const UINT SCI_GETTEXTRANGE = 2162;
+const UINT SCI_LINEFROMPOSITION = 2166;
+const UINT SCI_POSITIONFROMLINE = 2167;
+const UINT SCI_GETTEXTLENGTH = 2183;
+const UINT SCI_SETFOLDFLAGS = 2233;
+const UINT SCI_LINELENGTH = 2350;
+const UINT SCI_SETINDICATORCURRENT = 2500;
+const UINT SCI_GETINDICATORCURRENT = 2501;
+const UINT SCI_INDICATORCLEARRANGE = 2505;
+const UINT SCI_INDICATORVALUEAT = 2507;
+const UINT SCI_INDICATORSTART = 2508;
+const UINT SCI_INDICATOREND = 2509;
+const UINT SCI_GETCHARACTERPOINTER = 2520;
+
+// Scintilla notifications.
+const unsigned int SCN_DOUBLECLICK = 2006;
+const unsigned int SCN_UPDATEUI = 2007;
+const unsigned int SCN_MODIFIED = 2008;
+
+// The editor's link indicator.
+const int kEditorLinkIndicator = 8;

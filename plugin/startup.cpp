@@ -1,0 +1,24 @@
+#include "plugin/startup.h"
+
+#include "bookmarks/bookmarks.h"
+#include "config/config.h"
+#include "plugin/command_table.h"
+#include "plugin/host.h"
+#include "services/services.h"
+
+const wchar_t kPluginName[] = L"Quillstone";
+
+void InitializePlugin(HINSTANCE instance) {
+    InitBookmarkWindow(instance);
+    moduleInstance = instance;
+    ReadConfiguration();
+}
+
+void StartPlugin(const NppData& data) {
+    hostHandles.main = data._nppHandle;
+    hostHandles.mainView = data._scintillaMainHandle;
+    hostHandles.secondView = data._scintillaSecondHandle;
+    ChooseConfigurationFile();
+    BuildCommandTable();
+    StartAutosaveTimer();
+}

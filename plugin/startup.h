@@ -1,0 +1,11 @@
+// Start-up: what the library does when it is loaded and when the editor hands
+// over its windows.
+#pragma once
+
+#include "plugin/host_abi.h"
+
+extern const wchar_t kPluginName[];
+
+void InitializePlugin(HINSTANCE instance);
+// setInfo's work: the editor's windows, the command table, the autosave timer.
+void StartPlugin(const NppData& data);

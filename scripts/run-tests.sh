@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs every CTest suite of the four builds, then prints one closing line.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+passed=0; failed=0
+for b in native fuzz x86 x64; do
+  echo "=== $b"
+  out=$(cd "build/$b" && ctest --output-on-failure -j "$(nproc)" 2>&1)
+  rc=$?
+  echo "$out" | tail -n 40
+  p=$(echo "$out" | sed -n 's/.* \([0-9][0-9]*\)% tests passed, \([0-9][0-9]*\) tests failed out of \([0-9][0-9]*\).*/\3 \2/p' | tail -1)
+  if [ -z "$p" ]; then failed=$((failed+1)); continue; fi
+  set -- $p
+  passed=$((passed + $1 - $2)); failed=$((failed + $2))
+  [ $rc -eq 0 ] || [ "$2" -gt 0 ] || failed=$((failed+1))
+done
+scripts/wine-stop.sh
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

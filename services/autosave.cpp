@@ -1,0 +1,72 @@
+#include "services/autosave.h"
+
+#include "config/config.h"
+#include "config/config_rules.h"
+#include "plugin/command_table.h"
+#include "plugin/host.h"
+#include "services/service_timer.h"
+
+namespace {
+
+const size_t kDirectoryBufferSize = 512;
+
+bool AutosaveTimerWanted() { return pluginConfig.autosaveEnabled && pluginConfig.autosaveIntervalMs > 0; }
+
+void ArmAutosaveTimer() {
+    // Without the editor's window the timer would get an id of the system's
+    // choosing, one the timer procedure ignores and nothing could stop.
+    if (!hostHandles.main) return;
+    SetTimer(hostHandles.main, kAutosaveTimerId, static_cast<UINT>(pluginConfig.autosaveIntervalMs),
+             ServiceTimerProc);
+}
+
+void StopAutosaveTimer() { KillTimer(hostHandles.main, kAutosaveTimerId); }
+
+void SetAutosaveCheck(bool checked) {
+    SendToEditor(NPPM_SETMENUITEMCHECK, static_cast<WPARAM>(CommandTable[kCommandToggleAutosave]._cmdID),
+                 checked ? TRUE : FALSE);
+}
+
+}  // namespace
+
+void AutosaveTick() {
+    wchar_t directory[kDirectoryBufferSize] = {};
+    SendToEditor(NPPM_GETCURRENTDIRECTORY, kDirectoryBufferSize, reinterpret_cast<LPARAM>(directory));
+    // An untitled document has no folder: only files already on disk are saved.
+    if (directory[0] != L'\0') SendToEditor(NPPM_SAVECURRENTFILE);
+}
+
+void StartAutosaveTimer() {
+    if (AutosaveTimerWanted()) ArmAutosaveTimer();
+}
+
+void EnableAutosave() {
+    SetAutosaveCheck(true);
+    if (pluginConfig.autosaveIntervalMs > 0) ArmAutosaveTimer();
+    pluginConfig.autosaveEnabled = true;
+    WriteConfigSwitch("enable_autosave", true);
+}
+
+void DisableAutosave() {
+    SetAutosaveCheck(false);
+    if (AutosaveTimerWanted()) StopAutosaveTimer();
+    pluginConfig.autosaveEnabled = false;
+    WriteConfigSwitch("enable_autosave", false);
+}
+
+void ToggleAutosave() {
+    if (pluginConfig.autosaveEnabled)
+        DisableAutosave();
+    else
+        EnableAutosave();
+}
+
+void ReloadAutosaveSettings() {
+    if (AutosaveTimerWanted()) StopAutosaveTimer();
+    // The same bounded conversion as at start-up: a number of seconds too
+    // large for 32-bit milliseconds becomes the largest interval that fits.
+    pluginConfig.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));
+    pluginConfig.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
+    SetAutosaveCheck(pluginConfig.autosaveEnabled);
+    if (AutosaveTimerWanted()) ArmAutosaveTimer();
+}

@@ -1,0 +1,44 @@
+// Which margin marker a line's text earns: file links first, web addresses
+// only on lines without a file link.
+#pragma once
+
+#include <stdint.h>
+
+// The classic marker numbers, used when the editor hands out none of its own.
+const int DOCLINK_MARKER = 22;
+const int URL_MARKER = 23;
+
+enum LinkLineKind {
+    kPlainLine,
+    kFileLinkLine,     // "file://" or "FILE://"
+    kWebAddressLine,   // "http://", "https://", "HTTP://" or "HTTPS://", and no file link
+};
+
+// `text` is a zero-terminated line; the schemes are matched in exact case only.
+LinkLineKind ClassifyLinkLine(const char* text);
+
+// A marker symbol the view accepts: 0 to 31. Any other value turns that
+// marking off.
+bool IsMarkerStyleValid(int32_t style);
+
+struct LinkMarkerPair {
+    int doclink;
+    int url;
+};
+
+// The pair the editor's marker allocation gives: the two numbers from `first`
+// when it accepted and both lie inside the view's 0..31, else 22 and 23.
+LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first);
+
+struct LinkMarkPlan {
+    bool markFileLinks;
+    bool markWebAddresses;
+    LinkMarkerPair markers;
+};
+
+LinkMarkPlan PlanLinkMarks(int32_t doclinkStyle, int32_t urlStyle, LinkMarkerPair markers);
+bool PlanMarksAnything(const LinkMarkPlan& plan);
+
+// The marker `text` gets under `plan`, or -1 for none. A file-link line whose
+// marking is off gets nothing: it is never taken for a web-address line.
+int MarkerForLine(const char* text, const LinkMarkPlan& plan);

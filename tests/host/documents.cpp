@@ -1,0 +1,386 @@
+// The editor's documents: opening, switching, editing, saving, and the
+// notifications each of these sends the plugin.
+#include "tests/host/double_state.h"
+
+#include <cstring>
+
+namespace dbl {
+
+namespace {
+
+const int SC_MOD_INSERTTEXT = 0x1;
+const int SC_MOD_DELETETEXT = 0x2;
+const int SC_PERFORMED_USER = 0x10;
+const int SC_MOD_CHANGEINDICATOR = 0x4000;
+
+std::wstring FullPath(const std::wstring& path) {
+    DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return path;
+    std::wstring full(needed, L'\0');
+    DWORD written = GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
+    if (written == 0 || written >= needed) return path;
+    full.resize(written);
+    return full;
+}
+
+bool IsFile(const std::wstring& path) {
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+intptr_t ShiftedByInsertion(intptr_t at, intptr_t pos, intptr_t length) { return at >= pos ? at + length : at; }
+
+intptr_t ShiftedByDeletion(intptr_t at, intptr_t pos, intptr_t length) {
+    if (at <= pos) return at;
+    return at >= pos + length ? at - length : pos;
+}
+
+intptr_t CountLineEnds(const std::string& bytes) {
+    intptr_t ends = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
+    return ends;
+}
+
+}  // namespace
+
+// --- State: views, notifications, documents
+
+Document& EditorDouble::State::shownIn(int view) {
+    int doc = viewDoc[view];
+    return doc >= 0 ? docs[static_cast<size_t>(doc)] : scratch[view];
+}
+
+int EditorDouble::State::activeView() const { return currentView >= 0 && currentView < kViewCount ? currentView : 0; }
+
+int EditorDouble::State::viewOf(HWND window) const {
+    for (int v = 0; v < kViewCount; ++v)
+        if (views[v] == window) return v;
+    return -1;
+}
+
+void EditorDouble::State::send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position, const char* text,
+                               intptr_t length, int modificationType, intptr_t linesAdded) {
+    NotificationSent record;
+    record.from = from;
+    record.idFrom = idFrom;
+    record.code = code;
+    record.position = position;
+    notifications.push_back(record);
+    if (!api.beNotified) return;
+    SCNotification n;
+    memset(&n, 0, sizeof n);
+    n.nmhdr.hwndFrom = from;
+    n.nmhdr.idFrom = idFrom;
+    n.nmhdr.code = code;
+    n.position = position;
+    n.text = text;
+    n.length = length;
+    n.modificationType = modificationType;
+    n.linesAdded = linesAdded;
+    api.beNotified(&n);
+}
+
+void EditorDouble::State::sendEditor(unsigned code, int doc) {
+    uintptr_t id = doc >= 0 ? static_cast<uintptr_t>(docs[static_cast<size_t>(doc)].id) : 0;
+    send(main, id, code);
+}
+
+void EditorDouble::State::sendUpdateUI(int view) {
+    if (inUpdateUI[view]) {
+        requestUpdateUI(view);
+        return;
+    }
+    updatePending[view] = false;
+    inUpdateUI[view] = true;
+    send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_UPDATEUI);
+    inUpdateUI[view] = false;
+}
+
+// Like the real view, which reports caret and selection changes at its next
+// update: a jump made of several messages is reported once.
+void EditorDouble::State::requestUpdateUI(int view) {
+    if (updatePending[view]) return;
+    updatePending[view] = true;
+    PostMessageW(views[view], kDeferredUpdateMessage, 0, 0);
+}
+
+// A test's next action comes after the views have been updated.
+void EditorDouble::State::flushUpdates() {
+    for (int v = 0; v < kViewCount; ++v)
+        if (updatePending[v]) sendUpdateUI(v);
+}
+
+int EditorDouble::State::addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view) {
+    Document doc;
+    doc.id = static_cast<int>(docs.size()) + 1;
+    doc.path = path;
+    doc.untitled = untitled;
+    doc.bytes = bytes;
+    doc.codePage = newCodePage;
+    doc.view = view;
+    TextChanged(doc, linkIndicators);
+    docs.push_back(doc);
+    return static_cast<int>(docs.size()) - 1;
+}
+
+void EditorDouble::State::show(int doc, int view) {
+    viewDoc[view] = doc;
+    docs[static_cast<size_t>(doc)].view = view;
+    currentView = view;
+}
+
+// Switching documents redraws the views, and with them their link indicators.
+void EditorDouble::State::refreshShownLinks() {
+    for (int v = 0; v < 2; ++v)
+        if (viewDoc[v] >= 0) ComputeLinkIndicator(docs[static_cast<size_t>(viewDoc[v])], linkIndicators);
+}
+
+// Opening at the plugin's request reports the views' update later, from the
+// message loop; opening as the user does reports it before returning.
+int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlugin) {
+    std::wstring full = FullPath(path);
+    int existing = self->findDocument(full);
+    if (existing >= 0) {
+        int itsView = docs[static_cast<size_t>(existing)].view;
+        bool otherView = itsView != activeView();
+        reloadIfChangedOnDisk(existing);
+        show(existing, itsView);
+        refreshShownLinks();
+        sendEditor(NPPN_BUFFERACTIVATED, existing);
+        if (otherView) sendEditor(NPPN_BUFFERACTIVATED, existing);
+        if (byPlugin)
+            requestUpdateUI(itsView);
+        else
+            sendUpdateUI(itsView);
+        return existing;
+    }
+    if (!IsFile(full)) return -1;
+
+    sendEditor(NPPN_FILEBEFORELOAD, -1);
+    int replaced = -1;
+    int shown = viewDoc[view];
+    if (shown >= 0) {
+        const Document& candidate = docs[static_cast<size_t>(shown)];
+        if (candidate.untitled && !candidate.modified && candidate.bytes.empty()) {
+            int openInView = 0;
+            for (const Document& d : docs)
+                if (!d.closed && d.view == view) ++openInView;
+            if (openInView == 1) replaced = shown;
+        }
+    }
+    int doc = addDocument(full, false, ReadFileBytes(full), view);
+    sendEditor(NPPN_FILEBEFOREOPEN, doc);
+    show(doc, view);
+    refreshShownLinks();
+    if (replaced >= 0) {
+        docs[static_cast<size_t>(replaced)].closed = true;
+        sendEditor(NPPN_BUFFERACTIVATED, doc);
+    }
+    sendEditor(NPPN_FILEOPENED, doc);
+    sendEditor(NPPN_BUFFERACTIVATED, doc);
+    if (byPlugin)
+        requestUpdateUI(view);
+    else
+        sendUpdateUI(view);
+    return doc;
+}
+
+// The editor notices that an open, unmodified file changed on disk and
+// reloads it silently (as with its "update silently" setting).
+void EditorDouble::State::reloadIfChangedOnDisk(int doc) {
+    Document& d = docs[static_cast<size_t>(doc)];
+    if (d.modified || !IsFile(d.path)) return;
+    std::string onDisk = ReadFileBytes(d.path);
+    if (onDisk == d.bytes) return;
+    d.bytes = onDisk;
+    d.caret = ClampPosition(d, d.caret);
+    d.anchor = ClampPosition(d, d.anchor);
+    TextChanged(d, linkIndicators);
+}
+
+bool EditorDouble::State::saveCurrent() {
+    int doc = viewDoc[activeView()];
+    if (doc < 0 || docs[static_cast<size_t>(doc)].untitled) return false;
+    Document& d = docs[static_cast<size_t>(doc)];
+    WriteFileBytes(d.path, d.bytes);
+    d.modified = false;
+    ++d.savedCount;
+    sendEditor(NPPN_FILESAVED, doc);
+    return true;
+}
+
+// --- EditorDouble: documents
+
+int EditorDouble::newUntitled(int inView) {
+    State& s = *state_;
+    s.flushUpdates();
+    int doc = s.addDocument(L"new " + std::to_wstring(++s.untitledCount), true, std::string(), inView);
+    s.show(doc, inView);
+    s.refreshShownLinks();
+    s.sendEditor(NPPN_BUFFERACTIVATED, doc);
+    s.sendUpdateUI(inView);
+    return doc;
+}
+
+int EditorDouble::openFile(const std::wstring& path, int inView) {
+    state_->flushUpdates();
+    return state_->openPath(path, inView, false);
+}
+
+void EditorDouble::activate(int doc, int inView) {
+    State& s = *state_;
+    s.flushUpdates();
+    int view = inView >= 0 ? inView : s.docs[static_cast<size_t>(doc)].view;
+    s.show(doc, view);
+    s.refreshShownLinks();
+    s.sendEditor(NPPN_BUFFERACTIVATED, doc);
+    s.sendUpdateUI(view);
+}
+
+void EditorDouble::setCurrentView(int which) { state_->currentView = which; }
+int EditorDouble::currentView() const { return state_->currentView; }
+int EditorDouble::currentDocument() const { return state_->viewDoc[state_->activeView()]; }
+int EditorDouble::documentIn(int view) const { return view >= 0 && view < kViewCount ? state_->viewDoc[view] : -1; }
+Document& EditorDouble::document(int doc) { return state_->docs.at(static_cast<size_t>(doc)); }
+std::vector<Document>& EditorDouble::documents() { return state_->docs; }
+
+int EditorDouble::findDocument(const std::wstring& path) const {
+    std::wstring full = FullPath(path);
+    const std::vector<Document>& docs = state_->docs;
+    for (size_t i = 0; i < docs.size(); ++i)
+        if (!docs[i].closed && !docs[i].untitled && SamePath(docs[i].path, full)) return static_cast<int>(i);
+    return -1;
+}
+
+// --- EditorDouble: text
+
+void EditorDouble::setText(int doc, const std::string& bytes) {
+    Document& d = document(doc);
+    d.bytes = bytes;
+    d.caret = ClampPosition(d, d.caret);
+    d.anchor = ClampPosition(d, d.anchor);
+    TextChanged(d, state_->linkIndicators);
+}
+
+void EditorDouble::insertText(intptr_t pos, const std::string& bytes) {
+    State& s = *state_;
+    s.flushUpdates();
+    int view = s.activeView();
+    Document& d = s.shownIn(view);
+    pos = ClampPosition(d, pos);
+    const intptr_t length = static_cast<intptr_t>(bytes.size());
+    d.bytes.insert(static_cast<size_t>(pos), bytes);
+    d.caret = ShiftedByInsertion(d.caret, pos, length);
+    d.anchor = ShiftedByInsertion(d.anchor, pos, length);
+    d.modified = true;
+    TextChanged(d, s.linkIndicators);
+    const std::string inserted = bytes;
+    s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_MODIFIED, pos, inserted.c_str(),
+           length, SC_MOD_INSERTTEXT | SC_PERFORMED_USER, CountLineEnds(inserted));
+    s.sendUpdateUI(view);
+}
+
+void EditorDouble::deleteText(intptr_t pos, intptr_t length) {
+    State& s = *state_;
+    s.flushUpdates();
+    int view = s.activeView();
+    Document& d = s.shownIn(view);
+    pos = ClampPosition(d, pos);
+    length = ClampPosition(d, pos + (length < 0 ? 0 : length)) - pos;
+    const std::string deleted = d.bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(length));
+    d.bytes.erase(static_cast<size_t>(pos), static_cast<size_t>(length));
+    d.caret = ShiftedByDeletion(d.caret, pos, length);
+    d.anchor = ShiftedByDeletion(d.anchor, pos, length);
+    d.modified = true;
+    TextChanged(d, s.linkIndicators);
+    s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_MODIFIED, pos, deleted.c_str(),
+           length, SC_MOD_DELETETEXT | SC_PERFORMED_USER, -CountLineEnds(deleted));
+    s.sendUpdateUI(view);
+}
+
+void EditorDouble::setCaret(intptr_t pos) {
+    State& s = *state_;
+    s.flushUpdates();
+    int view = s.activeView();
+    Document& d = s.shownIn(view);
+    d.caret = d.anchor = ClampPosition(d, pos);
+    s.sendUpdateUI(view);
+}
+
+void EditorDouble::doubleClick(intptr_t pos) {
+    State& s = *state_;
+    s.flushUpdates();
+    const int view = s.activeView();
+    {
+        Document& d = s.shownIn(view);
+        pos = ClampPosition(d, pos);
+        const std::string& b = d.bytes;
+        const intptr_t length = static_cast<intptr_t>(b.size());
+        auto word = [&](intptr_t at) { return IsWordByte(static_cast<unsigned char>(b[static_cast<size_t>(at)])); };
+        intptr_t start = pos, end = pos;
+        if ((pos < length && word(pos)) || (pos > 0 && word(pos - 1))) {
+            while (start > 0 && word(start - 1)) --start;
+            while (end < length && word(end)) ++end;
+        }
+        d.anchor = start;
+        d.caret = end;
+    }
+    s.sendUpdateUI(view);
+    s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_DOUBLECLICK, pos);
+
+    // The editor's own link check, on the view as it is now.
+    if (!s.linkIndicators) return;
+    Document& now = s.shownIn(view);
+    RefreshIndex(now);
+    if (pos >= static_cast<intptr_t>(now.linkIndicator.size()) || !now.linkIndicator[static_cast<size_t>(pos)]) return;
+    size_t from = static_cast<size_t>(pos), to = static_cast<size_t>(pos);
+    while (from > 0 && now.linkIndicator[from - 1]) --from;
+    while (to < now.linkIndicator.size() && now.linkIndicator[to]) ++to;
+    ShellOpening opening;
+    opening.url = now.bytes.substr(from, to - from);
+    s.shellOpenings.push_back(opening);
+}
+
+void EditorDouble::scroll() {
+    state_->flushUpdates();
+    state_->sendUpdateUI(state_->activeView());
+}
+
+void EditorDouble::saveCurrent() { state_->saveCurrent(); }
+
+// --- EditorDouble: notifications by hand
+
+void EditorDouble::notify(HWND from, unsigned code, intptr_t position, const char* text, int modificationType) {
+    State& s = *state_;
+    uintptr_t id = 0;
+    if (from == s.main) {
+        int doc = currentDocument();
+        id = doc >= 0 ? static_cast<uintptr_t>(s.docs[static_cast<size_t>(doc)].id) : 0;
+    } else if (s.viewOf(from) >= 0) {
+        id = static_cast<uintptr_t>(GetDlgCtrlID(from));
+    }
+    s.send(from, id, code, position, text, text ? static_cast<intptr_t>(strlen(text)) : 0, modificationType);
+}
+
+void EditorDouble::notifyForeign() {
+    State& s = *state_;
+    const int kRebarId = 0x7D1, kTabBarId = 0x7D2;
+    s.send(s.main, kRebarId, static_cast<unsigned>(-839));
+    s.send(s.main, kTabBarId, static_cast<unsigned>(-831));
+    s.send(s.main, kTabBarId, static_cast<unsigned>(-554));
+    HWND hidden = s.views[2];
+    uintptr_t id = static_cast<uintptr_t>(GetDlgCtrlID(hidden));
+    s.send(hidden, id, SCN_UPDATEUI);
+    s.send(hidden, id, SCN_MODIFIED, 0, nullptr, 0, SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER);
+    s.send(hidden, id, SCN_DOUBLECLICK, 0);
+}
+
+std::vector<NotificationSent>& EditorDouble::notifications() { return state_->notifications; }
+
+}  // namespace dbl

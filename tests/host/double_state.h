@@ -1,0 +1,135 @@
+// The insides of the editor double, shared by its source files: the windows,
+// the documents and views, how the double answers, and what it recorded.
+#pragma once
+
+#include "tests/host/editor_double.h"
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dbl {
+
+const int kViewCount = 3;          // main, second, and the hidden third view
+const int kFirstCommandId = 22000;
+// Posted to a view to deliver its deferred SCN_UPDATEUI; not logged.
+const UINT kDeferredUpdateMessage = WM_APP + 0x51;
+
+// The window of a view knows its double and its index through this record.
+struct ViewSlot {
+    EditorDouble::State* state = nullptr;
+    int index = 0;
+};
+
+struct EditorDouble::State {
+    EditorDouble* self = nullptr;
+
+    // --- windows
+    HWND main = nullptr;
+    HWND views[kViewCount] = {};
+    ViewSlot slots[kViewCount];
+
+    // --- the plugin
+    PluginApi api;
+    HMODULE library = nullptr;
+    std::wstring pluginName;
+    FuncItem* items = nullptr;
+    int itemCount = 0;
+
+    // --- documents and views
+    std::vector<Document> docs;
+    Document scratch[kViewCount];        // what a view without a document shows
+    int viewDoc[kViewCount] = {-1, -1, -1};
+    int indicatorCurrent[kViewCount] = {};
+    int currentView = 0;
+    int untitledCount = 0;
+    bool inUpdateUI[kViewCount] = {};
+    bool updatePending[kViewCount] = {};   // a deferred SCN_UPDATEUI is on its way
+
+    // --- answers
+    bool allocateAccept = false;
+    int allocateNext = 1;
+    LRESULT nppVersion = 0;
+    bool haveConfigDir = false;
+    std::wstring configDir;
+    bool characterPointer = true;
+    int lineCountSkew = 0;
+    bool linkIndicators = true;
+    bool doOpenFails = false;
+    int newCodePage = 65001;
+
+    // --- message boxes
+    std::deque<int> answers;
+    std::vector<MessageBoxSeen> boxes;
+    std::set<HWND> boxesHandled;
+
+    // --- records
+    std::vector<SentMessage> toEditor, toViews;
+    size_t viewLogLimit = static_cast<size_t>(-1);
+    size_t viewMessages = 0;
+    std::vector<size_t> lowCounts;       // per message number below kLowCountLimit
+    std::map<UINT, size_t> highCounts;
+    std::map<int, bool> menuChecks;
+    std::vector<ToolbarIconRequest> toolbar;
+    std::vector<DockingRegistration> docking;
+    std::vector<HWND> modeless, shown;
+    std::vector<int> menuCommands;
+    std::vector<std::wstring> doOpens;
+    std::vector<ShellOpening> shellOpenings;
+    std::vector<NotificationSent> notifications;
+    std::vector<std::string> debugLines;
+
+    static const UINT kLowCountLimit = 8192;
+
+    // --- helpers shared by the source files
+    void count(UINT message);
+    void logEditorMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
+
+    Document& shownIn(int view);          // the view's document, or its scratch document
+    int activeView() const;               // the current view, or the main view when there is none
+    int viewOf(HWND window) const;        // 0..2, -1 for other windows
+
+    bool start(const PluginApi& plugin);  // the loading sequence
+
+    // Notifications (a zeroed SCNotification each).
+    void send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position = 0, const char* text = nullptr,
+              intptr_t length = 0, int modificationType = 0, intptr_t linesAdded = 0);
+    void sendEditor(unsigned code, int doc);          // NPPN_ from the main window, idFrom = doc's id
+    void sendUpdateUI(int view);          // now
+    void requestUpdateUI(int view);       // from the message loop, once for all changes until then
+    void flushUpdates();                  // deliver the deferred ones now
+
+    // Documents.
+    int addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view);
+    void show(int doc, int view);
+    int openPath(const std::wstring& path, int view, bool byPlugin);  // NPPM_DOOPEN's work
+    void reloadIfChangedOnDisk(int doc);
+    bool saveCurrent();
+    void refreshShownLinks();
+};
+
+// Answers of the windows (editor_window.cpp, views.cpp).
+LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The document model (views.cpp).
+void RefreshIndex(Document& doc);                    // rebuild line starts (and links) when the text changed
+void TextChanged(Document& doc, bool linkIndicators); // after the double changed the text itself
+void ComputeLinkIndicator(Document& doc, bool enabled);
+intptr_t LineCount(Document& doc);
+intptr_t LineStart(Document& doc, intptr_t line);     // line within 0..count-1
+intptr_t LineLength(Document& doc, intptr_t line);    // 0 outside the document
+intptr_t LineFromPosition(Document& doc, intptr_t pos);
+intptr_t ClampPosition(const Document& doc, intptr_t pos);
+bool IsWordByte(unsigned char c);
+
+// Message boxes (message_boxes.cpp) and debugger output (debug_capture.cpp):
+// the double registers itself while it lives.
+void RegisterForMessageBoxes(EditorDouble::State* state);
+void UnregisterForMessageBoxes(EditorDouble::State* state);
+void RegisterForDebugOutput(EditorDouble::State* state);
+void UnregisterForDebugOutput(EditorDouble::State* state);
+
+}  // namespace dbl

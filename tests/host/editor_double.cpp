@@ -1,0 +1,292 @@
+// The editor double's windows, the loading of the plugin, its records and the
+// message loop.
+#include "tests/host/double_state.h"
+
+namespace dbl {
+
+namespace {
+
+const wchar_t kMainClass[] = L"QuillstoneDoubleEditor";
+const wchar_t kViewClass[] = L"QuillstoneDoubleScintilla";
+
+bool Logged(UINT message) { return message >= WM_USER || message == WM_COMMAND; }
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<EditorDouble::State*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!state || !Logged(message)) return DefWindowProcW(window, message, wParam, lParam);
+    state->logEditorMessage(message, wParam, lParam);
+    if (message == WM_COMMAND) return 0;
+    return HandleEditorMessage(*state, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* slot = reinterpret_cast<ViewSlot*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (slot && message == kDeferredUpdateMessage) {
+        if (slot->state->updatePending[slot->index]) slot->state->sendUpdateUI(slot->index);
+        return 0;
+    }
+    if (!slot || !Logged(message)) return DefWindowProcW(window, message, wParam, lParam);
+    slot->state->logViewMessage(window, message, wParam, lParam);
+    if (message == WM_COMMAND) return 0;
+    return HandleViewMessage(*slot->state, slot->index, message, wParam, lParam);
+}
+
+void RegisterClasses() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    WNDCLASSEXW main = {};
+    main.cbSize = sizeof main;
+    main.lpfnWndProc = MainWindowProc;
+    main.hInstance = GetModuleHandleW(nullptr);
+    main.lpszClassName = kMainClass;
+    main.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    RegisterClassExW(&main);
+    WNDCLASSEXW view = main;
+    view.lpfnWndProc = ViewWindowProc;
+    view.lpszClassName = kViewClass;
+    RegisterClassExW(&view);
+}
+
+}  // namespace
+
+// --- the message log
+
+void EditorDouble::State::count(UINT message) {
+    if (message < kLowCountLimit) {
+        if (lowCounts.empty()) lowCounts.assign(kLowCountLimit, 0);
+        ++lowCounts[message];
+    } else {
+        ++highCounts[message];
+    }
+}
+
+void EditorDouble::State::logEditorMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    count(message);
+    SentMessage sent;
+    sent.window = main;
+    sent.message = message;
+    sent.wParam = wParam;
+    sent.lParam = lParam;
+    toEditor.push_back(sent);
+}
+
+void EditorDouble::State::logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    count(message);
+    ++viewMessages;
+    if (toViews.size() >= viewLogLimit) return;
+    SentMessage sent;
+    sent.window = view;
+    sent.message = message;
+    sent.wParam = wParam;
+    sent.lParam = lParam;
+    toViews.push_back(sent);
+}
+
+// --- life
+
+EditorDouble::EditorDouble() : state_(new State) {
+    State& s = *state_;
+    s.self = this;
+    s.docs.reserve(1024);
+    RegisterClasses();
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    s.main = CreateWindowExW(0, kMainClass, L"Notepad++ (double)", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 800,
+                             600, nullptr, nullptr, instance, nullptr);
+    SetWindowLongPtrW(s.main, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&s));
+    for (int v = 0; v < kViewCount; ++v) {
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (v < 2 ? WS_VISIBLE : 0);
+        s.views[v] = CreateWindowExW(0, kViewClass, L"", style, v * 400, 0, 400, 600, s.main,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(v + 1)), instance, nullptr);
+        s.slots[v].state = &s;
+        s.slots[v].index = v;
+        SetWindowLongPtrW(s.views[v], GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&s.slots[v]));
+    }
+    RegisterForMessageBoxes(&s);
+    RegisterForDebugOutput(&s);
+}
+
+EditorDouble::~EditorDouble() {
+    State& s = *state_;
+    UnregisterForDebugOutput(&s);
+    UnregisterForMessageBoxes(&s);
+    for (int v = 0; v < kViewCount; ++v) SetWindowLongPtrW(s.views[v], GWLP_USERDATA, 0);
+    SetWindowLongPtrW(s.main, GWLP_USERDATA, 0);
+    // Destroying the windows ends the plugin's timers before its code goes away.
+    DestroyWindow(s.main);
+    if (s.library) FreeLibrary(s.library);
+    delete state_;
+}
+
+HWND EditorDouble::mainWindow() const { return state_->main; }
+HWND EditorDouble::view(int which) const { return which >= 0 && which < kViewCount ? state_->views[which] : nullptr; }
+
+NppData EditorDouble::nppData() const {
+    NppData data;
+    data._nppHandle = state_->main;
+    data._scintillaMainHandle = state_->views[0];
+    data._scintillaSecondHandle = state_->views[1];
+    return data;
+}
+
+// --- loading the plugin
+
+bool EditorDouble::loadDll(const std::wstring& dllPath) {
+    HMODULE library = LoadLibraryW(dllPath.c_str());
+    if (!library) return false;
+    PluginApi api;
+    api.setInfo = reinterpret_cast<void (*)(NppData)>(GetProcAddress(library, "setInfo"));
+    api.getName = reinterpret_cast<const wchar_t* (*)()>(GetProcAddress(library, "getName"));
+    api.getFuncsArray = reinterpret_cast<FuncItem* (*)(int*)>(GetProcAddress(library, "getFuncsArray"));
+    api.beNotified = reinterpret_cast<void (*)(SCNotification*)>(GetProcAddress(library, "beNotified"));
+    api.messageProc = reinterpret_cast<LRESULT (*)(UINT, WPARAM, LPARAM)>(GetProcAddress(library, "messageProc"));
+    api.isUnicode = reinterpret_cast<BOOL (*)()>(GetProcAddress(library, "isUnicode"));
+    if (!api.setInfo || !api.getName || !api.getFuncsArray || !api.beNotified || !api.messageProc ||
+        !api.isUnicode || !state_->start(api)) {
+        state_->api = PluginApi();
+        FreeLibrary(library);
+        return false;
+    }
+    if (state_->library) FreeLibrary(state_->library);
+    state_->library = library;
+    return true;
+}
+
+void EditorDouble::attach(const PluginApi& api) { state_->start(api); }
+
+// The real editor's order: isUnicode (a plugin answering FALSE is not
+// loaded), getName, setInfo, getFuncsArray, then the toolbar and ready
+// notifications.
+bool EditorDouble::State::start(const PluginApi& plugin) {
+    api = plugin;
+    if (api.isUnicode && !api.isUnicode()) return false;
+    const wchar_t* name = api.getName ? api.getName() : nullptr;
+    pluginName = name ? name : L"";
+    if (api.setInfo) api.setInfo(self->nppData());
+    itemCount = 0;
+    items = api.getFuncsArray ? api.getFuncsArray(&itemCount) : nullptr;
+    if (!items) itemCount = 0;
+    for (int i = 0; i < itemCount; ++i) items[i]._cmdID = kFirstCommandId + i;
+    send(main, 0, NPPN_TBMODIFICATION);
+    send(main, 0, NPPN_READY);
+    return true;
+}
+
+const PluginApi& EditorDouble::api() const { return state_->api; }
+std::wstring EditorDouble::pluginName() const { return state_->pluginName; }
+FuncItem* EditorDouble::funcItems() const { return state_->items; }
+int EditorDouble::funcCount() const { return state_->itemCount; }
+
+int EditorDouble::commandId(int index) const {
+    return index >= 0 && index < state_->itemCount ? state_->items[index]._cmdID : -1;
+}
+
+void EditorDouble::runCommand(int index) {
+    state_->flushUpdates();
+    if (index < 0 || index >= state_->itemCount || !state_->items[index]._pFunc) return;
+    state_->items[index]._pFunc();
+}
+
+// --- answers
+
+void EditorDouble::setAllocateMarkerAnswer(bool accept, int first) {
+    state_->allocateAccept = accept;
+    state_->allocateNext = first;
+}
+void EditorDouble::setNppVersion(LRESULT version) { state_->nppVersion = version; }
+void EditorDouble::setPluginsConfigDir(const std::wstring& dir) {
+    state_->haveConfigDir = true;
+    state_->configDir = dir;
+}
+void EditorDouble::setCharacterPointerEnabled(bool on) { state_->characterPointer = on; }
+void EditorDouble::setLineCountSkew(int delta) { state_->lineCountSkew = delta; }
+void EditorDouble::setLinkIndicatorsEnabled(bool on) {
+    State& s = *state_;
+    s.linkIndicators = on;
+    for (Document& doc : s.docs) ComputeLinkIndicator(doc, on);
+}
+void EditorDouble::setDoOpenFails(bool fail) { state_->doOpenFails = fail; }
+void EditorDouble::setNewDocumentCodePage(int codePage) { state_->newCodePage = codePage; }
+void EditorDouble::setViewLogLimit(size_t entries) { state_->viewLogLimit = entries; }
+size_t EditorDouble::viewMessageCount() const { return state_->viewMessages; }
+
+// --- records
+
+std::vector<SentMessage>& EditorDouble::sentToEditor() { return state_->toEditor; }
+std::vector<SentMessage>& EditorDouble::sentToViews() { return state_->toViews; }
+
+size_t EditorDouble::countSent(UINT message) const {
+    const State& s = *state_;
+    if (message < State::kLowCountLimit) return s.lowCounts.empty() ? 0 : s.lowCounts[message];
+    auto found = s.highCounts.find(message);
+    return found == s.highCounts.end() ? 0 : found->second;
+}
+
+void EditorDouble::clearRecords() {
+    State& s = *state_;
+    s.toEditor.clear();
+    s.toViews.clear();
+    s.viewMessages = 0;
+    s.lowCounts.clear();
+    s.highCounts.clear();
+    s.boxes.clear();
+    s.toolbar.clear();
+    s.docking.clear();
+    s.shown.clear();
+    s.menuCommands.clear();
+    s.doOpens.clear();
+    s.shellOpenings.clear();
+    s.notifications.clear();
+    s.debugLines.clear();
+}
+
+std::map<int, bool>& EditorDouble::menuChecks() { return state_->menuChecks; }
+std::vector<ToolbarIconRequest>& EditorDouble::toolbarIcons() { return state_->toolbar; }
+std::vector<DockingRegistration>& EditorDouble::dockingRegistrations() { return state_->docking; }
+std::vector<HWND>& EditorDouble::modelessDialogs() { return state_->modeless; }
+std::vector<HWND>& EditorDouble::shownDialogs() { return state_->shown; }
+std::vector<int>& EditorDouble::menuCommands() { return state_->menuCommands; }
+std::vector<std::wstring>& EditorDouble::doOpenRequests() { return state_->doOpens; }
+std::vector<ShellOpening>& EditorDouble::shellOpenings() { return state_->shellOpenings; }
+std::vector<std::string>& EditorDouble::debugLines() { return state_->debugLines; }
+
+// --- message boxes
+
+void EditorDouble::queueAnswer(int id) { state_->answers.push_back(id); }
+std::vector<MessageBoxSeen>& EditorDouble::messageBoxes() { return state_->boxes; }
+size_t EditorDouble::pendingAnswers() const { return state_->answers.size(); }
+
+// --- the message loop
+
+namespace {
+
+// Dispatches what is queued; true when `until` answered true on the way.
+bool DispatchQueued(const std::function<bool()>* until) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        if (until && (*until)()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void EditorDouble::pump(int ms) { pumpUntil([] { return false; }, ms); }
+
+bool EditorDouble::pumpUntil(const std::function<bool()>& until, int timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs < 0 ? 0 : timeoutMs);
+    if (until()) return true;
+    for (;;) {
+        if (DispatchQueued(&until)) return true;
+        if (until()) return true;
+        ULONGLONG now = GetTickCount64();
+        if (now >= deadline) return false;
+        DWORD wait = static_cast<DWORD>(deadline - now < 10 ? deadline - now : 10);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, wait, QS_ALLINPUT);
+    }
+}
+
+}  // namespace dbl

@@ -1,0 +1,261 @@
+// The editor double: a Win32 test host that plays the editor's main window and
+// its two Scintilla views over a small document model, loads the plugin (in
+// process or as the built DLL), sends it the notifications the real editor
+// sends, and records what the plugin asked of it.
+#pragma once
+
+#include "plugin/host_abi.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dbl {
+
+// The plugin's six entry points, taken from the DLL or from the linked sources.
+struct PluginApi {
+    void (*setInfo)(NppData) = nullptr;
+    const wchar_t* (*getName)() = nullptr;
+    FuncItem* (*getFuncsArray)(int*) = nullptr;
+    void (*beNotified)(SCNotification*) = nullptr;
+    LRESULT (*messageProc)(UINT, WPARAM, LPARAM) = nullptr;
+    BOOL (*isUnicode)() = nullptr;
+};
+
+// One document of the editor. Untitled documents have an empty path on disk and
+// a name like "new 1"; GetFullCurrentPath then answers the name alone.
+struct Document {
+    int id = 0;
+    std::wstring path;            // full path as the editor reports it
+    bool untitled = false;
+    std::string bytes;            // the text in the document's code page
+    int codePage = 65001;         // SCI_GETCODEPAGE
+    bool modified = false;
+    intptr_t caret = 0;           // SCI_GETCURRENTPOS
+    intptr_t anchor = 0;          // the other end of the selection
+    std::map<intptr_t, unsigned> markers;   // line -> marker bit set
+    std::map<int, int> markerSymbols;        // marker number -> symbol (SCI_MARKERDEFINE)
+    std::vector<unsigned char> linkIndicator; // indicator 8 value per byte (1 = set)
+    int foldFlags = -1;            // last SCI_SETFOLDFLAGS value, -1 = never set
+    int savedCount = 0;            // times NPPM_SAVECURRENTFILE wrote it
+    int view = 0;                  // the view the document was opened in
+    bool closed = false;           // closed documents keep their index but are no longer open
+
+    // The double's own bookkeeping: the line starts of `bytes`, rebuilt when
+    // the text changes. Changes through setText/insertText/deleteText are always
+    // seen; a direct change of `bytes` is seen when its length or storage
+    // changes, or, for texts up to 64 KiB, when any byte changes.
+    struct TextIndex {
+        const char* data = nullptr;
+        size_t size = 0;
+        bool valid = false;
+        bool links = true;                // indicator 8 kept over file:// runs
+        std::string copy;                 // the text as indexed (small texts only)
+        std::vector<intptr_t> lineStarts;
+    } index;
+};
+
+// A message box the plugin showed, as the CBT hook saw it.
+struct MessageBoxSeen {
+    std::wstring caption;
+    std::wstring text;
+    UINT buttons = 0;      // MB_OK, MB_YESNO, ... (type bits)
+    HWND owner = nullptr;
+    int answer = 0;        // IDOK, IDYES, ... as clicked
+};
+
+// A message the plugin sent to the editor's main window or to a view.
+struct SentMessage {
+    HWND window = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+
+struct ToolbarIconRequest {
+    UINT message = 0;         // NPPM_ADDTOOLBARICON or NPPM_ADDTOOLBARICON_FORDARKMODE
+    int commandId = 0;
+    HBITMAP bitmap = nullptr;
+    HICON icon = nullptr;
+    HICON iconDarkMode = nullptr;
+    int bitmapWidth = 0, bitmapHeight = 0, bitmapBitsPixel = 0;  // from GetObject on the bitmap
+};
+
+struct DockingRegistration {
+    tTbData data{};                 // the record as sent
+    std::wstring name, moduleName;  // copies of the strings it pointed to
+    std::wstring addInfo;
+};
+
+// A notification the double handed to beNotified (also when no plugin is loaded).
+struct NotificationSent {
+    HWND from = nullptr;
+    uintptr_t idFrom = 0;
+    unsigned code = 0;
+    intptr_t position = 0;
+};
+
+struct ShellOpening {              // the editor's own link check after a double-click
+    std::string url;               // the indicator-8 run it found, bytes of the document
+};
+
+// Documents: the double starts with no document; each view shows one document
+// or none. documents() keeps its order and indexes for the double's lifetime
+// (a closed document stays, with `closed` set), and references into it stay
+// valid for the first 1024 documents.
+//
+// Message log: every message of WM_USER and above (and WM_COMMAND) sent to the
+// main window or to a view is counted per message number (countSent) and
+// appended to sentToEditor()/sentToViews(). The view log keeps at most
+// setViewLogLimit() entries (default: all); beyond that messages are only
+// counted (viewMessageCount()), so benchmarks can send millions cheaply.
+//
+// Notifications reach beNotified synchronously, also re-entrantly while the
+// plugin is inside one of its own handlers (e.g. NPPM_DOOPEN inside its
+// SCN_DOUBLECLICK handling). SCN_UPDATEUI is the exception, as in the real
+// view, which reports caret and selection changes at its next update:
+//  - the test's own actions (setCaret, doubleClick, insertText, deleteText,
+//    scroll, openFile, activate, newUntitled) send it before they return;
+//  - changes the plugin makes by message (SCI_GOTOLINE, SCI_SETSELECTIONSTART,
+//    SCI_SETSELECTIONEND, ...), and the activation of NPPM_DOOPEN, send it
+//    once, later, from the message loop (pump, a message box's loop), however
+//    many messages made the change; a test action or runCommand first
+//    delivers such a pending update.
+//
+// Path answers (NPPM_GETFULLCURRENTPATH, NPPM_GETCURRENTDIRECTORY,
+// NPPM_GETEXTPART, NPPM_GETPLUGINSCONFIGDIR) that do not fit in wParam units,
+// terminator included, return FALSE and write nothing, as current editors do.
+//
+// Opening a file that is already open reloads it first when it is unmodified
+// and its file changed on disk (the editor's silent update).
+class EditorDouble {
+public:
+    EditorDouble();                 // creates the main window and the views (hidden third view too)
+    ~EditorDouble();                // unloads a loaded DLL, destroys the windows
+    EditorDouble(const EditorDouble&) = delete;
+    EditorDouble& operator=(const EditorDouble&) = delete;
+
+    // --- windows
+    HWND mainWindow() const;
+    HWND view(int which) const;     // 0 main view, 1 second view, 2 the hidden third view
+    NppData nppData() const;
+
+    // --- loading the plugin, in the real editor's order: isUnicode, getName,
+    // setInfo, getFuncsArray (writing command ids 22000 + index into the items),
+    // NPPN_TBMODIFICATION from the main window, NPPN_READY.
+    bool loadDll(const std::wstring& dllPath);   // LoadLibraryW + GetProcAddress of the six exports
+    void attach(const PluginApi& api);           // in-process: the linked functions
+    const PluginApi& api() const;
+    std::wstring pluginName() const;             // getName's text
+    FuncItem* funcItems() const;                 // getFuncsArray's table
+    int funcCount() const;
+    int commandId(int index) const;              // the id written into item `index`
+    void runCommand(int index);                  // calls item `index`'s handler as the menu would
+
+    // --- documents. Indexes into documents(); each view shows one current document.
+    int newUntitled(int inView = 0);             // "new N", clean, current in that view (NPPN_BUFFERACTIVATED)
+    // What NPPM_DOOPEN does, in view `inView`, which becomes current: loads
+    // the bytes from disk (-1 when missing); NPPN_FILEBEFORELOAD,
+    // NPPN_FILEBEFOREOPEN, [NPPN_BUFFERACTIVATED when it replaces a clean
+    // untitled only document of the view, which is closed], NPPN_FILEOPENED,
+    // NPPN_BUFFERACTIVATED, SCN_UPDATEUI. An open file is only activated in
+    // its own view: NPPN_BUFFERACTIVATED (twice when that is the other view).
+    int openFile(const std::wstring& path, int inView = 0);
+    void activate(int doc, int inView = -1);     // NPPN_BUFFERACTIVATED alone, then SCN_UPDATEUI; -1 = its view
+    void setCurrentView(int which);              // NPPM_GETCURRENTSCINTILLA answers this (-1 = no view); no notification
+    int currentView() const;
+    int currentDocument() const;                 // the document shown in the current view
+    int documentIn(int view) const;
+    Document& document(int doc);
+    std::vector<Document>& documents();
+    int findDocument(const std::wstring& path) const;  // -1 when not open
+
+    // Text operations as the editing component does them; each sends the
+    // notifications the real views send (SCN_MODIFIED per insertion/deletion,
+    // SCN_UPDATEUI after caret or selection changes).
+    void setText(int doc, const std::string& bytes);   // replaces the text silently (no notifications)
+    void insertText(intptr_t pos, const std::string& bytes);     // in the current document
+    void deleteText(intptr_t pos, intptr_t length);
+    void setCaret(intptr_t pos);                                  // caret and anchor, then SCN_UPDATEUI
+    // Selects the word at pos (anchor at its start, caret at its end; word
+    // bytes: ASCII letters and digits, '_', bytes from 0x80), sends
+    // SCN_UPDATEUI, then SCN_DOUBLECLICK (position = pos) from the current
+    // view; after beNotified returns, the editor's own link check: indicator 8
+    // set at pos in that view's document as it is now records a ShellOpening.
+    void doubleClick(intptr_t pos);
+    void scroll();                   // SCN_UPDATEUI without a caret change
+    void saveCurrent();              // writes the file, sends NPPN_FILESAVED (untitled: nothing)
+
+    // Notifications by hand (a whole SCNotification each).
+    void notify(HWND from, unsigned code, intptr_t position = 0, const char* text = nullptr, int modificationType = 0);
+    void notifyForeign();            // the rebar/tab bar codes and third-view SCN_ codes the real editor passes on
+    std::vector<NotificationSent>& notifications();   // every notification the double sent, in order
+
+    // --- how the double answers
+    void setAllocateMarkerAnswer(bool accept, int first = 1);  // NPPM_ALLOCATEMARKER; default: FALSE, writes 0;
+                                                               // accepting writes first, then the next free ones
+    void setNppVersion(LRESULT version);                        // NPPM_GETNPPVERSION; default 0 (old editor)
+    void setPluginsConfigDir(const std::wstring& dir);          // NPPM_GETPLUGINSCONFIGDIR; default: none (returns FALSE)
+    void setCharacterPointerEnabled(bool on);                   // SCI_GETCHARACTERPOINTER; default on
+    void setLineCountSkew(int delta);                           // SCI_GETLINECOUNT answers the true count + delta
+    void setLinkIndicatorsEnabled(bool on);                     // indicator 8 over file:// runs; default on
+    void setDoOpenFails(bool fail);                             // NPPM_DOOPEN answers 0 (openFile still works)
+    void setNewDocumentCodePage(int codePage);                  // code page of documents created from now; default 65001
+    void setViewLogLimit(size_t entries);                       // see the class comment
+    size_t viewMessageCount() const;                            // every message to a view since clearRecords
+
+    // --- message boxes: queue the button each coming box is answered with.
+    // A box with nothing queued, or whose queued answer is none of its
+    // buttons, fails the test (ADD_FAILURE) and is closed with IDOK, IDNO or
+    // IDCANCEL. MessageBoxW and MessageBoxA alike.
+    void queueAnswer(int id);
+    std::vector<MessageBoxSeen>& messageBoxes();
+    size_t pendingAnswers() const;
+
+    // --- records of what the plugin asked
+    std::vector<SentMessage>& sentToEditor();      // every message to the main window
+    std::vector<SentMessage>& sentToViews();       // every message to a view (up to setViewLogLimit)
+    size_t countSent(UINT message) const;          // to the editor and the views together
+    void clearRecords();                           // empties every record below, the message boxes and
+                                                   // counts, notifications() and debugLines(); keeps
+                                                   // menuChecks, modelessDialogs and queued answers
+    std::map<int, bool>& menuChecks();             // NPPM_SETMENUITEMCHECK: command id -> checked
+    std::vector<ToolbarIconRequest>& toolbarIcons();
+    std::vector<DockingRegistration>& dockingRegistrations();
+    std::vector<HWND>& modelessDialogs();          // currently registered (NPPM_MODELESSDIALOG add/remove)
+    std::vector<HWND>& shownDialogs();             // NPPM_DMMSHOW
+    std::vector<int>& menuCommands();              // NPPM_MENUCOMMAND lParams
+    std::vector<std::wstring>& doOpenRequests();   // NPPM_DOOPEN paths as sent
+    std::vector<ShellOpening>& shellOpenings();    // the editor's own link openings
+
+    // --- the message loop: pumps messages (and so timers) for `ms` milliseconds,
+    // or until `until` answers true (checked after each message and every 10 ms).
+    void pump(int ms);
+    bool pumpUntil(const std::function<bool()>& until, int timeoutMs);
+
+    // --- debugger output: every OutputDebugStringA text of this process
+    // (the plugin's DLL included) since the double was created or cleared,
+    // one entry per call, text as given. Caught by a vectored exception
+    // handler: OutputDebugStringA raises DBG_PRINTEXCEPTION_C (also under
+    // Wine), and the handler continues execution, so no debugger sees it.
+    // With several doubles alive the newest one collects.
+    std::vector<std::string>& debugLines();
+
+    struct State;                    // the double's insides (tests/host/double_state.h)
+    State& state() { return *state_; }
+
+private:
+    State* state_;
+};
+
+// Helpers for tests.
+std::wstring Utf8ToWide(const std::string& s);
+std::string WideToUtf8(const std::wstring& s);
+std::wstring TempDir(const std::wstring& name);       // a fresh empty folder under %TEMP%
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+std::string ReadFileBytes(const std::wstring& path);   // empty when missing
+bool FileExists(const std::wstring& path);
+
+}  // namespace dbl

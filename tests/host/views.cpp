@@ -1,0 +1,310 @@
+// The Scintilla views of the double: the document model (lines, markers, the
+// link indicator) and the answers to the messages the plugin sends a view.
+#include "tests/host/double_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace dbl {
+
+namespace {
+
+// Messages the plugin does not need but a caret-moving helper may use.
+const UINT SCI_GETANCHOR = 2009;
+const UINT SCI_GOTOPOS = 2025;
+const UINT SCI_SETANCHOR = 2026;
+const UINT SCI_SETCURRENTPOS = 2141;
+const UINT SCI_GETSELECTIONSTART = 2143;
+const UINT SCI_GETSELECTIONEND = 2145;
+const UINT SCI_SETSEL = 2160;
+
+const size_t kCopiedTextLimit = 64 * 1024;
+
+// Small texts are compared by content (a short string moves with its
+// document), large ones by storage and length.
+bool SameText(const Document& doc) {
+    const Document::TextIndex& index = doc.index;
+    if (!index.valid || index.size != doc.bytes.size()) return false;
+    if (doc.bytes.size() > kCopiedTextLimit) return index.data == doc.bytes.data();
+    return index.copy == doc.bytes;
+}
+
+void BuildLineStarts(Document& doc) {
+    const std::string& b = doc.bytes;
+    std::vector<intptr_t>& starts = doc.index.lineStarts;
+    starts.clear();
+    starts.push_back(0);
+    const size_t n = b.size();
+    for (size_t i = 0; i < n; ++i) {
+        char c = b[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == n || b[i + 1] != '\n'))) starts.push_back(static_cast<intptr_t>(i + 1));
+    }
+    doc.index.data = b.data();
+    doc.index.size = n;
+    doc.index.copy = n <= kCopiedTextLimit ? b : std::string();
+    doc.index.valid = true;
+}
+
+bool IsLinkEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool StartsLink(const std::string& b, size_t at) {
+    static const char kPrefix[] = "file://";
+    const size_t length = sizeof kPrefix - 1;
+    if (b.size() - at < length) return false;
+    for (size_t k = 0; k < length; ++k) {
+        char c = b[at + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != kPrefix[k]) return false;
+    }
+    return true;
+}
+
+unsigned char IndicatorAt(const Document& doc, intptr_t pos) {
+    if (pos < 0 || static_cast<size_t>(pos) >= doc.linkIndicator.size()) return 0;
+    return doc.linkIndicator[static_cast<size_t>(pos)];
+}
+
+// The run of equal indicator values around `pos`, as Scintilla's run list has it.
+intptr_t RunStart(const Document& doc, intptr_t pos) {
+    pos = ClampPosition(doc, pos);
+    unsigned char value = IndicatorAt(doc, pos);
+    while (pos > 0 && IndicatorAt(doc, pos - 1) == value) --pos;
+    return pos;
+}
+
+intptr_t RunEnd(const Document& doc, intptr_t pos) {
+    pos = ClampPosition(doc, pos);
+    const intptr_t length = static_cast<intptr_t>(doc.bytes.size());
+    unsigned char value = IndicatorAt(doc, pos);
+    while (pos < length && IndicatorAt(doc, pos) == value) ++pos;
+    return pos;
+}
+
+void ClearIndicatorRange(Document& doc, intptr_t start, intptr_t length) {
+    if (start < 0) {
+        length += start;
+        start = 0;
+    }
+    const intptr_t size = static_cast<intptr_t>(doc.linkIndicator.size());
+    for (intptr_t i = start; i < size && i < start + length; ++i) doc.linkIndicator[static_cast<size_t>(i)] = 0;
+}
+
+void AddMarker(Document& doc, intptr_t line, int marker) {
+    if (marker >= 0 && marker < 32) doc.markers[line] |= 1u << marker;
+}
+
+void DeleteMarker(Document& doc, intptr_t line, int marker) {
+    auto found = doc.markers.find(line);
+    if (found == doc.markers.end()) return;
+    if (marker == -1)
+        found->second = 0;
+    else if (marker >= 0 && marker < 32)
+        found->second &= ~(1u << marker);
+    if (found->second == 0) doc.markers.erase(found);
+}
+
+void DeleteAllMarkers(Document& doc, int marker) {
+    for (auto it = doc.markers.begin(); it != doc.markers.end();) {
+        if (marker == -1)
+            it->second = 0;
+        else if (marker >= 0 && marker < 32)
+            it->second &= ~(1u << marker);
+        if (it->second == 0)
+            it = doc.markers.erase(it);
+        else
+            ++it;
+    }
+}
+
+LRESULT CopyTextRange(Document& doc, Sci_TextRange* range) {
+    if (!range || !range->lpstrText) return 0;
+    const intptr_t length = static_cast<intptr_t>(doc.bytes.size());
+    intptr_t from = std::min(std::max<intptr_t>(range->cpMin, 0), length);
+    intptr_t to = range->cpMax == -1 ? length : std::min(std::max<intptr_t>(range->cpMax, 0), length);
+    intptr_t count = to > from ? to - from : 0;
+    if (count > 0) memcpy(range->lpstrText, doc.bytes.data() + from, static_cast<size_t>(count));
+    range->lpstrText[count] = '\0';
+    return count;
+}
+
+LRESULT CopyLine(Document& doc, intptr_t line, char* buffer) {
+    intptr_t length = LineLength(doc, line);
+    if (length > 0 && buffer) memcpy(buffer, doc.bytes.data() + LineStart(doc, line), static_cast<size_t>(length));
+    return length;
+}
+
+}  // namespace
+
+bool IsWordByte(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
+
+void ComputeLinkIndicator(Document& doc, bool enabled) {
+    const std::string& b = doc.bytes;
+    doc.index.links = enabled;
+    doc.linkIndicator.assign(b.size(), 0);
+    if (!enabled) return;
+    size_t i = 0;
+    while (i < b.size()) {
+        if ((b[i] == 'f' || b[i] == 'F') && StartsLink(b, i)) {
+            size_t end = i;
+            while (end < b.size() && !IsLinkEnd(b[end])) ++end;
+            std::fill(doc.linkIndicator.begin() + static_cast<ptrdiff_t>(i),
+                      doc.linkIndicator.begin() + static_cast<ptrdiff_t>(end), 1);
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void RefreshIndex(Document& doc) {
+    if (SameText(doc)) {
+        doc.index.data = doc.bytes.data();
+        return;
+    }
+    BuildLineStarts(doc);
+    ComputeLinkIndicator(doc, doc.index.links);
+}
+
+void TextChanged(Document& doc, bool linkIndicators) {
+    BuildLineStarts(doc);
+    ComputeLinkIndicator(doc, linkIndicators);
+}
+
+intptr_t LineCount(Document& doc) {
+    RefreshIndex(doc);
+    return static_cast<intptr_t>(doc.index.lineStarts.size());
+}
+
+intptr_t LineStart(Document& doc, intptr_t line) {
+    RefreshIndex(doc);
+    const std::vector<intptr_t>& starts = doc.index.lineStarts;
+    if (line < 0) return 0;
+    if (static_cast<size_t>(line) >= starts.size()) return static_cast<intptr_t>(doc.bytes.size());
+    return starts[static_cast<size_t>(line)];
+}
+
+intptr_t LineLength(Document& doc, intptr_t line) {
+    intptr_t count = LineCount(doc);
+    if (line < 0 || line >= count) return 0;
+    intptr_t end = line + 1 < count ? LineStart(doc, line + 1) : static_cast<intptr_t>(doc.bytes.size());
+    return end - LineStart(doc, line);
+}
+
+intptr_t LineFromPosition(Document& doc, intptr_t pos) {
+    RefreshIndex(doc);
+    const std::vector<intptr_t>& starts = doc.index.lineStarts;
+    if (pos <= 0) return 0;
+    auto after = std::upper_bound(starts.begin(), starts.end(), pos);
+    return static_cast<intptr_t>(after - starts.begin()) - 1;
+}
+
+intptr_t ClampPosition(const Document& doc, intptr_t pos) {
+    const intptr_t length = static_cast<intptr_t>(doc.bytes.size());
+    return pos < 0 ? 0 : (pos > length ? length : pos);
+}
+
+// Every answer is computed before a notification goes out: the plugin may
+// open documents from its handler, which can move `docs` in memory.
+LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam) {
+    Document& doc = s.shownIn(view);
+    RefreshIndex(doc);
+    const intptr_t position = static_cast<intptr_t>(wParam);
+    switch (message) {
+    case SCI_GETLENGTH:
+    case SCI_GETTEXTLENGTH:
+        return static_cast<LRESULT>(doc.bytes.size());
+    case SCI_GETCURRENTPOS:
+        return doc.caret;
+    case SCI_GETANCHOR:
+        return doc.anchor;
+    case SCI_GETSELECTIONSTART:
+        return std::min(doc.anchor, doc.caret);
+    case SCI_GETSELECTIONEND:
+        return std::max(doc.anchor, doc.caret);
+    case SCI_GETCODEPAGE:
+        return doc.codePage;
+    case SCI_GETTEXTRANGE:
+        return CopyTextRange(doc, reinterpret_cast<Sci_TextRange*>(lParam));
+    case SCI_GETCHARACTERPOINTER:
+        return s.characterPointer ? reinterpret_cast<LRESULT>(doc.bytes.c_str()) : 0;
+    case SCI_GETLINECOUNT:
+        return LineCount(doc) + s.lineCountSkew;
+    case SCI_LINELENGTH:
+        return LineLength(doc, position);
+    case SCI_GETLINE:
+        return CopyLine(doc, position, reinterpret_cast<char*>(lParam));
+    case SCI_LINEFROMPOSITION:
+        return LineFromPosition(doc, position);
+    case SCI_POSITIONFROMLINE:
+        if (position < 0) return LineStart(doc, LineFromPosition(doc, doc.caret));
+        return position > LineCount(doc) ? -1 : LineStart(doc, position);
+
+    case SCI_GOTOLINE: {
+        intptr_t line = std::min(std::max<intptr_t>(position, 0), LineCount(doc) - 1);
+        doc.caret = doc.anchor = LineStart(doc, line);
+        s.requestUpdateUI(view);
+        return 0;
+    }
+    case SCI_GOTOPOS:
+    case SCI_SETCURRENTPOS:
+    case SCI_SETSELECTIONEND:
+        doc.caret = ClampPosition(doc, position);
+        if (message == SCI_GOTOPOS) doc.anchor = doc.caret;
+        s.requestUpdateUI(view);
+        return 0;
+    case SCI_SETANCHOR:
+    case SCI_SETSELECTIONSTART:
+        doc.anchor = ClampPosition(doc, position);
+        s.requestUpdateUI(view);
+        return 0;
+    case SCI_SETSEL:
+        doc.anchor = ClampPosition(doc, position);
+        doc.caret = lParam < 0 ? static_cast<intptr_t>(doc.bytes.size()) : ClampPosition(doc, lParam);
+        s.requestUpdateUI(view);
+        return 0;
+
+    case SCI_MARKERDEFINE:
+        doc.markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
+        return 0;
+    case SCI_MARKERADD:
+        if (position < 0 || position >= LineCount(doc)) return -1;
+        AddMarker(doc, position, static_cast<int>(lParam));
+        return 1;
+    case SCI_MARKERDELETE:
+        DeleteMarker(doc, position, static_cast<int>(lParam));
+        return 0;
+    case SCI_MARKERDELETEALL:
+        DeleteAllMarkers(doc, static_cast<int>(wParam));
+        return 0;
+    case SCI_MARKERGET: {
+        auto found = doc.markers.find(position);
+        return found == doc.markers.end() ? 0 : static_cast<LRESULT>(found->second);
+    }
+    case SCI_SETFOLDFLAGS:
+        doc.foldFlags = static_cast<int>(wParam);
+        return 0;
+
+    case SCI_SETINDICATORCURRENT:
+        s.indicatorCurrent[view] = static_cast<int>(wParam);
+        return 0;
+    case SCI_GETINDICATORCURRENT:
+        return s.indicatorCurrent[view];
+    case SCI_INDICATORCLEARRANGE:
+        if (s.indicatorCurrent[view] == kEditorLinkIndicator) ClearIndicatorRange(doc, position, lParam);
+        return 0;
+    case SCI_INDICATORVALUEAT:
+        return static_cast<int>(wParam) == kEditorLinkIndicator ? IndicatorAt(doc, lParam) : 0;
+    case SCI_INDICATORSTART:
+        if (static_cast<int>(wParam) != kEditorLinkIndicator) return 0;
+        return RunStart(doc, lParam);
+    case SCI_INDICATOREND:
+        if (static_cast<int>(wParam) != kEditorLinkIndicator) return static_cast<LRESULT>(doc.bytes.size());
+        return RunEnd(doc, lParam);
+    default:
+        return 0;
+    }
+}
+
+}  // namespace dbl

@@ -1,0 +1,199 @@
+// Autosave with real timers on the double's main window.
+#include "config/config.h"
+#include "plugin/command_table.h"
+#include "services/autosave.h"
+#include "services/service_timer.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const int kAutosaveCommandId = 22004;   // the double writes 22000 + index
+
+class AutosaveTest : public ::testing::Test {
+protected:
+    // The configuration is read as at start-up, before the editor loads the plugin.
+    void Start(const std::string& ini = std::string()) {
+        editor_.reset();
+        UseConfiguration(ini);
+        editor_.reset(new dbl::EditorDouble());
+        editor_->attach(LinkedPluginApi());
+        dir_ = dbl::TempDir(L"autosave");
+    }
+    void TearDown() override {
+        editor_.reset();
+        DeleteFileW(InProcessIniPath().c_str());
+    }
+    dbl::EditorDouble& editor() { return *editor_; }
+
+    // A file on disk, opened and then changed in the editor without saving.
+    int OpenModified(const std::wstring& name, const std::string& onDisk, const std::string& edited) {
+        std::wstring path = dir_ + L"\\" + name;
+        dbl::WriteFileBytes(path, onDisk);
+        int doc = editor().openFile(path);
+        EXPECT_GE(doc, 0);
+        editor().setText(doc, edited);
+        editor().document(doc).modified = true;
+        return doc;
+    }
+
+    // Stops timer 1234 and tells whether it was running.
+    bool AutosaveTimerWasArmed() { return KillTimer(editor().mainWindow(), kAutosaveTimerId) != FALSE; }
+
+    int Saved(int doc) { return editor().document(doc).savedCount; }
+
+    std::unique_ptr<dbl::EditorDouble> editor_;
+    std::wstring dir_;
+};
+
+std::string IniText() { return dbl::ReadFileBytes(InProcessIniPath()); }
+
+}  // namespace
+
+TEST_F(AutosaveTest, EachTickSavesTheCurrentFileOnly) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int other = OpenModified(L"other.txt", "other", "other, edited");
+    int current = OpenModified(L"current.txt", "current", "current, edited");
+    ASSERT_EQ(current, editor().currentDocument());
+
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(current) >= 2; }, 6000));
+    EXPECT_EQ(0, Saved(other));
+    EXPECT_EQ("current, edited", dbl::ReadFileBytes(dir_ + L"\\current.txt"));
+    EXPECT_EQ("other", dbl::ReadFileBytes(dir_ + L"\\other.txt"));
+    for (const dbl::SentMessage& m : editor().sentToEditor()) {
+        if (m.message == NPPM_GETCURRENTDIRECTORY) {
+            EXPECT_EQ(512u, m.wParam);
+        }
+        if (m.message == NPPM_SAVECURRENTFILE) {
+            EXPECT_EQ(0u, m.wParam);
+        }
+    }
+}
+
+TEST_F(AutosaveTest, AnUntitledDocumentIsNeverSaved) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int file = OpenModified(L"file.txt", "file", "file, edited");
+    int untitled = editor().newUntitled();
+    editor().setText(untitled, "scratch");
+    editor().document(untitled).modified = true;
+    editor().clearRecords();
+
+    ASSERT_TRUE(editor().pumpUntil([&] { return editor().countSent(NPPM_GETCURRENTDIRECTORY) >= 2; }, 6000));
+    EXPECT_EQ(0u, editor().countSent(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ(0, Saved(untitled));
+    EXPECT_EQ(0, Saved(file));
+}
+
+TEST_F(AutosaveTest, StartUpFollowsTheSwitchAndTheInterval) {
+    struct Case {
+        const char* ini;
+        bool checked;
+        bool timer;
+    } cases[] = {
+        {"[cfg]\nenable_autosave=1\nautosave_seconds=1\n", true, true},
+        {"[cfg]\nenable_autosave=1\nautosave_seconds=0\n", true, false},   // checked, but nothing runs
+        {"[cfg]\nenable_autosave=1\nautosave_seconds=-5\n", true, false},
+        {"[cfg]\nenable_autosave=1\n", true, false},
+        {"[cfg]\nenable_autosave=0\nautosave_seconds=1\n", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        Start(c.ini);
+        EXPECT_EQ(c.checked, editor().funcItems()[kCommandToggleAutosave]._init2Check);
+        EXPECT_EQ(c.timer, AutosaveTimerWasArmed());
+    }
+}
+
+TEST_F(AutosaveTest, TheToggleWritesTheSwitchIntoAFileThatDidNotExist) {
+    Start();
+    ASSERT_FALSE(dbl::FileExists(InProcessIniPath()));
+
+    editor().runCommand(kCommandToggleAutosave);
+    EXPECT_TRUE(pluginConfig.autosaveEnabled);
+    EXPECT_EQ(1u, editor().menuChecks().count(kAutosaveCommandId));
+    EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
+    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", IniText());
+    EXPECT_FALSE(AutosaveTimerWasArmed());   // no interval: no timer
+
+    editor().runCommand(kCommandToggleAutosave);
+    EXPECT_FALSE(pluginConfig.autosaveEnabled);
+    EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]);
+    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", IniText());
+}
+
+TEST_F(AutosaveTest, TheToggleStartsAndStopsTheTimer) {
+    Start("[cfg]\nautosave_seconds=1\n");
+    int doc = OpenModified(L"toggled.txt", "before", "after");
+    EXPECT_FALSE(editor().funcItems()[kCommandToggleAutosave]._init2Check);
+
+    editor().runCommand(kCommandToggleAutosave);
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(doc) >= 1; }, 6000));
+    EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
+    EXPECT_EQ(1, GetPrivateProfileIntA("cfg", "enable_autosave", -1, pluginConfig.iniPath));
+
+    editor().runCommand(kCommandToggleAutosave);
+    EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]);
+    EXPECT_EQ(0, GetPrivateProfileIntA("cfg", "enable_autosave", -1, pluginConfig.iniPath));
+    EXPECT_EQ(1, GetPrivateProfileIntA("cfg", "autosave_seconds", -1, pluginConfig.iniPath));
+    EXPECT_FALSE(AutosaveTimerWasArmed());
+}
+
+TEST_F(AutosaveTest, TheReloadRestartsTheTimerWithTheNewInterval) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1000\n");
+    int doc = OpenModified(L"reloaded.txt", "before", "after");
+    const std::string fast = "[cfg]\nenable_autosave=1\nautosave_seconds=1\n";
+    dbl::WriteFileBytes(InProcessIniPath(), fast);
+
+    editor().runCommand(kCommandReloadAutosave);
+    EXPECT_EQ(1000, pluginConfig.autosaveIntervalMs);
+    EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(doc) >= 1; }, 6000));
+    EXPECT_EQ(fast, IniText());   // the reload writes nothing
+
+    dbl::WriteFileBytes(InProcessIniPath(), "[cfg]\nenable_autosave=0\nautosave_seconds=1\n");
+    editor().runCommand(kCommandReloadAutosave);
+    EXPECT_FALSE(pluginConfig.autosaveEnabled);
+    EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]);
+    EXPECT_FALSE(AutosaveTimerWasArmed());
+}
+
+TEST_F(AutosaveTest, TheReloadBoundsAnIntervalThatOverflows) {
+    Start();
+    struct Case {
+        const char* seconds;
+        int32_t intervalMs;
+        bool timer;
+    } cases[] = {
+        {"2147483", 2147483000, true},    // the largest whole second that fits
+        {"2147484", 2147483000, true},    // times 1000 leaves 32 bits
+        {"3000000", 2147483000, true},
+        {"10", 10000, true},
+        {"0", 0, false},
+        {"-3", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        dbl::WriteFileBytes(InProcessIniPath(),
+                            std::string("[cfg]\nenable_autosave=1\nautosave_seconds=") + c.seconds + "\n");
+        editor().runCommand(kCommandReloadAutosave);
+        EXPECT_EQ(c.intervalMs, pluginConfig.autosaveIntervalMs);
+        EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
+        EXPECT_EQ(c.timer, AutosaveTimerWasArmed());
+    }
+}
+
+TEST_F(AutosaveTest, OtherTimerIdsDoNothing) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1000\n");
+    OpenModified(L"other-id.txt", "x", "y");
+    editor().clearRecords();
+    ServiceTimerProc(editor().mainWindow(), WM_TIMER, 1200, 0);
+    ServiceTimerProc(editor().mainWindow(), WM_TIMER, 0, 0);
+    EXPECT_TRUE(editor().sentToEditor().empty());
+    ServiceTimerProc(nullptr, WM_TIMER, kAutosaveTimerId, 0);   // the window argument is not used
+    EXPECT_EQ(1u, editor().countSent(NPPM_SAVECURRENTFILE));
+}

@@ -1,0 +1,204 @@
+// The bookmark index of the current document: rebuild, lookup with its check
+// and rescan, and the selection of a definition line.
+#include "tests/inproc/bookmark_fixture.h"
+
+#include <string>
+
+namespace {
+
+std::string Lines(int count, const std::string& prefix) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "&<" + prefix + std::to_string(i) + ">\r\n";
+    return text;
+}
+
+// A line of exactly `length` bytes, "\r\n" included, ending in the definition.
+std::string LineOfLength(size_t length, const std::string& name) {
+    std::string tail = "&<" + name + ">\r\n";
+    return std::string(length - tail.size(), '.') + tail;
+}
+
+}  // namespace
+
+using BookmarkIndexTest = BookmarkTest;
+
+TEST_F(BookmarkIndexTest, RebuildIndexesTheFirstValidDefinitionOfEachLine) {
+    int doc = Open(L"a.txt", "&<alpha>\r\nx &<beta> &<gamma>\r\n&<two words>\r\n&<&<top>\r\n&<x &<y>\r\n&<>\r\n");
+    RebuildBookmarkIndex();
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}, {KeyIn(doc, "beta"), 1}, {KeyIn(doc, "top"), 3},
+                         {KeyIn(doc, "y"), 4}}),
+              Rows(BookmarkIndex));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}, {KeyIn(doc, "beta"), 1}, {KeyIn(doc, "top"), 3},
+                         {KeyIn(doc, "y"), 4}}),
+              Rows(SortedBookmarks));
+}
+
+TEST_F(BookmarkIndexTest, NamesOf253BytesAreIndexedAnd254AreNot) {
+    std::string n253(253, 'a'), n254(254, 'b');
+    int doc = Open(L"a.txt", "&<" + n253 + ">\n&<" + n254 + ">\n");
+    RebuildBookmarkIndex();
+    EXPECT_EQ((EntryRows{{KeyIn(doc, n253), 0}}), Rows(BookmarkIndex));
+}
+
+// The three length classes: below 520 bytes, 520 to 4999, and 5000 or more
+// (never read), counted with the line end.
+TEST_F(BookmarkIndexTest, LineLengthClasses) {
+    std::string text = LineOfLength(519, "l519") + LineOfLength(520, "l520") + LineOfLength(4999, "l4999") +
+                       LineOfLength(5000, "l5000") + LineOfLength(600, "l600") + LineOfLength(7000, "l7000");
+    int doc = Open(L"long.txt", text);
+    RebuildBookmarkIndex();
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "l519"), 0}, {KeyIn(doc, "l520"), 1}, {KeyIn(doc, "l4999"), 2},
+                         {KeyIn(doc, "l600"), 4}}),
+              Rows(BookmarkIndex));
+    BookmarkIndex.Clear();
+    EXPECT_EQ(4, FindBookmarkLine("l600"));
+    EXPECT_EQ(-1, FindBookmarkLine("l5000"));
+    EXPECT_EQ(-1, FindBookmarkLine("l7000"));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "l600"), 4}}), Rows(BookmarkIndex));
+}
+
+TEST_F(BookmarkIndexTest, ADocumentOf120DefinitionsKeepsTheLast100) {
+    int doc = Open(L"many.txt", Lines(120, "b"));
+    RebuildBookmarkIndex();
+    ASSERT_EQ(100u, BookmarkIndex.Count());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b20"), 20)), Rows(BookmarkIndex).front());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b119"), 119)), Rows(BookmarkIndex).back());
+
+    // The lookup of an unindexed name finds it by the scan and adds it,
+    // dropping the oldest entry.
+    EXPECT_EQ(5, FindBookmarkLine("b5"));
+    ASSERT_EQ(100u, BookmarkIndex.Count());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b21"), 21)), Rows(BookmarkIndex).front());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b5"), 5)), Rows(BookmarkIndex).back());
+    EXPECT_EQ(-1, BookmarkIndex.Find(KeyIn(doc, "b20").c_str()));
+    // The sorted copy is made by rebuilds only.
+    EXPECT_EQ(100u, SortedBookmarks.Count());
+    EXPECT_EQ(-1, SortedBookmarks.Find(KeyIn(doc, "b5").c_str()));
+}
+
+TEST_F(BookmarkIndexTest, AMovedDefinitionIsFoundByTheRescanAndWrittenBack) {
+    std::string text;
+    for (int i = 0; i < 10; ++i) text += "line\n";
+    text += "&<target>\nend\n";
+    int doc = Open(L"moved.txt", text);
+    RebuildBookmarkIndex();
+    ASSERT_EQ(10, BookmarkIndex.Find(KeyIn(doc, "target").c_str()));
+    editor().setText(doc, "new\nnew\n" + text);
+    EXPECT_EQ(12, FindBookmarkLine("target"));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "target"), 12}}), Rows(BookmarkIndex));
+    // The next lookup is answered by the index and its one-line check.
+    editor().clearRecords();
+    EXPECT_EQ(12, FindBookmarkLine("target"));
+    EXPECT_EQ(1u, editor().countSent(SCI_GETLINE));
+}
+
+TEST_F(BookmarkIndexTest, ADeletedDefinitionGivesNoLineAndItsEntryStays) {
+    int doc = Open(L"gone.txt", "a\n&<gone>\nb\n");
+    RebuildBookmarkIndex();
+    editor().setText(doc, "a\nb\n");
+    EXPECT_EQ(-1, FindBookmarkLine("gone"));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "gone"), 1}}), Rows(BookmarkIndex));
+}
+
+TEST_F(BookmarkIndexTest, AnIndexedLineBeyondTheEndHoldsNothing) {
+    int doc = Open(L"short.txt", "&<x>\n");
+    BookmarkIndex.Add(KeyIn(doc, "x").c_str(), 50);
+    EXPECT_EQ(0, FindBookmarkLine("x"));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "x"), 0}}), Rows(BookmarkIndex));
+}
+
+TEST_F(BookmarkIndexTest, TheSameNameOnTwoLines) {
+    std::string text = "0\n1\n2\n&<twice>\n4\n5\n6\n7\n8\n&<twice>\n";
+    int doc = Open(L"twice.txt", text);
+    RebuildBookmarkIndex();
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "twice"), 3}, {KeyIn(doc, "twice"), 9}}), Rows(BookmarkIndex));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "twice"), 9}, {KeyIn(doc, "twice"), 3}}), Rows(SortedBookmarks));
+    EXPECT_EQ(3, FindBookmarkLine("twice"));
+}
+
+TEST_F(BookmarkIndexTest, LookupNameLengths) {
+    std::string n254(254, 'c'), n255(255, 'd'), n256(256, 'e');
+    int doc = Open(L"names.txt", "&<" + n254 + ">\n&<" + n255 + ">\n&<" + n256 + ">\n");
+    RebuildBookmarkIndex();
+    EXPECT_EQ(0u, BookmarkIndex.Count());
+    EXPECT_EQ(0, FindBookmarkLine(n254.c_str()));
+    EXPECT_EQ(1, FindBookmarkLine(n255.c_str()));
+    editor().clearRecords();
+    EXPECT_EQ(-1, FindBookmarkLine(n256.c_str()));
+    EXPECT_EQ(0u, editor().countSent(SCI_GETLINE));
+    EXPECT_EQ(-1, FindBookmarkLine(""));
+    EXPECT_EQ(-1, FindBookmarkLine(nullptr));
+    EXPECT_EQ((EntryRows{{KeyIn(doc, n254), 0}, {KeyIn(doc, n255), 1}}), Rows(BookmarkIndex));
+}
+
+// The lookup tests the text "&<name>" anywhere in the line, not the syntax.
+TEST_F(BookmarkIndexTest, TheLookupAcceptsADefinitionThatIsNotTheFirstOnItsLine) {
+    Open(L"loose.txt", "x &<beta> &<gamma>\n&<&<inner>\n");
+    EXPECT_EQ(0, FindBookmarkLine("gamma"));
+    EXPECT_EQ(1, FindBookmarkLine("inner"));
+}
+
+TEST_F(BookmarkIndexTest, TwoDocumentsWithTheSameNameUnderRefreshOff) {
+    int first = Open(L"first.txt", "&<intro>\n");
+    int second = Open(L"second.txt", "a\nb\nc\nd\n&<intro>\n", 65001, 0);
+    editor().activate(first);
+    EXPECT_EQ(0, FindBookmarkLine("intro"));
+    editor().activate(second);
+    EXPECT_EQ(4, FindBookmarkLine("intro"));
+    editor().activate(first);
+    EXPECT_EQ(0, FindBookmarkLine("intro"));
+    EXPECT_EQ((EntryRows{{KeyIn(first, "intro"), 0}, {KeyIn(second, "intro"), 4}}), Rows(BookmarkIndex));
+}
+
+TEST_F(BookmarkIndexTest, WithoutAViewTheRebuildOnlyEmptiesTheIndex) {
+    int doc = Open(L"a.txt", "&<alpha>\n");
+    RebuildBookmarkIndex();
+    editor().setCurrentView(-1);
+    RebuildBookmarkIndex();
+    EXPECT_EQ(0u, BookmarkIndex.Count());
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}}), Rows(SortedBookmarks));
+    EXPECT_EQ(-1, FindBookmarkLine("alpha"));
+}
+
+TEST_F(BookmarkIndexTest, TheBufferActivationRebuildsOnlyUnderAutomaticRefresh) {
+    int first = Open(L"first.txt", "&<one>\n");
+    int second = Open(L"second.txt", "&<two>\n");
+    pluginConfig.autoRefreshMarkView = false;
+    editor().activate(first);
+    EXPECT_EQ(0u, BookmarkIndex.Count());
+    pluginConfig.autoRefreshMarkView = true;
+    editor().activate(first);
+    EXPECT_EQ((EntryRows{{KeyIn(first, "one"), 0}}), Rows(BookmarkIndex));
+    editor().activate(second);
+    EXPECT_EQ((EntryRows{{KeyIn(second, "two"), 0}}), Rows(BookmarkIndex));
+}
+
+TEST_F(BookmarkIndexTest, SelectBookmarkLineTestsTheLineForTheKeysName) {
+    std::string text = "intro\n&<abc>\nlast";
+    int doc = Open(L"select.txt", text);
+    EXPECT_TRUE(SelectBookmarkLine(1, "abc C:\\dir\\file.txt"));
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
+
+    editor().setCaret(0);
+    EXPECT_TRUE(SelectBookmarkLine(0, "abc C:\\dir\\file.txt"));   // examined, no definition there
+    EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+    EXPECT_TRUE(SelectBookmarkLine(3, "abc"));                     // the line count: an empty line
+    EXPECT_FALSE(SelectBookmarkLine(4, "abc"));
+    EXPECT_FALSE(SelectBookmarkLine(-1, "abc"));
+    EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+}
+
+TEST_F(BookmarkIndexTest, SelectBookmarkLineOnTheLastLineWithoutALineEnd) {
+    std::string text = "a\n&<end>";
+    int doc = Open(L"end.txt", text);
+    EXPECT_TRUE(SelectBookmarkLine(1, "end x"));
+    EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(2, 8)), Selection(doc));
+}
+
+TEST_F(BookmarkIndexTest, SelectBookmarkLineRefusesLinesOf5000BytesOrMore) {
+    std::string text = LineOfLength(5000, "big") + LineOfLength(4999, "fits");
+    int doc = Open(L"big.txt", text);
+    EXPECT_FALSE(SelectBookmarkLine(0, "big"));
+    EXPECT_TRUE(SelectBookmarkLine(1, "fits"));
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
+}

@@ -1,0 +1,174 @@
+// Reading the configuration file and the edit command.
+#include "config/config.h"
+#include "config/config_rules.h"
+#include "plugin/command_table.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <string.h>
+
+#include <string>
+
+using ConfigTest = PluginTest;
+
+namespace {
+
+std::string DefaultFileBytes() {
+    std::string bytes;
+    for (const char* line : kDefaultConfigurationLines) bytes += std::string(line) + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(ConfigTest, IniPathIsTheModulesNameWithIni) {
+    std::string expected = dbl::WideToUtf8(InProcessIniPath());  // the build folder's path is ASCII
+    EXPECT_STREQ(expected.c_str(), pluginConfig.iniPath);
+    EXPECT_EQ(".ini", expected.substr(expected.size() - 4));
+}
+
+TEST_F(ConfigTest, NoFileGivesTheDefaults) {
+    UseConfiguration("");
+    EXPECT_EQ(0, pluginConfig.doclinkMarkStyle);
+    EXPECT_EQ(4, pluginConfig.urlMarkStyle);
+    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    EXPECT_TRUE(pluginConfig.hideFoldLines);
+    EXPECT_FALSE(pluginConfig.autosaveEnabled);
+    EXPECT_EQ(0, pluginConfig.autosaveIntervalMs);
+    EXPECT_TRUE(pluginConfig.autoRefreshMarkView);
+    EXPECT_TRUE(pluginConfig.autoSortMarkView);
+    EXPECT_STREQ("", pluginConfig.defaultLanguage);
+    EXPECT_EQ(100, pluginConfig.setLanguageDelayMs);
+}
+
+TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
+    UseConfiguration(
+        "[cfg]\r\ndoclink_line_mark_style=23\r\nurl_line_mark_style=-1\r\nopen_with_npp=\".txt.py.\"\r\n"
+        "hide_fold_line=0\r\nenable_autosave=7\r\nautosave_seconds=10\r\nauto_refresh_mark_view=0\r\n"
+        "auto_sort_mark_view=0\r\ndefault_language=PYTHON\r\nset_lang_delay=250\r\n");
+    EXPECT_EQ(23, pluginConfig.doclinkMarkStyle);
+    EXPECT_EQ(-1, pluginConfig.urlMarkStyle);
+    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);  // the quotes are dropped
+    EXPECT_FALSE(pluginConfig.hideFoldLines);
+    EXPECT_TRUE(pluginConfig.autosaveEnabled);
+    EXPECT_EQ(10000, pluginConfig.autosaveIntervalMs);
+    EXPECT_FALSE(pluginConfig.autoRefreshMarkView);
+    EXPECT_FALSE(pluginConfig.autoSortMarkView);
+    EXPECT_STREQ("PYTHON", pluginConfig.defaultLanguage);
+    EXPECT_EQ(250, pluginConfig.setLanguageDelayMs);
+}
+
+TEST_F(ConfigTest, HideFoldLineZeroChangesNothingElse) {
+    UseConfiguration("[cfg]\r\nhide_fold_line=0\r\n");
+    EXPECT_FALSE(pluginConfig.hideFoldLines);
+    EXPECT_EQ(0, pluginConfig.doclinkMarkStyle);
+    EXPECT_EQ(4, pluginConfig.urlMarkStyle);
+    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+}
+
+TEST_F(ConfigTest, IntervalsAndDelaysFollowTheirRules) {
+    struct Case {
+        const char* seconds;
+        int32_t intervalMs;
+        const char* delay;
+        int32_t delayMs;
+    } cases[] = {
+        {"0", 0, "50", 100},
+        {"-3", 0, "0", 100},
+        {"10", 10000, "-20", 100},
+        {"2147483647", 2147483000, "250", 250},   // bounded, never wrapped
+        {"4294967295", 0, "4294967295", 100},      // read as -1
+        {"abc", 0, "xyz", 100},                    // not a number reads as 0
+        {"12abc", 12000, "300ms", 300},            // digits up to the first other character
+    };
+    for (const Case& c : cases) {
+        UseConfiguration(std::string("[cfg]\r\nautosave_seconds=") + c.seconds + "\r\nset_lang_delay=" + c.delay + "\r\n");
+        EXPECT_EQ(c.intervalMs, pluginConfig.autosaveIntervalMs) << c.seconds;
+        EXPECT_EQ(c.delayMs, pluginConfig.setLanguageDelayMs) << c.delay;
+    }
+}
+
+TEST_F(ConfigTest, LongStringValuesAreCutToTheirFields) {
+    std::string extensions(700, 'e');
+    std::string language(80, 'L');
+    UseConfiguration("[cfg]\r\nopen_with_npp=" + extensions + "\r\ndefault_language=" + language + "\r\n");
+    EXPECT_EQ(std::string(509, 'e'), pluginConfig.openInEditorExtensions);
+    EXPECT_EQ(std::string(49, 'L'), pluginConfig.defaultLanguage);
+}
+
+TEST_F(ConfigTest, GarbageLinesGiveDefinedValues) {
+    std::string garbage = "[cfg]\r\n=\r\n\x01\x02=\x03\r\nhide_fold_line\r\n==\r\nurl_line_mark_style=  8  \r\n";
+    garbage += std::string(5000, 'z') + "\r\ndoclink_line_mark_style=\xB1\xEA\r\n";
+    UseConfiguration(garbage);
+    EXPECT_TRUE(pluginConfig.hideFoldLines);  // a key without "=" is no key
+    EXPECT_EQ(8, pluginConfig.urlMarkStyle);  // blanks around a value do not count
+    EXPECT_EQ(0, pluginConfig.doclinkMarkStyle);
+}
+
+TEST_F(ConfigTest, AFileThatIsNoAnsiTextGivesTheDefaults) {
+    // A byte-order mark makes the profile reader take the file as UTF-16.
+    UseConfiguration("\xFF\xFE[cfg]\r\nurl_line_mark_style=8\r\nhide_fold_line=0\r\n");
+    EXPECT_EQ(4, pluginConfig.urlMarkStyle);
+    EXPECT_TRUE(pluginConfig.hideFoldLines);
+    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+}
+
+TEST_F(ConfigTest, EditCommandAnsweredNoWritesAndOpensNothing) {
+    editor().queueAnswer(IDNO);
+    editor().runCommand(kCommandEditConfiguration);
+    ASSERT_EQ(1u, editor().messageBoxes().size());
+    const dbl::MessageBoxSeen& box = editor().messageBoxes()[0];
+    EXPECT_EQ(L"配置文件不存在，是否创建", box.text);
+    EXPECT_EQ(L"提示", box.caption);
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO), box.buttons);
+    EXPECT_EQ(nullptr, box.owner);
+    EXPECT_FALSE(dbl::FileExists(InProcessIniPath()));
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+}
+
+TEST_F(ConfigTest, EditCommandAnsweredYesWritesTheCommentedFileAndOpensIt) {
+    editor().queueAnswer(IDYES);
+    editor().runCommand(kCommandEditConfiguration);
+    ASSERT_EQ(1u, editor().messageBoxes().size());
+    EXPECT_EQ(DefaultFileBytes(), dbl::ReadFileBytes(InProcessIniPath()));
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[0]);
+    // Writing the file does not change the settings in use.
+    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    EXPECT_EQ(0, pluginConfig.autosaveIntervalMs);
+}
+
+TEST_F(ConfigTest, EditCommandOpensAnExistingFileWithoutAsking) {
+    dbl::WriteFileBytes(InProcessIniPath(), "[cfg]\r\nhide_fold_line=0\r\n");
+    editor().runCommand(kCommandEditConfiguration);
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_EQ("[cfg]\r\nhide_fold_line=0\r\n", dbl::ReadFileBytes(InProcessIniPath()));
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[0]);
+}
+
+TEST_F(ConfigTest, EditCommandReportsAFileThatCannotBeCreated) {
+    std::wstring folder = dbl::TempDir(L"config-missing-folder");
+    std::string missing = std::string(folder.begin(), folder.end()) + "\\no such folder\\Quillstone.ini";
+    snprintf(pluginConfig.iniPath, sizeof pluginConfig.iniPath, "%s", missing.c_str());
+    editor().queueAnswer(IDYES);
+    editor().queueAnswer(IDOK);
+    editor().runCommand(kCommandEditConfiguration);
+    ASSERT_EQ(2u, editor().messageBoxes().size());
+    EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[0].text);
+    const dbl::MessageBoxSeen& failure = editor().messageBoxes()[1];
+    EXPECT_EQ(L"配置文件创建失败", failure.text);
+    EXPECT_EQ(L"提示", failure.caption);
+    EXPECT_EQ(static_cast<UINT>(MB_OK), failure.buttons);
+    EXPECT_EQ(nullptr, failure.owner);
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+}
+
+TEST_F(ConfigTest, WritingASwitchCreatesTheFileHoldingOnlyThatKey) {
+    WriteConfigSwitch("enable_autosave", true);
+    EXPECT_EQ(1, ReadConfigInt("enable_autosave", 0));
+    WriteConfigSwitch("enable_autosave", false);
+    EXPECT_EQ(0, ReadConfigInt("enable_autosave", 1));
+    std::string bytes = dbl::ReadFileBytes(InProcessIniPath());
+    EXPECT_NE(std::string::npos, bytes.find("[cfg]"));
+    EXPECT_NE(std::string::npos, bytes.find("enable_autosave=0"));
+}

@@ -1,0 +1,624 @@
+// The editor double itself: its views' line model, its notification order when
+// opening files (also re-entrantly), message boxes, timers, debugger output and
+// the editor's own link check, driven through a small fake plugin.
+#include "tests/host/editor_double.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// --- a fake plugin: six functions over globals, recording what they see
+
+struct FakePlugin {
+    std::vector<std::string> calls;
+    std::vector<unsigned> codes;
+    std::vector<HWND> senders;
+    std::vector<SCNotification> records;
+    std::function<void(const SCNotification&)> onNotify;
+    NppData npp{};
+    FuncItem items[2]{};
+    int commandRuns = 0;
+};
+
+FakePlugin* fake = nullptr;
+
+void FakeSetInfo(NppData data) {
+    fake->calls.push_back("setInfo");
+    fake->npp = data;
+}
+const wchar_t* FakeGetName() {
+    fake->calls.push_back("getName");
+    return L"Fake";
+}
+void FakeCommand() { ++fake->commandRuns; }
+FuncItem* FakeGetFuncsArray(int* count) {
+    fake->calls.push_back("getFuncsArray");
+    for (FuncItem& item : fake->items) item._pFunc = FakeCommand;
+    *count = 2;
+    return fake->items;
+}
+void FakeBeNotified(SCNotification* n) {
+    fake->codes.push_back(n->nmhdr.code);
+    fake->senders.push_back(static_cast<HWND>(n->nmhdr.hwndFrom));
+    fake->records.push_back(*n);
+    if (fake->onNotify) fake->onNotify(*n);
+}
+LRESULT FakeMessageProc(UINT, WPARAM, LPARAM) { return TRUE; }
+BOOL FakeIsUnicode() {
+    fake->calls.push_back("isUnicode");
+    return TRUE;
+}
+
+dbl::PluginApi FakeApi() {
+    dbl::PluginApi api;
+    api.setInfo = FakeSetInfo;
+    api.getName = FakeGetName;
+    api.getFuncsArray = FakeGetFuncsArray;
+    api.beNotified = FakeBeNotified;
+    api.messageProc = FakeMessageProc;
+    api.isUnicode = FakeIsUnicode;
+    return api;
+}
+
+class DoubleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake = &plugin_;
+        editor_.attach(FakeApi());
+        dir_ = dbl::TempDir(L"double");
+    }
+    void TearDown() override { fake = nullptr; }
+
+    LRESULT ToView(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageW(editor_.view(editor_.currentView()), message, wParam, lParam);
+    }
+    LRESULT ToEditor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageW(editor_.mainWindow(), message, wParam, lParam);
+    }
+    std::wstring File(const std::wstring& name, const std::string& bytes) {
+        std::wstring path = dir_ + L"\\" + name;
+        dbl::WriteFileBytes(path, bytes);
+        return path;
+    }
+    int Untitled(const std::string& bytes) {
+        int doc = editor_.newUntitled();
+        editor_.setText(doc, bytes);
+        return doc;
+    }
+    void Forget() {
+        plugin_.codes.clear();
+        plugin_.senders.clear();
+        plugin_.records.clear();
+    }
+
+    FakePlugin plugin_;
+    dbl::EditorDouble editor_;
+    std::wstring dir_;
+};
+
+using Codes = std::vector<unsigned>;
+
+}  // namespace
+
+TEST_F(DoubleTest, LoadsInTheEditorsOrderAndNumbersTheCommands) {
+    EXPECT_EQ((std::vector<std::string>{"isUnicode", "getName", "setInfo", "getFuncsArray"}), plugin_.calls);
+    EXPECT_EQ((Codes{NPPN_TBMODIFICATION, NPPN_READY}), plugin_.codes);
+    EXPECT_EQ(editor_.mainWindow(), plugin_.senders[0]);
+    EXPECT_EQ(editor_.mainWindow(), plugin_.npp._nppHandle);
+    EXPECT_EQ(editor_.view(0), plugin_.npp._scintillaMainHandle);
+    EXPECT_EQ(editor_.view(1), plugin_.npp._scintillaSecondHandle);
+    EXPECT_NE(editor_.view(2), editor_.view(0));
+    EXPECT_EQ(L"Fake", editor_.pluginName());
+    ASSERT_EQ(2, editor_.funcCount());
+    EXPECT_EQ(22000, plugin_.items[0]._cmdID);
+    EXPECT_EQ(22001, editor_.commandId(1));
+    editor_.runCommand(1);
+    EXPECT_EQ(1, plugin_.commandRuns);
+}
+
+TEST_F(DoubleTest, SplitsLinesAfterLfLoneCrAndCrLf) {
+    struct Case {
+        std::string text;
+        std::vector<int> lengths;   // SCI_LINELENGTH of each line
+    } cases[] = {
+        {"", {0}},
+        {"abc", {3}},
+        {"a\nb", {2, 1}},
+        {"a\r\nbc\r\n", {3, 4, 0}},
+        {"a\rb", {2, 1}},
+        {"\r\r\n\n", {1, 2, 1, 0}},
+        {"x\r", {2, 0}},
+        {"\n\r", {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        Untitled(c.text);
+        const int count = static_cast<int>(c.lengths.size());
+        ASSERT_EQ(count, ToView(SCI_GETLINECOUNT));
+        EXPECT_EQ(static_cast<LRESULT>(c.text.size()), ToView(SCI_GETLENGTH));
+        EXPECT_EQ(static_cast<LRESULT>(c.text.size()), ToView(SCI_GETTEXTLENGTH));
+        int start = 0;
+        for (int line = 0; line < count; ++line) {
+            EXPECT_EQ(c.lengths[line], ToView(SCI_LINELENGTH, line)) << line;
+            EXPECT_EQ(start, ToView(SCI_POSITIONFROMLINE, line)) << line;
+            char buffer[16];
+            memset(buffer, '#', sizeof buffer);
+            EXPECT_EQ(c.lengths[line], ToView(SCI_GETLINE, line, reinterpret_cast<LPARAM>(buffer)));
+            EXPECT_EQ(c.text.substr(start, c.lengths[line]), std::string(buffer, c.lengths[line]));
+            EXPECT_EQ('#', buffer[c.lengths[line]]) << "no zero is added";
+            for (int pos = start; pos < start + c.lengths[line]; ++pos)
+                EXPECT_EQ(line, ToView(SCI_LINEFROMPOSITION, pos)) << pos;
+            start += c.lengths[line];
+        }
+        EXPECT_EQ(0, ToView(SCI_LINELENGTH, count));
+        EXPECT_EQ(0, ToView(SCI_LINELENGTH, count + 5));
+        EXPECT_EQ(0, ToView(SCI_GETLINE, count, 0));
+        EXPECT_EQ(count - 1, ToView(SCI_LINEFROMPOSITION, static_cast<WPARAM>(c.text.size())));
+    }
+    editor_.setLineCountSkew(-1);
+    EXPECT_EQ(2, ToView(SCI_GETLINECOUNT));   // "\n\r" has 3
+}
+
+TEST_F(DoubleTest, TextRangeIsClippedToTheDocumentAndEndsInAZero) {
+    Untitled("hello");
+    struct Case {
+        intptr_t from, to;
+        std::string expected;
+    } cases[] = {
+        {1, 3, "el"}, {3, -1, "lo"}, {2, 100, "llo"}, {-5, 2, "he"}, {0, 5, "hello"}, {4, 2, ""}, {7, 9, ""}, {5, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.to);
+        char buffer[16];
+        memset(buffer, '#', sizeof buffer);
+        Sci_TextRange range{c.from, c.to, buffer};
+        EXPECT_EQ(static_cast<LRESULT>(c.expected.size()), ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)));
+        EXPECT_EQ(c.expected, std::string(buffer));
+        EXPECT_EQ('#', buffer[c.expected.size() + 1]);
+    }
+}
+
+TEST_F(DoubleTest, CharacterPointerShowsTheBytesUntilSwitchedOff) {
+    Untitled("abc");
+    const char* bytes = reinterpret_cast<const char*>(ToView(SCI_GETCHARACTERPOINTER));
+    ASSERT_NE(nullptr, bytes);
+    EXPECT_STREQ("abc", bytes);
+    editor_.setCharacterPointerEnabled(false);
+    EXPECT_EQ(0, ToView(SCI_GETCHARACTERPOINTER));
+}
+
+// The view reports caret and selection changes made by messages at its next
+// update, from the message loop: a jump made of several messages is reported
+// once, and never from inside the plugin's own SendMessage.
+TEST_F(DoubleTest, CaretMessagesMoveTheCaretAndUpdateTheViewFromTheMessageLoop) {
+    int doc = Untitled("one\ntwo\nthree");
+    Forget();
+    ToView(SCI_GOTOLINE, 2, 1);
+    EXPECT_EQ(8, editor_.document(doc).caret);
+    EXPECT_EQ(8, editor_.document(doc).anchor);
+    ToView(SCI_SETSELECTIONSTART, 4);
+    ToView(SCI_SETSELECTIONEND, 7);
+    EXPECT_EQ(4, editor_.document(doc).anchor);
+    EXPECT_EQ(7, ToView(SCI_GETCURRENTPOS));
+    EXPECT_TRUE(plugin_.codes.empty());
+    EXPECT_TRUE(editor_.pumpUntil([&] { return !plugin_.codes.empty(); }, 2000));
+    editor_.pump(20);
+    EXPECT_EQ((Codes{SCN_UPDATEUI}), plugin_.codes);
+    EXPECT_EQ(editor_.view(0), plugin_.senders[0]);
+
+    // A move made while the plugin handles SCN_UPDATEUI is reported after
+    // that handler, not inside it.
+    Forget();
+    int depth = 0, deepest = 0;
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code != SCN_UPDATEUI) return;
+        deepest = std::max(deepest, ++depth);
+        if (plugin_.codes.size() == 1) ToView(SCI_GOTOLINE, 0, 1);
+        --depth;
+    };
+    ToView(SCI_GOTOLINE, 1, 1);
+    EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() >= 2; }, 2000));
+    EXPECT_EQ(1, deepest);
+    EXPECT_EQ(0, editor_.document(doc).caret);
+
+    // The test's next action comes after the pending update.
+    plugin_.onNotify = nullptr;
+    Forget();
+    ToView(SCI_GOTOLINE, 1, 1);
+    editor_.setCaret(2);
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_UPDATEUI}), plugin_.codes);
+    editor_.pump(20);
+    EXPECT_EQ(2u, plugin_.codes.size());
+}
+
+TEST_F(DoubleTest, MarkersArePerLineBitSets) {
+    int doc = Untitled("a\nb\nc");
+    ToView(SCI_MARKERDEFINE, 22, 4);
+    EXPECT_GE(ToView(SCI_MARKERADD, 1, 22), 0);
+    ToView(SCI_MARKERADD, 1, 5);
+    ToView(SCI_MARKERADD, 2, 22);
+    EXPECT_EQ(-1, ToView(SCI_MARKERADD, 3, 22));
+    EXPECT_EQ(static_cast<LRESULT>((1u << 22) | (1u << 5)), ToView(SCI_MARKERGET, 1));
+    ToView(SCI_MARKERDELETE, 1, 22);
+    EXPECT_EQ(1 << 5, ToView(SCI_MARKERGET, 1));
+    ToView(SCI_MARKERDELETEALL, 22);
+    EXPECT_EQ(0, ToView(SCI_MARKERGET, 2));
+    EXPECT_EQ(1 << 5, ToView(SCI_MARKERGET, 1));
+    ToView(SCI_MARKERDELETEALL, static_cast<WPARAM>(-1));
+    EXPECT_TRUE(editor_.document(doc).markers.empty());
+    EXPECT_EQ(4, editor_.document(doc).markerSymbols[22]);
+    ToView(SCI_SETFOLDFLAGS, 0);
+    EXPECT_EQ(0, editor_.document(doc).foldFlags);
+    EXPECT_EQ(1u, editor_.countSent(SCI_SETFOLDFLAGS));
+    EXPECT_EQ(4u, editor_.countSent(SCI_MARKERADD));
+}
+
+TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
+    wchar_t buffer[512];
+    editor_.newUntitled();
+    ASSERT_TRUE(ToEditor(NPPM_GETFULLCURRENTPATH, 512, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_STREQ(L"new 1", buffer);
+    ASSERT_TRUE(ToEditor(NPPM_GETCURRENTDIRECTORY, 512, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_STREQ(L"", buffer);
+    ASSERT_TRUE(ToEditor(NPPM_GETEXTPART, 100, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_STREQ(L"", buffer);
+
+    std::wstring path = File(L"notes.txt", "x");
+    ASSERT_GE(editor_.openFile(path), 0);
+    ASSERT_TRUE(ToEditor(NPPM_GETFULLCURRENTPATH, 512, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_EQ(path, buffer);
+    ASSERT_TRUE(ToEditor(NPPM_GETCURRENTDIRECTORY, 512, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_EQ(dir_, buffer);
+    ASSERT_TRUE(ToEditor(NPPM_GETEXTPART, 100, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_STREQ(L".txt", buffer);
+
+    // A path that does not fit is refused and nothing is written.
+    wcscpy(buffer, L"untouched");
+    EXPECT_FALSE(ToEditor(NPPM_GETFULLCURRENTPATH, path.size(), reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_STREQ(L"untouched", buffer);
+    EXPECT_TRUE(ToEditor(NPPM_GETFULLCURRENTPATH, path.size() + 1, reinterpret_cast<LPARAM>(buffer)));
+
+    int view = -1;
+    ToEditor(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&view));
+    EXPECT_EQ(0, view);
+    editor_.setCurrentView(-1);
+    view = 7;
+    ToEditor(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&view));
+    EXPECT_EQ(-1, view);
+
+    EXPECT_FALSE(ToEditor(NPPM_GETPLUGINSCONFIGDIR, 512, reinterpret_cast<LPARAM>(buffer)));
+    editor_.setPluginsConfigDir(L"C:\\config");
+    EXPECT_TRUE(ToEditor(NPPM_GETPLUGINSCONFIGDIR, 512, reinterpret_cast<LPARAM>(buffer)));
+    EXPECT_STREQ(L"C:\\config", buffer);
+}
+
+TEST_F(DoubleTest, RecordsTheEditorRequests) {
+    int first = -1;
+    EXPECT_FALSE(ToEditor(NPPM_ALLOCATEMARKER, 2, reinterpret_cast<LPARAM>(&first)));
+    EXPECT_EQ(0, first);
+    editor_.setAllocateMarkerAnswer(true, 3);
+    EXPECT_TRUE(ToEditor(NPPM_ALLOCATEMARKER, 2, reinterpret_cast<LPARAM>(&first)));
+    EXPECT_EQ(3, first);
+    editor_.setNppVersion(MAKELONG(69, 8));
+    EXPECT_EQ(MAKELONG(69, 8), ToEditor(NPPM_GETNPPVERSION));
+
+    HBITMAP bitmap = CreateBitmap(20, 16, 1, 32, nullptr);
+    toolbarIcons icons{bitmap, nullptr};
+    ToEditor(NPPM_ADDTOOLBARICON, 22000, reinterpret_cast<LPARAM>(&icons));
+    ASSERT_EQ(1u, editor_.toolbarIcons().size());
+    EXPECT_EQ(22000, editor_.toolbarIcons()[0].commandId);
+    EXPECT_EQ(bitmap, editor_.toolbarIcons()[0].bitmap);
+    EXPECT_EQ(20, editor_.toolbarIcons()[0].bitmapWidth);
+    EXPECT_EQ(16, editor_.toolbarIcons()[0].bitmapHeight);
+    EXPECT_EQ(32, editor_.toolbarIcons()[0].bitmapBitsPixel);
+    DeleteObject(bitmap);
+
+    ToEditor(NPPM_SETMENUITEMCHECK, 22004, 1);
+    ToEditor(NPPM_MENUCOMMAND, 0, 46001);
+    EXPECT_TRUE(editor_.menuChecks()[22004]);
+    EXPECT_EQ(std::vector<int>{46001}, editor_.menuCommands());
+
+    wchar_t name[] = L"Marks", module[] = L"Quillstone.dll";
+    tTbData data{};
+    data.pszName = name;
+    data.pszModuleName = module;
+    data.dlgID = 6;
+    ToEditor(NPPM_DMMREGASDCKDLG, 0, reinterpret_cast<LPARAM>(&data));
+    name[0] = L'X';
+    ASSERT_EQ(1u, editor_.dockingRegistrations().size());
+    EXPECT_EQ(L"Marks", editor_.dockingRegistrations()[0].name);
+    EXPECT_EQ(L"Quillstone.dll", editor_.dockingRegistrations()[0].moduleName);
+    EXPECT_EQ(6, editor_.dockingRegistrations()[0].data.dlgID);
+
+    HWND dialog = editor_.view(2);
+    ToEditor(NPPM_MODELESSDIALOG, MODELESSDIALOGADD, reinterpret_cast<LPARAM>(dialog));
+    EXPECT_EQ(std::vector<HWND>{dialog}, editor_.modelessDialogs());
+    ToEditor(NPPM_MODELESSDIALOG, MODELESSDIALOGREMOVE, reinterpret_cast<LPARAM>(dialog));
+    EXPECT_TRUE(editor_.modelessDialogs().empty());
+
+    EXPECT_EQ(9u, editor_.sentToEditor().size());
+    EXPECT_EQ(static_cast<UINT>(NPPM_ALLOCATEMARKER), editor_.sentToEditor()[0].message);
+    editor_.clearRecords();
+    EXPECT_TRUE(editor_.sentToEditor().empty());
+    EXPECT_TRUE(editor_.toolbarIcons().empty());
+    EXPECT_EQ(0u, editor_.countSent(NPPM_ALLOCATEMARKER));
+}
+
+TEST_F(DoubleTest, OpeningSendsTheEditorsNotificationsInOrder) {
+    std::wstring a = File(L"a.txt", "alpha"), b = File(L"b.txt", "beta");
+    int untitled = editor_.newUntitled();
+    Forget();
+    // Replacing the clean untitled first tab: one BUFFERACTIVATED more, first.
+    int docA = editor_.openFile(a);
+    ASSERT_GE(docA, 0);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_BUFFERACTIVATED, NPPN_FILEOPENED,
+                     NPPN_BUFFERACTIVATED, SCN_UPDATEUI}),
+              plugin_.codes);
+    EXPECT_TRUE(editor_.document(untitled).closed);
+    EXPECT_EQ("alpha", editor_.document(docA).bytes);
+    EXPECT_EQ(editor_.mainWindow(), plugin_.senders[3]);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(docA).id), plugin_.records[3].nmhdr.idFrom);
+
+    Forget();
+    int docB = editor_.openFile(b);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI}),
+              plugin_.codes);
+    EXPECT_EQ(docB, editor_.currentDocument());
+
+    // Already open: activated alone, twice when it is in the other view. A
+    // clean document whose file changed on disk is reloaded silently.
+    Forget();
+    dbl::WriteFileBytes(a, "alpha, changed");
+    EXPECT_EQ(docA, editor_.openFile(a));
+    EXPECT_EQ((Codes{NPPN_BUFFERACTIVATED, SCN_UPDATEUI}), plugin_.codes);
+    EXPECT_EQ("alpha, changed", editor_.document(docA).bytes);
+    int inSecond = editor_.openFile(File(L"c.txt", "gamma"), 1);
+    editor_.setCurrentView(0);
+    Forget();
+    EXPECT_EQ(1, ToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>((dir_ + L"\\c.txt").c_str())));
+    EXPECT_EQ((Codes{NPPN_BUFFERACTIVATED, NPPN_BUFFERACTIVATED}), plugin_.codes);
+    EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() == 3; }, 2000));   // the view's update
+    EXPECT_EQ(SCN_UPDATEUI, plugin_.codes.back());
+    EXPECT_EQ(1, editor_.currentView());
+    EXPECT_EQ(inSecond, editor_.currentDocument());
+
+    // Missing files and the failing mode answer 0 and open nothing.
+    Forget();
+    size_t documents = editor_.documents().size();
+    EXPECT_EQ(0, ToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(L"Z:\\no\\such\\file.txt")));
+    EXPECT_EQ(-1, editor_.openFile(dir_ + L"\\missing.txt"));
+    editor_.setDoOpenFails(true);
+    EXPECT_EQ(0, ToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(a.c_str())));
+    EXPECT_TRUE(plugin_.codes.empty());
+    EXPECT_EQ(documents, editor_.documents().size());
+    EXPECT_EQ(3u, editor_.doOpenRequests().size());
+    EXPECT_EQ(dir_ + L"\\c.txt", editor_.doOpenRequests()[0]);
+}
+
+TEST_F(DoubleTest, OpeningFromInsideTheDoubleClickHandlerNotifiesBeforeDoOpenReturns) {
+    std::wstring target = File(L"target.txt", "target text");
+    int notes = Untitled("see target here");
+    LRESULT opened = -1;
+    Codes seenBeforeReturn;
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code != SCN_DOUBLECLICK) return;
+        opened = SendMessageW(fake->npp._nppHandle, NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(target.c_str()));
+        seenBeforeReturn = fake->codes;
+    };
+    Forget();
+    editor_.doubleClick(5);
+    EXPECT_EQ(1, opened);
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_DOUBLECLICK, NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED,
+                     NPPN_BUFFERACTIVATED}),
+              seenBeforeReturn);
+    EXPECT_EQ(seenBeforeReturn, plugin_.codes);
+    // The view's update after the opening comes from the message loop.
+    EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() == seenBeforeReturn.size() + 1; }, 2000));
+    EXPECT_EQ(SCN_UPDATEUI, plugin_.codes.back());
+    EXPECT_EQ(5, plugin_.records[1].position);
+    EXPECT_EQ(editor_.view(0), plugin_.senders[1]);
+    // The word "target" was selected in the document clicked.
+    EXPECT_EQ(4, editor_.document(notes).anchor);
+    EXPECT_EQ(10, editor_.document(notes).caret);
+    EXPECT_EQ(L"target.txt", editor_.document(editor_.currentDocument()).path.substr(dir_.size() + 1));
+}
+
+TEST_F(DoubleTest, EditsSendModifiedWithTheirBytes) {
+    int doc = Untitled("ab\ncd");
+    editor_.setCaret(5);
+    Forget();
+    std::vector<std::string> texts;
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code == SCN_MODIFIED) texts.push_back(std::string(n.text, static_cast<size_t>(n.length)));
+    };
+    editor_.insertText(2, "X\nY");
+    editor_.deleteText(0, 1);
+    EXPECT_EQ("X\nY\ncd", editor_.document(doc).bytes.substr(1));
+    ASSERT_EQ((Codes{SCN_MODIFIED, SCN_UPDATEUI, SCN_MODIFIED, SCN_UPDATEUI}), plugin_.codes);
+    EXPECT_EQ(0x11, plugin_.records[0].modificationType);
+    EXPECT_EQ(2, plugin_.records[0].position);
+    EXPECT_EQ(1, plugin_.records[0].linesAdded);
+    EXPECT_EQ(0x12, plugin_.records[2].modificationType);
+    EXPECT_EQ(0, plugin_.records[2].position);
+    EXPECT_EQ((std::vector<std::string>{"X\nY", "a"}), texts);
+    EXPECT_EQ(7, editor_.document(doc).caret);   // 5, +3, -1
+    EXPECT_TRUE(editor_.document(doc).modified);
+    EXPECT_EQ(3, ToView(SCI_GETLINECOUNT));
+}
+
+TEST_F(DoubleTest, SavingWritesTheFileAndNotifies) {
+    std::wstring path = File(L"saved.txt", "old");
+    int doc = editor_.openFile(path);
+    editor_.setText(doc, "new text");
+    editor_.document(doc).modified = true;
+    Forget();
+    EXPECT_TRUE(ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ("new text", dbl::ReadFileBytes(path));
+    EXPECT_FALSE(editor_.document(doc).modified);
+    EXPECT_EQ(1, editor_.document(doc).savedCount);
+    EXPECT_EQ((Codes{NPPN_FILESAVED}), plugin_.codes);
+
+    editor_.newUntitled();
+    Forget();
+    EXPECT_FALSE(ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_TRUE(plugin_.codes.empty());
+}
+
+TEST_F(DoubleTest, ForeignNotificationsComeFromTheMainWindowAndTheHiddenView) {
+    Forget();
+    editor_.notifyForeign();
+    EXPECT_EQ((Codes{static_cast<unsigned>(-839), static_cast<unsigned>(-831), static_cast<unsigned>(-554),
+                     SCN_UPDATEUI, SCN_MODIFIED, SCN_DOUBLECLICK}),
+              plugin_.codes);
+    EXPECT_EQ(editor_.mainWindow(), plugin_.senders[0]);
+    EXPECT_EQ(editor_.view(2), plugin_.senders[3]);
+    EXPECT_EQ(editor_.view(2), plugin_.senders[5]);
+}
+
+TEST_F(DoubleTest, TheEditorOpensALinkThatStillHasItsIndicatorAfterTheDoubleClick) {
+    const std::string text = "see file://docs/plan.txt@budget now\nfile://x";
+    int doc = Untitled(text);
+    const size_t link = text.find("file://");
+    const size_t run = std::string("file://docs/plan.txt@budget").size();
+    for (size_t i = 0; i < text.size(); ++i)
+        EXPECT_EQ((i >= link && i < link + run) || i >= text.rfind("file://") ? 1 : 0,
+                  editor_.document(doc).linkIndicator[i])
+            << i;
+
+    const intptr_t click = static_cast<intptr_t>(text.find("plan"));
+    editor_.doubleClick(click);
+    ASSERT_EQ(1u, editor_.shellOpenings().size());
+    EXPECT_EQ("file://docs/plan.txt@budget", editor_.shellOpenings()[0].url);
+
+    // A plugin that clears the indicator over the link in its handler stops it.
+    editor_.clearRecords();
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code != SCN_DOUBLECLICK) return;
+        HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
+        ASSERT_EQ(1, SendMessageW(view, SCI_INDICATORVALUEAT, kEditorLinkIndicator, n.position));
+        LRESULT start = SendMessageW(view, SCI_INDICATORSTART, kEditorLinkIndicator, n.position);
+        LRESULT end = SendMessageW(view, SCI_INDICATOREND, kEditorLinkIndicator, n.position);
+        EXPECT_EQ(static_cast<LRESULT>(link), start);
+        EXPECT_EQ(static_cast<LRESULT>(link + run), end);
+        SendMessageW(view, SCI_SETINDICATORCURRENT, kEditorLinkIndicator, 0);
+        SendMessageW(view, SCI_INDICATORCLEARRANGE, static_cast<WPARAM>(start), end - start);
+        EXPECT_EQ(kEditorLinkIndicator, SendMessageW(view, SCI_GETINDICATORCURRENT, 0, 0));
+    };
+    editor_.doubleClick(click);
+    EXPECT_TRUE(editor_.shellOpenings().empty());
+    EXPECT_EQ(0, editor_.document(doc).linkIndicator[link]);
+
+    // Editing (or loading) the text draws the links again; without link
+    // indicators there is nothing to open.
+    plugin_.onNotify = nullptr;
+    editor_.insertText(0, "x");
+    EXPECT_EQ(1, editor_.document(doc).linkIndicator[link + 1]);
+    editor_.setLinkIndicatorsEnabled(false);
+    editor_.doubleClick(click + 1);
+    EXPECT_TRUE(editor_.shellOpenings().empty());
+    EXPECT_EQ(0, editor_.document(doc).linkIndicator[link + 1]);
+}
+
+TEST_F(DoubleTest, TheLinkCheckLooksAtTheDocumentTheViewShowsAfterTheHandler) {
+    std::wstring plain = File(L"plain.txt", "no links in this text at all");
+    std::wstring linked = File(L"linked.txt", "see file://same/place.txt");
+    int notes = Untitled("see file://docs/plan.txt");
+    std::wstring open;
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code == SCN_DOUBLECLICK)
+            SendMessageW(fake->npp._nppHandle, NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(open.c_str()));
+    };
+    open = plain;
+    editor_.doubleClick(12);
+    EXPECT_TRUE(editor_.shellOpenings().empty());
+
+    editor_.activate(notes);
+    open = linked;
+    editor_.doubleClick(12);
+    ASSERT_EQ(1u, editor_.shellOpenings().size());
+    EXPECT_EQ("file://same/place.txt", editor_.shellOpenings()[0].url);
+}
+
+TEST_F(DoubleTest, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {
+    struct Case {
+        UINT type;
+        int answer;
+    } cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNO, IDYES}, {MB_YESNOCANCEL, IDNO}};
+    for (const Case& c : cases) {
+        editor_.queueAnswer(c.answer);
+        EXPECT_EQ(c.answer, MessageBoxW(editor_.mainWindow(), L"是否创建", L"提示", c.type | MB_ICONQUESTION));
+    }
+    ASSERT_EQ(4u, editor_.messageBoxes().size());
+    for (size_t i = 0; i < 4; ++i) {
+        const dbl::MessageBoxSeen& box = editor_.messageBoxes()[i];
+        EXPECT_EQ(L"提示", box.caption) << i;
+        EXPECT_EQ(L"是否创建", box.text) << i;
+        EXPECT_EQ(cases[i].type, box.buttons) << i;
+        EXPECT_EQ(editor_.mainWindow(), box.owner) << i;
+        EXPECT_EQ(cases[i].answer, box.answer) << i;
+    }
+    EXPECT_EQ(0u, editor_.pendingAnswers());
+
+    // The ANSI box of the link path, text in code page 936, without owner.
+    editor_.clearRecords();
+    editor_.queueAnswer(IDOK);
+    EXPECT_EQ(IDOK, MessageBoxA(nullptr, "\xCE\xC4\xBC\xFE", "\xCC\xE1\xCA\xBE", MB_OK));
+    ASSERT_EQ(1u, editor_.messageBoxes().size());
+    EXPECT_EQ(L"文件", editor_.messageBoxes()[0].text);
+    EXPECT_EQ(L"提示", editor_.messageBoxes()[0].caption);
+    EXPECT_EQ(nullptr, editor_.messageBoxes()[0].owner);
+}
+
+TEST_F(DoubleTest, AnUnexpectedMessageBoxFailsTheTestAndIsClosed) {
+    int answer = 0;
+    EXPECT_NONFATAL_FAILURE(answer = MessageBoxW(nullptr, L"surprise", L"提示", MB_YESNO), "surprise");
+    EXPECT_EQ(IDNO, answer);
+    ASSERT_EQ(1u, editor_.messageBoxes().size());
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO), editor_.messageBoxes()[0].buttons);
+
+    editor_.queueAnswer(IDYES);
+    EXPECT_NONFATAL_FAILURE(answer = MessageBoxW(nullptr, L"only ok", L"x", MB_OK), "not a button");
+    EXPECT_EQ(IDOK, answer);
+}
+
+namespace {
+int ticks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++ticks; }
+}  // namespace
+
+TEST_F(DoubleTest, TimersOnTheDoublesWindowsFireWhilePumping) {
+    ticks = 0;
+    SetTimer(editor_.mainWindow(), 1234, 10, CountTick);
+    SetTimer(editor_.view(0), 1200, 10, CountTick);
+    EXPECT_TRUE(editor_.pumpUntil([] { return ticks >= 4; }, 5000));
+    KillTimer(editor_.mainWindow(), 1234);
+    KillTimer(editor_.view(0), 1200);
+    EXPECT_FALSE(editor_.pumpUntil([] { return false; }, 20));
+}
+
+TEST_F(DoubleTest, CapturesDebuggerOutput) {
+    editor_.clearRecords();
+    OutputDebugStringA("RecordPosition: filename=C:\\a.txt,pos=42");
+    OutputDebugStringA("\xCE\xC4");
+    OutputDebugStringA("");
+    EXPECT_EQ((std::vector<std::string>{"RecordPosition: filename=C:\\a.txt,pos=42", "\xCE\xC4", ""}),
+              editor_.debugLines());
+}
+
+TEST_F(DoubleTest, ViewLogCanBeBoundedWhileCountsStayExact) {
+    Untitled("a\nb");
+    editor_.clearRecords();
+    editor_.setViewLogLimit(2);
+    for (int i = 0; i < 5; ++i) ToView(SCI_LINELENGTH, 0);
+    EXPECT_EQ(2u, editor_.sentToViews().size());
+    EXPECT_EQ(5u, editor_.countSent(SCI_LINELENGTH));
+    EXPECT_EQ(5u, editor_.viewMessageCount());
+    EXPECT_EQ(editor_.view(0), editor_.sentToViews()[0].window);
+}

@@ -1,0 +1,281 @@
+// The caret recorder and the two history commands inside the plugin, driven
+// through the editor double's notifications, menu commands and timers.
+#include "bookmarks/debug_channel.h"
+#include "bookmarks/debug_trace.h"
+#include "bookmarks/pending_jump.h"
+#include "history/history.h"
+#include "history/position_history.h"
+#include "history/recording_state.h"
+#include "plugin/host.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kPendingJumpTimer = 1200;
+const int kStepBack = 0;
+const int kStepForward = 1;
+const char kHistoryConfiguration[] = "[cfg]\nopen_with_npp=.txt.py.\n";
+
+std::string Ansi(const std::wstring& wide) {
+    int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &bytes[0], size, nullptr, nullptr);
+    bytes.resize(static_cast<size_t>(size) - 1);
+    return bytes;
+}
+
+std::vector<std::string> traced;
+void CaptureTrace(const char* line) { traced.push_back(line); }
+
+class HistoryTest : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        UseConfiguration(kHistoryConfiguration);
+        positionHistory = PositionHistory();
+        recordingState = RecordingState{};
+        PendingJump = PendingJumpRecord{};
+        dir_ = dbl::TempDir(L"inproc-history");
+    }
+
+    // A saved file of `size` bytes, opened in view 0.
+    int OpenSaved(const std::wstring& name, size_t size = 200) {
+        std::wstring path = dir_ + L"\\" + name;
+        dbl::WriteFileBytes(path, std::string(size, 'x'));
+        int doc = editor().openFile(path);
+        EXPECT_GE(doc, 0);
+        return doc;
+    }
+
+    std::string PathOf(int doc) { return Ansi(editor().document(doc).path); }
+
+    // The history's entries as "path#position", oldest first.
+    std::vector<std::string> Entries() {
+        std::vector<std::string> entries;
+        for (uint32_t i = 0; i < positionHistory.Count(); ++i) {
+            bool missing = true;
+            NamedEntry entry = positionHistory.entries().EntryAt(static_cast<int32_t>(i), &missing);
+            entries.push_back(std::string(entry.name) + "#" + std::to_string(entry.value));
+        }
+        return entries;
+    }
+
+    std::string At(int doc, int position) { return PathOf(doc) + "#" + std::to_string(position); }
+
+    // Runs a history command and waits until its pending jump is applied.
+    void StepAndLand(int command) {
+        editor().runCommand(command);
+        ASSERT_NE('\0', PendingJump.pendingTarget[0]);
+        ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+        editor().pump(50);   // the view's update after the jump
+    }
+
+    intptr_t Caret() { return editor().document(editor().currentDocument()).caret; }
+
+    std::wstring dir_;
+};
+
+}  // namespace
+
+TEST_F(HistoryTest, EachCaretMoveRecordsItsNewPositionOnce) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().setCaret(9);
+    editor().scroll();    // an update without a caret move
+    editor().setCaret(9);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), Entries());
+    EXPECT_EQ(9, recordingState.lastCaretPosition);
+}
+
+TEST_F(HistoryTest, UntitledAndNetworkDocumentsRecordNothing) {
+    int untitled = editor().newUntitled();
+    editor().setText(untitled, std::string(50, 'u'));
+    editor().setCaret(3);
+    editor().setCaret(6);
+
+    int network = editor().newUntitled();
+    editor().document(network).path = L"\\\\server\\share\\n.txt";
+    editor().document(network).untitled = false;
+    editor().setText(network, std::string(50, 'n'));
+    editor().activate(network);
+    editor().setCaret(4);
+    editor().setCaret(8);
+
+    EXPECT_EQ(0u, positionHistory.Count());
+    EXPECT_STREQ("\\\\server\\share\\n.txt", recordingState.rememberedFilePath);
+}
+
+TEST_F(HistoryTest, AnActivationIsNotRecordedNorTheOldPositionUnderTheNewPath) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    int b = OpenSaved(L"b.txt");   // its caret stands at 0
+    editor().setCaret(3);
+    editor().activate(a);          // a's caret still stands at 5
+    editor().setCaret(7);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(b, 3), At(a, 7)}), Entries());
+}
+
+TEST_F(HistoryTest, TypingRecordsOnlyTheNextMovesOwnPosition) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().insertText(5, "abc");
+    editor().insertText(8, "d");
+    EXPECT_EQ(8, recordingState.lastCaretPosition);   // the edit's position
+    editor().setCaret(20);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 20)}), Entries());
+}
+
+TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    int b = OpenSaved(L"b.txt");
+    editor().setCaret(7);
+    ASSERT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), Entries());
+
+    StepAndLand(kStepBack);        // the newest entry: where the caret is
+    EXPECT_EQ(b, editor().currentDocument());
+    EXPECT_EQ(7, Caret());
+    StepAndLand(kStepBack);
+    EXPECT_EQ(a, editor().currentDocument());
+    EXPECT_EQ(5, Caret());
+    EXPECT_EQ(2, positionHistory.cursor());
+
+    StepAndLand(kStepForward);     // the cursor sits between entries: a once more
+    EXPECT_EQ(a, editor().currentDocument());
+    EXPECT_EQ(5, Caret());
+    StepAndLand(kStepForward);
+    EXPECT_EQ(b, editor().currentDocument());
+    EXPECT_EQ(7, Caret());
+
+    // The landings themselves recorded nothing.
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), Entries());
+    EXPECT_EQ(0, positionHistory.cursor());
+}
+
+TEST_F(HistoryTest, AJumpAfterAnEditRecordsTheEditPositionFirst) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().setCaret(30);
+    editor().insertText(40, "abc");   // the caret stays at 30
+    StepAndLand(kStepBack);           // lands on a#30
+    EXPECT_FALSE(recordingState.editedSinceJump);
+    EXPECT_FALSE(recordingState.skipPreviousPosition);
+
+    editor().setCaret(50);
+
+    // The entry stepped onto gives way to the edit position, then the move.
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 40), At(a, 50)}), Entries());
+}
+
+TEST_F(HistoryTest, AJumpWithoutAnEditRecordsOnlyTheNextPosition) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().setCaret(30);
+    editor().setCaret(60);
+    StepAndLand(kStepBack);   // a#60
+    StepAndLand(kStepBack);   // a#30
+    EXPECT_TRUE(recordingState.skipPreviousPosition);
+
+    editor().setCaret(45);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 45)}), Entries());
+}
+
+TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnTheCurrentView) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().setCaret(9);
+    editor().activate(a, 1);   // a is now shown in the second view, which is current
+    ASSERT_EQ(1, editor().currentView());
+
+    editor().runCommand(kStepBack);
+
+    EXPECT_STREQ("##9", PendingJump.pendingTarget);
+    EXPECT_FALSE(KillTimer(editor().mainWindow(), kPendingJumpTimer));
+    EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
+    EXPECT_TRUE(KillTimer(editor().view(1), kPendingJumpTimer));
+}
+
+TEST_F(HistoryTest, WithAnEmptyHistoryOnlyAnEarlierPendingJumpStartsTheTimer) {
+    int a = OpenSaved(L"a.txt");
+
+    editor().runCommand(kStepBack);
+    editor().runCommand(kStepForward);
+    EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+
+    ParkPendingJump(PathOf(a).c_str(), "##12");
+    editor().runCommand(kStepBack);
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+    EXPECT_EQ(12, Caret());
+}
+
+TEST_F(HistoryTest, ForwardRightAfterACaretMoveDoesNothing) {
+    OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().clearRecords();
+
+    editor().runCommand(kStepForward);
+
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    EXPECT_EQ('\0', PendingJump.pendingTarget[0]);
+    EXPECT_EQ(0, positionHistory.cursor());
+}
+
+TEST_F(HistoryTest, WithoutACurrentViewNothingIsRecordedOrStepped) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().setCaret(9);
+    editor().setCurrentView(-1);
+
+    editor().notify(editor().view(0), SCN_UPDATEUI);
+    editor().runCommand(kStepBack);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), Entries());
+    EXPECT_EQ(0, positionHistory.cursor());
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
+}
+
+TEST_F(HistoryTest, AStepOpensTheRecordedFileThroughTheEditor) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    OpenSaved(L"b.txt");
+    editor().setCaret(7);
+    editor().clearRecords();
+
+    editor().runCommand(kStepBack);
+    editor().runCommand(kStepBack);
+
+    ASSERT_EQ(2u, editor().doOpenRequests().size());
+    EXPECT_EQ(editor().document(a).path, editor().doOpenRequests()[1]);
+    EXPECT_STREQ("##5", PendingJump.pendingTarget);
+    EXPECT_TRUE(editor().messageBoxes().empty());
+}
+
+TEST_F(HistoryTest, WritesTheDiagnosticLinesThroughTheTraceSink) {
+    traced.clear();
+    SetDebugSink(CaptureTrace);
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    StepAndLand(kStepBack);
+    editor().runCommand(kStepForward);
+    InstallDebugChannel();
+
+    std::string path = PathOf(a);
+    EXPECT_EQ((std::vector<std::string>{
+                  "RecordPosition: filename=" + path + ",pos=5\n",
+                  "StepBackward: file=" + path + ",pos=5\n",
+                  "StepForward: file=" + path + ",pos=5\n",
+              }),
+              traced);
+}

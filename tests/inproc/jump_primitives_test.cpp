@@ -1,0 +1,171 @@
+// The caret moves of every jump, and the pending jump a link opener parks.
+#include "bookmarks/jump_primitives.h"
+#include "bookmarks/pending_jump.h"
+#include "history/recording_state.h"
+#include "plugin/host.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Other ways of moving the caret, which the primitives must not use.
+const UINT SCI_GOTOPOS = 2025;
+const UINT SCI_SETSEL = 2160;
+
+struct Sent {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+}  // namespace
+
+class JumpPrimitivesTest : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        PendingJump = PendingJumpRecord{};
+        recordingState = RecordingState{};
+    }
+    void TearDown() override {
+        PendingJump = PendingJumpRecord{};
+        recordingState = RecordingState{};
+        PluginTest::TearDown();
+    }
+    int Show(const std::string& text, int view = 0) {
+        int doc = editor().newUntitled(view);
+        editor().setText(doc, text);
+        editor().setCurrentView(view);
+        editor().clearRecords();
+        return doc;
+    }
+    // The messages that move the caret or ask for a line, in order. (Each
+    // selection change makes the view notify a caret update, on which the
+    // recorder asks the view questions of its own.)
+    void ExpectSentToView(HWND view, const std::vector<Sent>& expected) {
+        std::vector<dbl::SentMessage> sent;
+        for (const dbl::SentMessage& m : editor().sentToViews()) {
+            if (m.message == SCI_GOTOLINE || m.message == SCI_LINELENGTH || m.message == SCI_SETSELECTIONSTART ||
+                m.message == SCI_SETSELECTIONEND || m.message == SCI_SETSEL || m.message == SCI_GOTOPOS)
+                sent.push_back(m);
+        }
+        ASSERT_EQ(expected.size(), sent.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(view, sent[i].window) << i;
+            EXPECT_EQ(expected[i].message, sent[i].message) << i;
+            EXPECT_EQ(expected[i].wParam, sent[i].wParam) << i;
+            EXPECT_EQ(expected[i].lParam, sent[i].lParam) << i;
+        }
+    }
+};
+
+TEST_F(JumpPrimitivesTest, GoToPositionPutsTheCaretThereWithNothingSelected) {
+    int doc = Show("one\ntwo\nthree\n");
+    GoToPosition(6);
+    ExpectSentToView(editor().view(0), {{SCI_SETSELECTIONSTART, 6, 0}, {SCI_SETSELECTIONEND, 6, 0}});
+    EXPECT_EQ(6, editor().document(doc).caret);
+    EXPECT_EQ(6, editor().document(doc).anchor);
+}
+
+TEST_F(JumpPrimitivesTest, APositionBeyondTheEndIsHandedOnUnchanged) {
+    Show("short");
+    GoToPosition(1000);
+    ExpectSentToView(editor().view(0), {{SCI_SETSELECTIONSTART, 1000, 0}, {SCI_SETSELECTIONEND, 1000, 0}});
+}
+
+TEST_F(JumpPrimitivesTest, SelectLineSelectsTheLineWithItsLineEnd) {
+    const struct {
+        int line;
+        intptr_t start, end;
+    } cases[] = {
+        {0, 0, 5},      // "one\r\n"
+        {1, 5, 9},      // "two\n"
+        {2, 9, 14},     // the last line, without a line end
+    };
+    for (const auto& c : cases) {
+        int doc = Show("one\r\ntwo\nthree");
+        SelectLine(c.line);
+        ExpectSentToView(editor().view(0), {{SCI_GOTOLINE, static_cast<WPARAM>(c.line), 1},
+                                            {SCI_LINELENGTH, static_cast<WPARAM>(c.line), 0},
+                                            {SCI_SETSELECTIONSTART, static_cast<WPARAM>(c.start), 0},
+                                            {SCI_SETSELECTIONEND, static_cast<WPARAM>(c.end), 0}});
+        EXPECT_EQ(c.start, editor().document(doc).anchor) << c.line;
+        EXPECT_EQ(c.end, editor().document(doc).caret) << c.line;
+    }
+}
+
+TEST_F(JumpPrimitivesTest, TheSecondViewIsUsedWhenItIsCurrent) {
+    Show("main view text\n", 0);
+    int doc = Show("second\nview\n", 1);
+    SelectLine(1);
+    EXPECT_EQ(7, editor().document(doc).anchor);
+    EXPECT_EQ(12, editor().document(doc).caret);
+    GoToPosition(3);
+    EXPECT_EQ(3, editor().document(doc).caret);
+    for (const dbl::SentMessage& m : editor().sentToViews()) EXPECT_EQ(editor().view(1), m.window);
+}
+
+TEST_F(JumpPrimitivesTest, WithoutAViewNothingMoves) {
+    Show("text\n");
+    editor().setCurrentView(-1);
+    editor().clearRecords();
+    GoToPosition(2);
+    SelectLine(0);
+    EXPECT_TRUE(editor().sentToViews().empty());
+}
+
+TEST_F(JumpPrimitivesTest, ParkingStoresTheTargetAndTheSlashedFile) {
+    PendingJump.pendingTicks = 7;
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "budget"));
+    EXPECT_STREQ("budget", PendingJump.pendingTarget);
+    EXPECT_STREQ("C:/notes/a.txt", PendingJump.pendingFile);
+    EXPECT_EQ(7, PendingJump.pendingTicks);
+    EXPECT_TRUE(recordingState.skipNextUpdate);
+    EXPECT_TRUE(recordingState.skipPreviousPosition);
+    EXPECT_FALSE(recordingState.editedSinceJump);
+}
+
+TEST_F(JumpPrimitivesTest, AnEmptyTargetCancelsAndLeavesTheFlags) {
+    ParkPendingJump("C:\\old.txt", "old");
+    recordingState = RecordingState{};
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", ""));
+    EXPECT_STREQ("", PendingJump.pendingTarget);
+    EXPECT_STREQ("C:/notes/b.txt", PendingJump.pendingFile);
+    EXPECT_FALSE(recordingState.skipNextUpdate);
+    EXPECT_FALSE(recordingState.skipPreviousPosition);
+    // The fields are zero-filled: nothing of the longer old text is left behind.
+    EXPECT_EQ(0, PendingJump.pendingTarget[3]);
+}
+
+TEST_F(JumpPrimitivesTest, ATrailByteBackslashIsNoSeparator) {
+    ASSERT_EQ(936u, GetACP());
+    EXPECT_TRUE(ParkPendingJump("C:\\\x9C\x5C\\a.txt", "x"));   // C:\淺\a.txt
+    EXPECT_STREQ("C:/\x9C\x5C/a.txt", PendingJump.pendingFile);
+}
+
+// A file of 520 bytes or a target of 260 bytes does not fit its field: it is
+// not cut into another, and no older jump is left pending for it.
+TEST_F(JumpPrimitivesTest, AFileOrTargetTooLongForItsFieldIsNotParked) {
+    const std::string file519 = "C:/" + std::string(516, 'f');
+    const std::string target259(259, 't');
+    EXPECT_TRUE(ParkPendingJump(file519.c_str(), target259.c_str()));
+    EXPECT_EQ(file519, PendingJump.pendingFile);
+    EXPECT_EQ(target259, PendingJump.pendingTarget);
+
+    const struct {
+        std::string file, target;
+    } cases[] = {{file519 + "f", "t"}, {"C:/a.txt", target259 + "t"}};
+    for (const auto& c : cases) {
+        ParkPendingJump("C:/old.txt", "old");
+        recordingState = RecordingState{};
+        EXPECT_FALSE(ParkPendingJump(c.file.c_str(), c.target.c_str()));
+        EXPECT_STREQ("", PendingJump.pendingTarget);
+        EXPECT_STREQ("", PendingJump.pendingFile);
+        EXPECT_FALSE(recordingState.skipNextUpdate);
+        EXPECT_FALSE(recordingState.skipPreviousPosition);
+    }
+}

@@ -1,0 +1,470 @@
+// Opening a link target: resolution, the shortcut twin, the creation
+// question, the extension rule, the editor and the shell, through real files
+// in a temporary folder.
+#include "bookmarks/pending_jump.h"
+#include "config/config.h"
+#include "history/recording_state.h"
+#include "links/link_opener.h"
+#include "plugin/host.h"
+#include "text/encoding.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kNotSaved[] = L"当前文件未保存，请先执行保存操作";
+const wchar_t kTooLong[] = L"文件路径过长，无法打开";
+const wchar_t kCreateFailed[] = L"文件创建失败";
+
+// The shell's answer under Wine for a file type without association.
+const int kNoAssociation = 31;
+
+std::string Ansi(const std::wstring& text) {
+    int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string ansi(bytes > 0 ? bytes - 1 : 0, '\0');
+    if (bytes > 1) WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
+    return ansi;
+}
+
+std::wstring Wide(const std::string& ansi) {
+    int units = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
+    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
+    if (units > 1) MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], units);
+    return wide;
+}
+
+std::string Slashed(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+std::wstring Backslashed(std::wstring path) {
+    for (wchar_t& c : path)
+        if (c == L'/') c = L'\\';
+    return path;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::wstring MissingText(const std::string& path) { return L"文件 \"" + Wide(path) + L"\" 不存在"; }
+std::wstring AskCreateText(const std::string& path) { return L"文件 \"" + Wide(path) + L"\" 不存在，是否创建？"; }
+std::wstring OpenFailedText(const std::string& path, int value) {
+    return L"打开文件 \"" + Wide(path) + L"\" 失败，返回值=" + std::to_wstring(value);
+}
+
+struct Box {
+    std::wstring text;
+    UINT buttons;
+};
+
+// A file type of this prefix opened by a given command, removed again on destruction.
+class FileType {
+public:
+    FileType(const wchar_t* extension, const std::wstring& command) : extension_(extension) {
+        progId_ = std::wstring(L"Quillstone.Test") + extension;
+        SetDefault(extension_, progId_);
+        SetDefault(progId_ + L"\\shell\\open\\command", command);
+    }
+    ~FileType() {
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, progId_.c_str());
+        RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + extension_).c_str());
+        RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\Classes\\" + progId_).c_str());
+    }
+
+private:
+    // Written to the user's own classes, as on Windows, and through the
+    // merged classes root, which is the one Wine's shell reads.
+    static void SetDefault(const std::wstring& key, const std::wstring& value) {
+        for (int i = 0; i < 2; ++i) {
+            HKEY root = i == 0 ? HKEY_CURRENT_USER : HKEY_CLASSES_ROOT;
+            std::wstring name = i == 0 ? L"Software\\Classes\\" + key : key;
+            HKEY handle = nullptr;
+            ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(root, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                                     &handle, nullptr));
+            RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+            RegCloseKey(handle);
+        }
+    }
+    std::wstring extension_, progId_;
+};
+
+std::wstring BesideTestProgram(const wchar_t* name) {
+    wchar_t module[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring path = module;
+    return path.substr(0, path.rfind(L'\\') + 1) + name;
+}
+
+}  // namespace
+
+class LinkOpenerTest : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        PendingJump = PendingJumpRecord{};
+        recordingState = RecordingState{};
+        SetList(".qsdoc.py.");
+        folder_ = dbl::TempDir(L"links");
+        dir_ = Ansi(folder_);
+        fwd_ = Slashed(dir_);
+    }
+    void TearDown() override {
+        PendingJump = PendingJumpRecord{};
+        recordingState = RecordingState{};
+        PluginTest::TearDown();
+    }
+
+    void SetList(const char* list) {
+        strncpy(pluginConfig.openInEditorExtensions, list, sizeof pluginConfig.openInEditorExtensions - 1);
+    }
+    // The saved document notes.txt in the test folder, current in the main view.
+    int OpenNotes() {
+        std::wstring path = folder_ + L"\\notes.txt";
+        dbl::WriteFileBytes(path, "notes\n");
+        return editor().openFile(path, 0);
+    }
+    // Files (or, ending in "\\", folders) under the test folder.
+    void MakeFiles(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            std::wstring path = folder_ + L"\\" + Wide(name);
+            if (path.back() == L'\\')
+                CreateDirectoryW(path.c_str(), nullptr);
+            else
+                dbl::WriteFileBytes(path, "x");
+        }
+    }
+    std::string Expand(const std::string& text) { return Replace(Replace(text, "{dir}", dir_), "{fwd}", fwd_); }
+    int Open(const std::string& path, const char* target = "") {
+        return OpenLinkTarget(editor().view(0), path.c_str(), target, nullptr);
+    }
+    void ParkOld() {
+        strcpy(PendingJump.pendingTarget, "old");
+        strcpy(PendingJump.pendingFile, "C:/old.txt");
+    }
+    void ExpectBoxes(const std::vector<Box>& boxes, const std::string& label) {
+        ASSERT_EQ(boxes.size(), editor().messageBoxes().size()) << label;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const dbl::MessageBoxSeen& seen = editor().messageBoxes()[i];
+            EXPECT_EQ(boxes[i].text, seen.text) << label;
+            EXPECT_EQ(boxes[i].buttons, seen.buttons) << label;
+            EXPECT_EQ(L"提示", seen.caption) << label;
+            EXPECT_EQ(editor().mainWindow(), seen.owner) << label;
+        }
+        EXPECT_EQ(0u, editor().pendingAnswers()) << label;
+    }
+
+    std::wstring folder_;
+    std::string dir_, fwd_;
+};
+
+struct OpenCase {
+    const char* name;
+    std::vector<std::string> files;   // made under the test folder first
+    bool untitled;                    // the current document was never saved
+    const char* list;
+    std::string link;                 // {dir}: the folder, {fwd}: the folder with "/"
+    std::vector<int> answers;         // the buttons the boxes are answered with
+    int result;
+    std::vector<std::string> boxes;   // "missing:P", "ask:P", "failed:P:V", "notsaved", "createfailed"
+    std::string openedInEditor;       // the path sent with NPPM_DOOPEN; empty: none
+    std::string created;              // a file that must exist afterwards, empty
+};
+
+TEST_F(LinkOpenerTest, DecisionTable) {
+    const std::string failed31 = ":" + std::to_string(kNoAssociation);
+    const OpenCase cases[] = {
+        {"absolute, listed", {"a.qsdoc"}, false, ".qsdoc.py.", "{dir}\\a.qsdoc", {}, 1, {}, "{dir}\\a.qsdoc", ""},
+        {"relative, listed", {"a.qsdoc"}, false, ".qsdoc.py.", "a.qsdoc", {}, 1, {}, "{fwd}/a.qsdoc", ""},
+        {"relative, its own separators kept", {"docs\\", "docs\\plan.qsdoc"}, false, ".qsdoc.", "docs\\plan.qsdoc", {}, 1,
+         {}, "{fwd}/docs\\plan.qsdoc", ""},
+        {"untitled, relative", {"a.qsdoc"}, true, ".qsdoc.", "a.qsdoc", {IDOK}, 0, {"notsaved"}, "", ""},
+        {"untitled, absolute", {"a.qsdoc"}, true, ".qsdoc.", "{dir}\\a.qsdoc", {}, 1, {}, "{dir}\\a.qsdoc", ""},
+        {"missing file, Yes: created and opened in the editor", {}, false, ".qsdoc.", "new.qsdoc", {IDYES}, 1,
+         {"ask:{fwd}/new.qsdoc"}, "{fwd}/new.qsdoc", "new.qsdoc"},
+        {"missing file, Yes: created and handed to the shell", {}, false, ".qsdoc.", "new.qsnone", {IDYES, IDOK}, 2,
+         {"ask:{fwd}/new.qsnone", "failed:{fwd}/new.qsnone" + failed31}, "", "new.qsnone"},
+        {"missing file, No", {}, false, ".qsdoc.", "new.qsdoc", {IDNO}, 0, {"ask:{fwd}/new.qsdoc"}, "", ""},
+        {"missing folder", {}, false, ".qsdoc.", "nofolder/a.qsdoc", {IDOK}, 0, {"missing:{fwd}/nofolder/a.qsdoc"}, "",
+         ""},
+        {"missing folder, absolute", {}, false, ".qsdoc.", "{dir}\\nofolder\\a.qsdoc", {IDOK}, 0,
+         {"missing:{dir}\\nofolder\\a.qsdoc"}, "", ""},
+        {"shortcut twin goes to the shell", {"b.qsdoc.lnk"}, false, ".qsdoc.", "b.qsdoc", {IDOK}, 2,
+         {"failed:{fwd}/b.qsdoc.lnk" + failed31}, "", ""},
+        {"extension test is case-sensitive", {"c.QSDOC"}, false, ".qsdoc.py.", "c.QSDOC", {IDOK}, 2,
+         {"failed:{fwd}/c.QSDOC" + failed31}, "", ""},
+        {"last listed extension without its dot", {"a.qsdoc"}, false, ".py.qsdoc", "a.qsdoc", {IDOK}, 2,
+         {"failed:{fwd}/a.qsdoc" + failed31}, "", ""},
+        {"unlisted extension", {"a.qsnone"}, false, ".qsdoc.py.", "a.qsnone", {IDOK}, 2,
+         {"failed:{fwd}/a.qsnone" + failed31}, "", ""},
+        {"extension from a dotted folder, listed", {"d.b\\", "d.b\\c"}, false, ".txt.b/c.", "d.b/c", {}, 1, {},
+         "{fwd}/d.b/c", ""},
+        {"extension from a dotted folder, unlisted", {"d.b\\", "d.b\\c"}, false, ".qsdoc.", "d.b/c", {IDOK}, 2,
+         {"failed:{fwd}/d.b/c" + failed31}, "", ""},
+        {"extension longer than its field", {"e.qsdocument"}, false, ".qsdocument.", "e.qsdocument", {IDOK}, 2,
+         {"failed:{fwd}/e.qsdocument" + failed31}, "", ""},
+        {"creation fails", {"plain.qsdoc"}, false, ".qsdoc.", "plain.qsdoc/x.qsdoc", {IDYES, IDOK}, 0,
+         {"ask:{fwd}/plain.qsdoc/x.qsdoc", "createfailed"}, "", ""},
+    };
+    for (const OpenCase& c : cases) {
+        folder_ = dbl::TempDir(L"links");
+        dir_ = Ansi(folder_);
+        fwd_ = Slashed(dir_);
+        MakeFiles(c.files);
+        if (c.untitled)
+            editor().newUntitled(0);
+        else
+            ASSERT_GE(OpenNotes(), 0);
+        SetList(c.list);
+        ParkOld();
+        editor().clearRecords();
+        editor().messageBoxes().clear();
+        for (int answer : c.answers) editor().queueAnswer(answer);
+
+        EXPECT_EQ(c.result, Open(Expand(c.link), "sec")) << c.name;
+
+        std::vector<Box> boxes;
+        for (const std::string& box : c.boxes) {
+            std::string kind = box.substr(0, box.find(':'));
+            std::string rest = box.size() > kind.size() ? Expand(box.substr(kind.size() + 1)) : "";
+            if (kind == "notsaved") boxes.push_back({kNotSaved, MB_OK});
+            if (kind == "createfailed") boxes.push_back({kCreateFailed, MB_OK});
+            if (kind == "missing") boxes.push_back({MissingText(rest), MB_OK});
+            if (kind == "ask") boxes.push_back({AskCreateText(rest), MB_YESNO});
+            if (kind == "failed") {
+                size_t colon = rest.rfind(':');
+                boxes.push_back({OpenFailedText(rest.substr(0, colon), atoi(rest.c_str() + colon + 1)), MB_OK});
+            }
+        }
+        ExpectBoxes(boxes, c.name);
+
+        if (c.openedInEditor.empty()) {
+            EXPECT_TRUE(editor().doOpenRequests().empty()) << c.name;
+            // Nothing parked: the older pending jump is left as it was.
+            EXPECT_STREQ("old", PendingJump.pendingTarget) << c.name;
+            EXPECT_STREQ("C:/old.txt", PendingJump.pendingFile) << c.name;
+        } else {
+            std::string opened = Expand(c.openedInEditor);
+            ASSERT_EQ(1u, editor().doOpenRequests().size()) << c.name;
+            EXPECT_EQ(Wide(opened), editor().doOpenRequests()[0]) << c.name;
+            EXPECT_STREQ("sec", PendingJump.pendingTarget) << c.name;
+            EXPECT_EQ(Slashed(opened), PendingJump.pendingFile) << c.name;
+        }
+        if (!c.created.empty()) {
+            std::wstring created = folder_ + L"\\" + Wide(c.created);
+            EXPECT_TRUE(dbl::FileExists(created)) << c.name;
+            EXPECT_EQ("", dbl::ReadFileBytes(created)) << c.name;
+        }
+        if (c.answers.size() == 1 && c.answers[0] == IDNO) {
+            EXPECT_FALSE(dbl::FileExists(folder_ + L"\\new.qsdoc")) << c.name;
+        }
+    }
+}
+
+TEST_F(LinkOpenerTest, TheEditorRefusingAListedFileEndsSilently) {
+    MakeFiles({"a.qsdoc"});
+    ASSERT_GE(OpenNotes(), 0);
+    ParkOld();
+    editor().setDoOpenFails(true);
+    EXPECT_EQ(0, Open("a.qsdoc", "sec"));
+    EXPECT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_STREQ("old", PendingJump.pendingTarget);
+}
+
+TEST_F(LinkOpenerTest, AnEmptyTargetClearsAnOlderPendingJump) {
+    MakeFiles({"a.qsdoc"});
+    ASSERT_GE(OpenNotes(), 0);
+    ParkOld();
+    EXPECT_EQ(1, Open("a.qsdoc", ""));
+    EXPECT_STREQ("", PendingJump.pendingTarget);
+    EXPECT_EQ(fwd_ + "/a.qsdoc", PendingJump.pendingFile);
+}
+
+TEST_F(LinkOpenerTest, TheDefaultListOpensNothingInTheEditor) {
+    UseConfiguration("");   // no key: ".py", which lacks its final dot
+    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    MakeFiles({"a.py"});
+    ASSERT_GE(OpenNotes(), 0);
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(2, Open("a.py"));
+    ExpectBoxes({{OpenFailedText(fwd_ + "/a.py", kNoAssociation), MB_OK}}, "default list");
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+}
+
+// Document text can make a path of about 1000 bytes. A path that does not fit
+// its 512-byte field is refused whole, never cut into the name of another file.
+TEST_F(LinkOpenerTest, APathTooLongForItsFieldIsRefusedWithANotice) {
+    ASSERT_GE(OpenNotes(), 0);
+    ParkOld();
+    const std::string longest(993, 'p');   // the longest path the link windows allow
+    const std::string cases[] = {longest, "C:/" + longest.substr(3), "C:/" + std::string(509, 'a')};
+    for (const std::string& path : cases) {
+        editor().messageBoxes().clear();
+        editor().queueAnswer(IDOK);
+        EXPECT_EQ(0, Open(path, "sec")) << path.size();
+        ExpectBoxes({{kTooLong, MB_OK}}, "too long");
+    }
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    EXPECT_STREQ("old", PendingJump.pendingTarget);
+    // Nothing was created either: there is no file of the folder but notes.txt.
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+    int files = 0;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    EXPECT_EQ(1, files);
+}
+
+TEST_F(LinkOpenerTest, APathThatJustFitsIsShownWholeInItsNotice) {
+    // A document in a (never created) folder whose name makes the joined
+    // path exactly 511 bytes; the folder is missing, so the notice names it.
+    int doc = OpenNotes();
+    ASSERT_GE(doc, 0);
+    const std::string link = "a.qsdoc";
+    std::string folder = dir_ + "\\" + std::string(511 - dir_.size() - 2 - link.size(), 'f');
+    editor().document(doc).path = Wide(folder + "\\notes.txt");
+    std::string resolved = Slashed(folder) + "/" + link;
+    ASSERT_EQ(511u, resolved.size());
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(0, Open(link));
+    ExpectBoxes({{MissingText(resolved), MB_OK}}, "511 bytes");
+
+    // One byte more does not fit.
+    editor().messageBoxes().clear();
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(0, Open(link + "x"));
+    ExpectBoxes({{kTooLong, MB_OK}}, "512 bytes");
+}
+
+TEST_F(LinkOpenerTest, AFolderWhoseAnsiFormDoesNotFitRefusesRelativePathsOnly) {
+    int doc = OpenNotes();
+    ASSERT_GE(doc, 0);
+    MakeFiles({"a.qsdoc"});
+    // 300 characters of two bytes each in code page 936: 600 bytes.
+    std::wstring deep = L"C:\\" + std::wstring(300, L'\x6DFA') + L"\\notes.txt";
+    editor().document(doc).path = deep;
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(0, Open("a.qsdoc"));
+    ExpectBoxes({{kTooLong, MB_OK}}, "deep folder");
+    editor().messageBoxes().clear();
+    EXPECT_EQ(1, Open(dir_ + "\\a.qsdoc"));
+    EXPECT_TRUE(editor().messageBoxes().empty());
+}
+
+// 淺 is "\x9C\x5C" in code page 936: its trail byte is a backslash. Turning it
+// into "/" would make a link in its folder name another folder.
+TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
+    ASSERT_EQ(936u, GetACP());
+    const std::string name = "\x9C\x5C";
+    ASSERT_EQ(L"\x6DFA", Wide(name));
+    MakeFiles({name + "\\", name + "\\a.qsdoc"});
+    std::wstring notes = folder_ + L"\\" + Wide(name) + L"\\notes.txt";
+    dbl::WriteFileBytes(notes, "notes\n");
+    ASSERT_GE(editor().openFile(notes, 0), 0);
+
+    EXPECT_EQ(1, Open("a.qsdoc", "sec"));
+    std::string resolved = fwd_ + "/" + name + "/a.qsdoc";
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(Wide(resolved), editor().doOpenRequests()[0]);
+    EXPECT_EQ(resolved, PendingJump.pendingFile);
+    // The pending jump compares it with the current path in the same form.
+    EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str()));
+
+    // A missing file is offered, and created, in that same folder.
+    editor().queueAnswer(IDYES);
+    EXPECT_EQ(1, Open("b.qsdoc"));
+    ExpectBoxes({{AskCreateText(fwd_ + "/" + name + "/b.qsdoc"), MB_YESNO}}, "trail byte");
+    EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + Wide(name) + L"\\b.qsdoc"));
+}
+
+class LinkShellTest : public LinkOpenerTest {
+protected:
+    void SetUp() override {
+        LinkOpenerTest::SetUp();
+        log_ = folder_ + L"\\recorder.log";
+        recorder_ = BesideTestProgram(L"recorder.exe");
+        ASSERT_TRUE(dbl::FileExists(recorder_));
+        ASSERT_GE(OpenNotes(), 0);
+    }
+    std::wstring RecorderCommand() { return L"\"" + recorder_ + L"\" \"" + log_ + L"\" \"%1\""; }
+    std::string WaitForLog() {
+        editor().pumpUntil([&] { return !dbl::ReadFileBytes(log_).empty(); }, 10000);
+        return dbl::ReadFileBytes(log_);
+    }
+    std::wstring log_, recorder_;
+};
+
+TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
+    FileType type(L".qsrec", RecorderCommand());
+    MakeFiles({"r.qsrec"});
+    ParkOld();
+    EXPECT_EQ(2, Open("r.qsrec", "sec"));
+    EXPECT_EQ(dbl::WideToUtf8(Backslashed(Wide(fwd_ + "/r.qsrec"))) + "\n", WaitForLog());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    EXPECT_STREQ("old", PendingJump.pendingTarget);
+    EXPECT_STREQ("C:/old.txt", PendingJump.pendingFile);
+}
+
+TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
+    FileType type(L".qsrec", RecorderCommand());
+    MakeFiles({"r.qsrec"});
+    HRESULT com = CoInitialize(nullptr);
+    ASSERT_TRUE(SUCCEEDED(com));
+    IShellLinkW* link = nullptr;
+    ASSERT_EQ(S_OK, CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(&link)));
+    link->SetPath((folder_ + L"\\r.qsrec").c_str());
+    IPersistFile* file = nullptr;
+    link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    ASSERT_EQ(S_OK, file->Save((folder_ + L"\\t.txt.lnk").c_str(), TRUE));
+    file->Release();
+    link->Release();
+
+    SetList(".txt.");
+    EXPECT_EQ(2, Open("t.txt", "sec"));   // t.txt is missing: its shortcut goes to the shell
+    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r.qsrec") + "\n", WaitForLog());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    CoUninitialize();
+}
+
+// A type whose program is a folder makes the shell answer 5, access denied:
+// the file is then tried in the editor.
+TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    FileType type(L".qsdeny", L"\"" + std::wstring(windows) + L"\" \"%1\"");
+    MakeFiles({"f.qsdeny"});
+    EXPECT_EQ(1, Open("f.qsdeny", "sec"));
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(Wide(fwd_ + "/f.qsdeny"), editor().doOpenRequests()[0]);
+    EXPECT_STREQ("sec", PendingJump.pendingTarget);
+    EXPECT_EQ(fwd_ + "/f.qsdeny", PendingJump.pendingFile);
+    EXPECT_TRUE(editor().messageBoxes().empty());
+
+    // When the editor refuses it too, the shell's value is reported.
+    ParkOld();
+    editor().setDoOpenFails(true);
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(2, Open("f.qsdeny", "sec"));
+    ExpectBoxes({{OpenFailedText(fwd_ + "/f.qsdeny", 5), MB_OK}}, "access denied");
+    EXPECT_STREQ("old", PendingJump.pendingTarget);
+}

@@ -1,0 +1,294 @@
+// Link line markers and fold lines on the current view.
+#include "plugin/command_table.h"
+#include "services/link_markers.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a line of the fixture earns when it is examined.
+enum Earns { kNothing, kFileMark, kWebMark };
+
+struct FixtureLine {
+    std::string text;   // end of line included
+    Earns earns;
+};
+
+std::string Padded(size_t length, const std::string& link, bool linkAtEnd) {
+    // `length` counts the "\n" that ends the line.
+    std::string padding(length - link.size() - 1, 'x');
+    return (linkAtEnd ? padding + link : link + padding) + "\n";
+}
+
+std::vector<FixtureLine> FixtureLines() {
+    return {
+        {"file://a.txt\n", kFileMark},
+        {"see FILE://B.TXT here\n", kFileMark},
+        {"http://example.com\n", kWebMark},
+        {"x https://example.com/a?b\n", kWebMark},
+        {"HTTP://EXAMPLE.COM\n", kWebMark},
+        {"HTTPS://EXAMPLE.COM\n", kWebMark},
+        {"https://example.com and file://c.txt\n", kFileMark},   // never a web-address line
+        {"File://a.txt Http://x Https://y fILE://z hTTP://w\n", kNothing},
+        {"plain text\n", kNothing},
+        {"file://\n", kFileMark},                      // 8 bytes: examined
+        {"http://\n", kWebMark},
+        {"\n", kNothing},
+        {"file://d.txt\r\n", kFileMark},
+        {Padded(498, "file://", true), kFileMark},     // the stack buffer, link in its last bytes
+        {Padded(499, "file://", true), kFileMark},     // the heap buffer from here
+        {Padded(499, "https://", true), kWebMark},
+        {Padded(4999, "file://", true), kFileMark},
+        {Padded(5000, "file://", false), kNothing},    // not examined from 5000
+        {Padded(5000, "http://", false), kNothing},
+        {Padded(20000, "file://", false), kNothing},
+        {"file://", kNothing},                         // the last line, 7 bytes: not examined
+    };
+}
+
+std::string Join(const std::vector<FixtureLine>& lines) {
+    std::string bytes;
+    for (const FixtureLine& line : lines) bytes += line.text;
+    return bytes;
+}
+
+unsigned MarkersOn(dbl::Document& doc, intptr_t line) {
+    auto found = doc.markers.find(line);
+    return found == doc.markers.end() ? 0u : found->second;
+}
+
+std::set<WPARAM> WParamsOf(std::vector<dbl::SentMessage>& sent, UINT message) {
+    std::set<WPARAM> values;
+    for (const dbl::SentMessage& m : sent)
+        if (m.message == message) values.insert(m.wParam);
+    return values;
+}
+
+class MarkerTest : public ::testing::Test {
+protected:
+    // The configuration is read as at start-up, before the editor loads the plugin.
+    void Start(const std::string& ini = std::string()) {
+        editor_.reset();
+        UseConfiguration(ini);
+        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}};
+        editor_.reset(new dbl::EditorDouble());
+        editor_->attach(LinkedPluginApi());
+    }
+    void TearDown() override {
+        editor_.reset();
+        DeleteFileW(InProcessIniPath().c_str());
+    }
+    dbl::EditorDouble& editor() { return *editor_; }
+
+    int OpenFixture(int inView = 0) {
+        int doc = editor().newUntitled(inView);
+        editor().setText(doc, Join(FixtureLines()));
+        return doc;
+    }
+
+    // Every line holds exactly the marker its text earns under the switches.
+    void ExpectMarks(int doc, bool fileOn, bool webOn, int doclinkMarker = 22, int urlMarker = 23) {
+        std::vector<FixtureLine> lines = FixtureLines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            unsigned expected = 0;
+            if (lines[i].earns == kFileMark && fileOn) expected = 1u << doclinkMarker;
+            if (lines[i].earns == kWebMark && webOn) expected = 1u << urlMarker;
+            EXPECT_EQ(expected, MarkersOn(editor().document(doc), static_cast<intptr_t>(i)))
+                << "line " << i << ": " << lines[i].text.substr(0, 60);
+        }
+    }
+
+    std::unique_ptr<dbl::EditorDouble> editor_;
+};
+
+}  // namespace
+
+TEST_F(MarkerTest, MarksTheFixtureUnderEachPairOfStyles) {
+    struct Case {
+        const char* ini;
+        bool fileOn, webOn;
+        int doclinkSymbol, urlSymbol;
+    } cases[] = {
+        {"", true, true, 0, 4},   // the defaults
+        {"[cfg]\ndoclink_line_mark_style=24\nurl_line_mark_style=26\n", true, true, 24, 26},
+        {"[cfg]\ndoclink_line_mark_style=31\nurl_line_mark_style=0\n", true, true, 31, 0},
+        {"[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=4\n", false, true, 0, 4},
+        {"[cfg]\ndoclink_line_mark_style=-1\nurl_line_mark_style=4\n", false, true, 0, 4},
+        {"[cfg]\ndoclink_line_mark_style=0\nurl_line_mark_style=32\n", true, false, 0, 0},
+        {"[cfg]\ndoclink_line_mark_style=0\nurl_line_mark_style=-1\n", true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        Start(c.ini);
+        int doc = OpenFixture();
+        editor().clearRecords();
+        editor().runCommand(kCommandMarkLinkLines);
+        ExpectMarks(doc, c.fileOn, c.webOn);
+
+        std::map<int, int> symbols;
+        if (c.fileOn) symbols[22] = c.doclinkSymbol;
+        if (c.webOn) symbols[23] = c.urlSymbol;
+        EXPECT_EQ(symbols, editor().document(doc).markerSymbols);
+        std::set<WPARAM> defined, cleared;
+        if (c.fileOn) defined.insert(22), cleared.insert(22);
+        if (c.webOn) defined.insert(23), cleared.insert(23);
+        EXPECT_EQ(defined, WParamsOf(editor().sentToViews(), SCI_MARKERDEFINE));
+        EXPECT_EQ(cleared, WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+        EXPECT_EQ(0u, editor().countSent(SCI_MARKERDELETE));
+        EXPECT_EQ(1u, editor().countSent(SCI_GETLINECOUNT));
+    }
+}
+
+TEST_F(MarkerTest, BothStylesInvalidSendsNothing) {
+    Start("[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=-1\n");
+    int doc = OpenFixture();
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    EXPECT_TRUE(editor().sentToEditor().empty());
+    EXPECT_TRUE(editor().sentToViews().empty());
+    ExpectMarks(doc, false, false);
+}
+
+TEST_F(MarkerTest, ARerunClearsTheMarkOfALineThatLostItsLinkAndLeavesOtherMarkers) {
+    Start();
+    int doc = OpenFixture();
+    editor().runCommand(kCommandMarkLinkLines);
+    ASSERT_EQ(1u << 22, MarkersOn(editor().document(doc), 0));
+    ASSERT_EQ(1u << 23, MarkersOn(editor().document(doc), 2));
+
+    // Line 0 loses its file link, line 2 its web address; markers of others
+    // (0 and 5) sit on link lines and on plain ones.
+    std::vector<FixtureLine> lines = FixtureLines();
+    lines[0] = {"no link now\n", kNothing};
+    lines[2] = {"no address now\n", kNothing};
+    std::string edited = Join(lines);
+    std::map<intptr_t, unsigned> before = editor().document(doc).markers;
+    editor().setText(doc, edited);
+    editor().document(doc).markers = before;   // the marks stay on their lines
+    dbl::Document& d = editor().document(doc);
+    d.markers[0] |= 1u << 0;
+    d.markers[1] |= 1u << 5;
+    d.markers[8] |= (1u << 0) | (1u << 5);
+
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    EXPECT_EQ(1u << 0, MarkersOn(d, 0));
+    EXPECT_EQ((1u << 22) | (1u << 5), MarkersOn(d, 1));
+    EXPECT_EQ(0u, MarkersOn(d, 2));
+    EXPECT_EQ((1u << 0) | (1u << 5), MarkersOn(d, 8));
+    EXPECT_EQ(1u << 23, MarkersOn(d, 3));
+    EXPECT_EQ(0u, editor().countSent(SCI_MARKERDELETE));
+    EXPECT_EQ((std::set<WPARAM>{22, 23}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+}
+
+TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
+    Start("[cfg]\ndoclink_line_mark_style=24\nurl_line_mark_style=26\n");
+    int doc = OpenFixture();
+    editor().runCommand(kCommandMarkLinkLines);
+    dbl::WriteFileBytes(InProcessIniPath(), "[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=-1\n");
+    editor().document(doc).markerSymbols.clear();
+    editor().runCommand(kCommandMarkLinkLines);
+    ExpectMarks(doc, true, true);
+    EXPECT_EQ((std::map<int, int>{{22, 24}, {23, 26}}), editor().document(doc).markerSymbols);
+}
+
+TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
+    Start();
+    editor().setAllocateMarkerAnswer(true, 1);
+    int doc = OpenFixture();
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    editor().runCommand(kCommandMarkLinkLines);
+    ExpectMarks(doc, true, true, 1, 2);
+    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}}), editor().document(doc).markerSymbols);
+    EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+    EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
+    EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+
+    // The other view gets the same pair; the editor is not asked again.
+    int other = OpenFixture(1);
+    editor().setCurrentView(1);
+    editor().runCommand(kCommandMarkLinkLines);
+    ExpectMarks(other, true, true, 1, 2);
+    EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+}
+
+TEST_F(MarkerTest, AnEditorWithoutMarkersToGiveGetsTheClassicPair) {
+    // FALSE is the answer of older editors, and of a current one whose pool
+    // other plugins have used up.
+    Start();
+    int doc = OpenFixture();
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    editor().runCommand(kCommandMarkLinkLines);
+    ExpectMarks(doc, true, true, 22, 23);
+    EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+    EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
+}
+
+TEST_F(MarkerTest, MarksTheCurrentViewOnlyAndNothingWithoutOne) {
+    Start();
+    int first = OpenFixture(0);
+    int second = OpenFixture(1);
+    editor().setCurrentView(1);
+    editor().runCommand(kCommandMarkLinkLines);
+    ExpectMarks(second, true, true);
+    EXPECT_TRUE(editor().document(first).markers.empty());
+
+    editor().setCurrentView(-1);
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    EXPECT_TRUE(editor().sentToViews().empty());
+    EXPECT_EQ(0u, editor().countSent(NPPM_ALLOCATEMARKER));
+}
+
+TEST_F(MarkerTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
+    Start();
+    std::wstring dir = dbl::TempDir(L"marker-open");
+    std::wstring path = dir + L"\\links.txt";
+    dbl::WriteFileBytes(path, Join(FixtureLines()));
+    int doc = editor().openFile(path);
+    ASSERT_GE(doc, 0);
+    ExpectMarks(doc, true, true);
+    EXPECT_EQ(0, editor().document(doc).foldFlags);
+}
+
+TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
+    struct Case {
+        const char* ini;
+        int foldFlags;
+        size_t foldMessages;
+    } cases[] = {
+        {"", 0, 1},
+        {"[cfg]\nhide_fold_line=1\n", 0, 1},
+        {"[cfg]\nhide_fold_line=7\n", 0, 1},
+        {"[cfg]\nhide_fold_line=0\ndoclink_line_mark_style=24\n", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        Start(c.ini);
+        int doc = OpenFixture(1);
+        editor().setCurrentView(1);
+        editor().clearRecords();
+        editor().notify(editor().mainWindow(), NPPN_FILEOPENED);
+        EXPECT_EQ(c.foldFlags, editor().document(doc).foldFlags);
+        EXPECT_EQ(c.foldMessages, editor().countSent(SCI_SETFOLDFLAGS));
+        ExpectMarks(doc, true, true);   // the fold setting leaves the markers alone
+    }
+    EXPECT_EQ(24, editor().document(editor().currentDocument()).markerSymbols[22]);
+}
+
+TEST_F(MarkerTest, FoldLinesNeedAView) {
+    Start();
+    OpenFixture();
+    editor().setCurrentView(-1);
+    editor().clearRecords();
+    HideFoldLines();
+    EXPECT_EQ(0u, editor().countSent(SCI_SETFOLDFLAGS));
+}

@@ -1,0 +1,398 @@
+// The bookmark list window as a real dialog: template, docking registration,
+// list filling, check boxes, double-click and layout.
+#include "resources/resource_ids.h"
+#include "tests/inproc/bookmark_fixture.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::wstring> ListLines() {
+    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+    std::vector<std::wstring> lines;
+    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+        text.resize(static_cast<size_t>(length));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+HWND Control(int id) { return GetDlgItem(bookmarkWindow.Self(), id); }
+
+void Click(int id) { SendMessageW(Control(id), BM_CLICK, 0, 0); }
+
+void DoubleClickListLine(int index) {
+    HWND list = Control(IDC_MARKLIST_LIST);
+    SendMessageW(list, LB_SETCURSEL, index, 0);
+    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
+}
+
+std::string IniValue(const char* key) {
+    char value[16] = {};
+    GetPrivateProfileStringA("cfg", key, "absent", value, sizeof value, pluginConfig.iniPath);
+    return value;
+}
+
+bool Checked(int id) { return SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
+// The rectangle of a control in the dialog's client coordinates.
+RECT ControlRect(int id) {
+    RECT rect = {};
+    GetWindowRect(Control(id), &rect);
+    MapWindowPoints(HWND_DESKTOP, bookmarkWindow.Self(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+const char kThreeBookmarks[] = "&<zeta>\n&<alpha>\n&<mid>\n";
+
+}  // namespace
+
+class MarklistTest : public BookmarkTest {};
+
+TEST_F(MarklistTest, TheCommandRegistersThePanelOnceAndShowsItEachTime) {
+    ASSERT_FALSE(bookmarkWindow.IsCreated());
+    editor().runCommand(6);
+    ASSERT_TRUE(bookmarkWindow.IsCreated());
+    HWND dialog = bookmarkWindow.Self();
+    editor().runCommand(6);
+    EXPECT_EQ(dialog, bookmarkWindow.Self());
+
+    ASSERT_EQ(1u, editor().dockingRegistrations().size());
+    const dbl::DockingRegistration& reg = editor().dockingRegistrations()[0];
+    EXPECT_EQ(dialog, reg.data.hClient);
+    EXPECT_EQ(L"Quillstone", reg.name);
+    EXPECT_EQ(6, reg.data.dlgID);
+    EXPECT_EQ(0x10000001u, reg.data.uMask);
+    EXPECT_EQ(nullptr, reg.data.hIconTab);
+    EXPECT_EQ(nullptr, reg.data.pszAddInfo);
+    EXPECT_EQ(0, reg.data.rcFloat.left);
+    EXPECT_EQ(0, reg.data.rcFloat.right);
+    EXPECT_EQ(0, reg.data.iPrevCont);
+    EXPECT_EQ(L"inproc_tests.exe", reg.moduleName);
+
+    EXPECT_EQ((std::vector<HWND>{dialog, dialog}), editor().shownDialogs());
+    EXPECT_EQ((std::vector<HWND>{dialog}), editor().modelessDialogs());
+    EXPECT_EQ(editor().mainWindow(), GetParent(dialog));
+    EXPECT_TRUE(ListLines().empty());
+}
+
+TEST_F(MarklistTest, RemovingTheDialogTellsTheEditor) {
+    editor().runCommand(6);
+    ASSERT_EQ(1u, editor().modelessDialogs().size());
+    HWND dialog = bookmarkWindow.Self();
+    bookmarkWindow.Reset();
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(editor().modelessDialogs().empty());
+    EXPECT_FALSE(bookmarkWindow.initialised());
+}
+
+TEST_F(MarklistTest, TheCheckBoxesStartFromTheConfiguration) {
+    struct Case { bool refresh, sort; };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        ResetBookmarkState();
+        pluginConfig.autoRefreshMarkView = c.refresh;
+        pluginConfig.autoSortMarkView = c.sort;
+        ShowBookmarkWindow();
+        EXPECT_EQ(c.refresh, Checked(IDC_MARKLIST_AUTOREFRESH));
+        EXPECT_EQ(c.sort, Checked(IDC_MARKLIST_AUTOSORT));
+        EXPECT_TRUE(bookmarkWindow.initialised());
+    }
+}
+
+TEST_F(MarklistTest, ControlsAsCreated) {
+    ShowBookmarkWindow();
+    HWND dialog = bookmarkWindow.Self();
+    EXPECT_EQ(L"Quillstone", WindowText(dialog));
+    LONG style = GetWindowLongW(dialog, GWL_STYLE);
+    EXPECT_EQ(static_cast<LONG>(WS_CHILD), style & WS_CHILD);
+    EXPECT_EQ(static_cast<LONG>(WS_CAPTION), style & WS_CAPTION);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    struct Case { int id; const wchar_t* text; bool visible; };
+    const Case cases[] = {
+        {IDC_MARKLIST_REFRESH, L"更新列表", true},
+        {IDC_MARKLIST_BUTTON2, L"Button2", false},
+        {IDC_MARKLIST_BUTTON3, L"Button3", false},
+        {IDC_MARKLIST_CAPTION, L"书签列表：", true},
+        {IDC_MARKLIST_AUTOREFRESH, L"允许自动刷新", true},
+        {IDC_MARKLIST_AUTOSORT, L"自动排序", true},
+        {IDC_MARKLIST_LIST, L"", true},
+        {IDC_MARKLIST_LIST2, L"", false},
+    };
+    for (const Case& c : cases) {
+        HWND control = Control(c.id);
+        ASSERT_NE(nullptr, control) << c.id;
+        EXPECT_EQ(c.text, WindowText(control)) << c.id;
+        EXPECT_EQ(c.visible, (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0) << c.id;
+    }
+    LOGFONTW font = {};
+    HFONT handle = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    ASSERT_NE(nullptr, handle);
+    GetObjectW(handle, sizeof font, &font);
+    EXPECT_STREQ(L"宋体", font.lfFaceName);
+    EXPECT_EQ(400, font.lfWeight);
+}
+
+TEST_F(MarklistTest, SortedAndUnsortedLists) {
+    std::string text = kThreeBookmarks;
+    int doc = Open(L"three.txt", text);
+    ShowBookmarkWindow();
+    pluginConfig.autoSortMarkView = true;
+    RebuildBookmarkIndex();
+    EXPECT_EQ((std::vector<std::wstring>{L"alpha", L"mid", L"zeta"}), ListLines());
+    DoubleClickListLine(1);
+    EXPECT_EQ(LineSelection(text, 2), Selection(doc));
+
+    pluginConfig.autoSortMarkView = false;
+    RebuildBookmarkIndex();
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    DoubleClickListLine(1);
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
+}
+
+TEST_F(MarklistTest, TheSortBoxRefillsAtOnceAndWritesItsKey) {
+    Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    RebuildBookmarkIndex();
+    ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    Click(IDC_MARKLIST_AUTOSORT);
+    EXPECT_TRUE(pluginConfig.autoSortMarkView);
+    EXPECT_EQ("1", IniValue("auto_sort_mark_view"));
+    EXPECT_EQ((std::vector<std::wstring>{L"alpha", L"mid", L"zeta"}), ListLines());
+    Click(IDC_MARKLIST_AUTOSORT);
+    EXPECT_FALSE(pluginConfig.autoSortMarkView);
+    EXPECT_EQ("0", IniValue("auto_sort_mark_view"));
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    EXPECT_EQ("absent", IniValue("auto_refresh_mark_view"));
+}
+
+TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
+    Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    RebuildBookmarkIndex();
+    editor().setCurrentView(-1);
+    Click(IDC_MARKLIST_AUTOSORT);
+    EXPECT_TRUE(pluginConfig.autoSortMarkView);
+    EXPECT_EQ("1", IniValue("auto_sort_mark_view"));
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+}
+
+TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
+    Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    Click(IDC_MARKLIST_AUTOREFRESH);
+    EXPECT_TRUE(pluginConfig.autoRefreshMarkView);
+    EXPECT_EQ("1", IniValue("auto_refresh_mark_view"));
+    EXPECT_TRUE(ListLines().empty());
+    EXPECT_EQ(0u, BookmarkIndex.Count());
+    Click(IDC_MARKLIST_AUTOREFRESH);
+    EXPECT_FALSE(pluginConfig.autoRefreshMarkView);
+    EXPECT_EQ("0", IniValue("auto_refresh_mark_view"));
+    EXPECT_EQ("absent", IniValue("auto_sort_mark_view"));
+}
+
+TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
+    std::string text = "a\n&<mark>\n";
+    int doc = Open(L"edit.txt", text);
+    ShowBookmarkWindow();
+    Click(IDC_MARKLIST_REFRESH);
+    ASSERT_EQ((std::vector<std::wstring>{L"mark"}), ListLines());
+    std::string moved = "new\nnew\n" + text;
+    editor().setText(doc, moved);
+    editor().setCaret(0);
+    DoubleClickListLine(0);       // the stored line no longer holds the definition
+    EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+    Click(IDC_MARKLIST_REFRESH);
+    DoubleClickListLine(0);
+    EXPECT_EQ(LineSelection(moved, 3), Selection(doc));
+}
+
+TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
+    Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    RebuildBookmarkIndex();
+    editor().clearRecords();
+    HWND list = Control(IDC_MARKLIST_LIST);
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
+    // A notification code other than the double-click is not a double-click.
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
+}
+
+TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsLeavesItEmpty) {
+    Open(L"three.txt", kThreeBookmarks);
+    RebuildBookmarkIndex();
+    bookmarkWindow.AddListLine("x");
+    bookmarkWindow.OpenListEntry(0);
+    EXPECT_EQ(3u, BookmarkIndex.Count());
+    ShowBookmarkWindow();
+    EXPECT_TRUE(ListLines().empty());
+    RebuildBookmarkIndex();
+    EXPECT_EQ(3u, ListLines().size());
+}
+
+TEST_F(MarklistTest, ALookupThatFillsTheIndexDoesNotRefillTheWindow) {
+    std::string text;
+    for (int i = 0; i < 101; ++i) text += "&<m" + std::to_string(i) + ">\n";
+    int doc = Open(L"full.txt", text);
+    ShowBookmarkWindow();
+    RebuildBookmarkIndex();
+    std::vector<std::wstring> shown = ListLines();
+    ASSERT_EQ(100u, shown.size());
+    EXPECT_EQ(L"m1", shown[0]);
+    EXPECT_EQ(0, FindBookmarkLine("m0"));    // added, dropping m1
+    EXPECT_EQ(shown, ListLines());
+    DoubleClickListLine(0);                 // line 0 now reads the entry of m2
+    EXPECT_EQ(LineSelection(text, 2), Selection(doc));
+}
+
+TEST_F(MarklistTest, LayoutAfterASize) {
+    ShowBookmarkWindow();
+    HWND dialog = bookmarkWindow.Self();
+    RECT frame = {0, 0, 300, 400};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client = {};
+    GetClientRect(dialog, &client);
+    ASSERT_EQ(300, client.right);
+    ASSERT_EQ(400, client.bottom);
+    // w = (300 - 8) / 3 = 97
+    struct Case { int id; int x, y, width, height; };
+    const Case cases[] = {
+        {IDC_MARKLIST_CAPTION, 0, 3, 300, 13},
+        {IDC_MARKLIST_LIST, 0, 18, 300, 357},
+        {IDC_MARKLIST_REFRESH, 2, 378, 97, 20},
+        {IDC_MARKLIST_BUTTON2, 101, 378, 97, 20},
+        {IDC_MARKLIST_BUTTON3, 200, 378, 97, 20},
+        {IDC_MARKLIST_AUTOREFRESH, 105, 381, 95, 14},
+        {IDC_MARKLIST_AUTOSORT, 202, 381, 65, 14},
+    };
+    for (const Case& c : cases) {
+        RECT r = ControlRect(c.id);
+        EXPECT_EQ(c.x, r.left) << c.id;
+        EXPECT_EQ(c.y, r.top) << c.id;
+        EXPECT_EQ(c.width, r.right - r.left) << c.id;
+        EXPECT_EQ(c.height, r.bottom - r.top) << c.id;
+    }
+    EXPECT_FALSE(IsWindowVisible(Control(IDC_MARKLIST_BUTTON2)));
+}
+
+// The template as the resource script builds it.
+TEST_F(MarklistTest, DialogTemplate1001) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */, MAKEINTRESOURCEW(IDD_MARKLIST),
+                                  MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED));
+    ASSERT_NE(nullptr, found);
+    const BYTE* p = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    ASSERT_NE(nullptr, p);
+    auto word = [&p]() { WORD w; memcpy(&w, p, 2); p += 2; return w; };
+    auto dword = [&p]() { DWORD d; memcpy(&d, p, 4); p += 4; return d; };
+    auto text = [&p, &word]() {
+        std::wstring s;
+        WORD first = word();
+        if (first == 0xFFFF) return L"#" + std::to_wstring(word());
+        for (WORD c = first; c != 0; c = word()) s.push_back(static_cast<wchar_t>(c));
+        return s;
+    };
+    auto align = [&p]() { p = reinterpret_cast<const BYTE*>((reinterpret_cast<uintptr_t>(p) + 3) & ~uintptr_t(3)); };
+
+    EXPECT_EQ(1, word());            // version
+    EXPECT_EQ(0xFFFF, word());       // extended template
+    dword();                         // help id
+    EXPECT_EQ(0u, dword());          // extended style
+    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CAPTION | DS_SETFONT), dword());
+    WORD items = word();
+    ASSERT_EQ(8, items);
+    EXPECT_EQ(0, static_cast<short>(word()));
+    EXPECT_EQ(0, static_cast<short>(word()));
+    EXPECT_EQ(169, static_cast<short>(word()));
+    EXPECT_EQ(172, static_cast<short>(word()));
+    EXPECT_EQ(L"", text());          // menu
+    EXPECT_EQ(L"", text());          // class
+    EXPECT_EQ(L"Quillstone", text());
+    EXPECT_EQ(9, word());            // points
+    EXPECT_EQ(400, word());          // weight
+    p += 2;                          // italic, character set
+    EXPECT_EQ(L"宋体", text());
+
+    struct Item { DWORD id; std::wstring cls; std::wstring title; DWORD style; short x, y, cx, cy; };
+    const Item expected[] = {
+        {IDC_MARKLIST_REFRESH, L"button", L"更新列表", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 9, 149, 43, 14},
+        {IDC_MARKLIST_LIST, L"listbox", L"",
+         WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 15, 34, 154, 82},
+        {IDC_MARKLIST_BUTTON2, L"button", L"Button2", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 66, 126, 38, 14},
+        {IDC_MARKLIST_BUTTON3, L"button", L"Button3", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 113, 149, 40, 14},
+        {IDC_MARKLIST_CAPTION, L"static", L"书签列表：", WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, 22, 18, 41, 8},
+        {IDC_MARKLIST_AUTOREFRESH, L"button", L"允许自动刷新", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 97, 135, 64, 10},
+        {IDC_MARKLIST_AUTOSORT, L"button", L"自动排序", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 81, 59, 48, 10},
+        {IDC_MARKLIST_LIST2, L"listbox", L"",
+         WS_CHILD | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 4, 98, 48, 40},
+    };
+    auto className = [](std::wstring cls) {
+        if (cls == L"#128") return std::wstring(L"button");
+        if (cls == L"#130") return std::wstring(L"static");
+        if (cls == L"#131") return std::wstring(L"listbox");
+        for (wchar_t& c : cls) c = static_cast<wchar_t>(towlower(c));
+        return cls;
+    };
+    for (const Item& e : expected) {
+        align();
+        dword();                               // help id
+        EXPECT_EQ(0u, dword()) << e.id;        // extended style
+        EXPECT_EQ(e.style, dword()) << e.id;
+        EXPECT_EQ(e.x, static_cast<short>(word())) << e.id;
+        EXPECT_EQ(e.y, static_cast<short>(word())) << e.id;
+        EXPECT_EQ(e.cx, static_cast<short>(word())) << e.id;
+        EXPECT_EQ(e.cy, static_cast<short>(word())) << e.id;
+        EXPECT_EQ(e.id, dword());
+        EXPECT_EQ(e.cls, className(text())) << e.id;
+        EXPECT_EQ(e.title, text()) << e.id;
+        p += word();                           // creation data
+    }
+}
+
+// Names as the list shows them, in the system's ANSI code page: GBK bytes of
+// a 936 document unchanged, UTF-8 converted, any other code page an empty line.
+class CodepageMarklistTest : public BookmarkTest {};
+
+TEST_F(CodepageMarklistTest, ListLinesInTheDocumentsCodePages) {
+    const bool gbk = GetACP() == 936;
+    struct Case { int codePage; std::string text; std::wstring shown; };
+    const Case cases[] = {
+        {936, "&<\xD6\xD0\xCE\xC4>\n&<plain>\n", gbk ? L"中文" : L"\u00D6\u00D0\u00CE\u00C4"},
+        {65001, "&<\xE4\xB8\xAD\xE6\x96\x87>\n&<plain>\n", gbk ? L"中文" : L"??"},
+        {1252, "&<caf\xE9>\n&<plain>\n", L""},
+    };
+    for (const Case& c : cases) {
+        ResetBookmarkState();
+        int doc = Open(L"cp" + std::to_wstring(c.codePage) + L".txt", c.text, c.codePage);
+        ShowBookmarkWindow();
+        RebuildBookmarkIndex();
+        const std::wstring second = c.codePage == 1252 ? L"" : L"plain";
+        EXPECT_EQ((std::vector<std::wstring>{c.shown, second}), ListLines()) << c.codePage;
+        DoubleClickListLine(0);
+        EXPECT_EQ(LineSelection(c.text, 0), Selection(doc)) << c.codePage;
+        DoubleClickListLine(1);
+        EXPECT_EQ(LineSelection(c.text, 1), Selection(doc)) << c.codePage;
+    }
+}

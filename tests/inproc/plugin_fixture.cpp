@@ -1,0 +1,44 @@
+#include "tests/inproc/plugin_fixture.h"
+
+#include <windows.h>
+
+namespace {
+
+bool initialised = false;
+
+void InitializeOnce() {
+    if (initialised) return;
+    initialised = true;
+    InitializePlugin(GetModuleHandleW(nullptr));
+}
+
+}  // namespace
+
+std::wstring InProcessIniPath() {
+    wchar_t module[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring path = module;
+    return path.substr(0, path.rfind(L'.')) + L".ini";
+}
+
+void UseConfiguration(const std::string& text) {
+    InitializeOnce();
+    std::wstring ini = InProcessIniPath();
+    if (text.empty())
+        DeleteFileW(ini.c_str());
+    else
+        dbl::WriteFileBytes(ini, text);
+    ReadConfiguration();
+}
+
+void PluginTest::SetUp() {
+    UseConfiguration("");
+    editor_ = new dbl::EditorDouble();
+    editor_->attach(LinkedPluginApi());
+}
+
+void PluginTest::TearDown() {
+    delete editor_;
+    editor_ = nullptr;
+    DeleteFileW(InProcessIniPath().c_str());
+}

@@ -1,0 +1,121 @@
+// The plugin's outer shell: command table, toolbar, dispatcher, About.
+#include "plugin/about.h"
+#include "plugin/command_table.h"
+#include "plugin/host.h"
+#include "tests/inproc/plugin_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void Handler() {}
+
+const wchar_t* const kMenuTexts[kCommandCount] = {
+    L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
+    L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About",
+};
+
+}  // namespace
+
+using SpineTest = PluginTest;
+
+TEST_F(SpineTest, CommandTableHoldsTheEightItemsInMenuOrder) {
+    ASSERT_EQ(8, editor().funcCount());
+    FuncItem* items = editor().funcItems();
+    ASSERT_EQ(CommandTable, items);
+    for (int i = 0; i < kCommandCount; ++i) {
+        EXPECT_STREQ(kMenuTexts[i], items[i]._itemName) << i;
+        EXPECT_NE(nullptr, items[i]._pFunc) << i;
+        EXPECT_EQ(nullptr, items[i]._pShKey) << i;
+        EXPECT_FALSE(items[i]._init2Check) << i;  // autosave is off by default
+        EXPECT_EQ(22000 + i, items[i]._cmdID) << i;
+    }
+}
+
+TEST_F(SpineTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
+    pluginConfig.autosaveEnabled = true;
+    BuildCommandTable();
+    EXPECT_TRUE(CommandTable[kCommandToggleAutosave]._init2Check);
+    pluginConfig.autosaveEnabled = false;
+    BuildCommandTable();
+    EXPECT_FALSE(CommandTable[kCommandToggleAutosave]._init2Check);
+    EXPECT_EQ(22004, CommandTable[kCommandToggleAutosave]._cmdID);  // the editor's id is left alone
+}
+
+TEST_F(SpineTest, PutCommandItemRefusesABadIndexOrANullHandler) {
+    FuncItem before[kCommandCount];
+    memcpy(before, CommandTable, sizeof before);
+    EXPECT_FALSE(PutCommandItem(8, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(9, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(-1, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(3, L"x", nullptr, nullptr, true));
+    EXPECT_EQ(0, memcmp(before, CommandTable, sizeof before));
+
+    EXPECT_TRUE(PutCommandItem(7, L"Other", Handler, nullptr, true));
+    EXPECT_STREQ(L"Other", CommandTable[7]._itemName);
+    EXPECT_EQ(&Handler, CommandTable[7]._pFunc);
+    EXPECT_TRUE(CommandTable[7]._init2Check);
+    EXPECT_EQ(22007, CommandTable[7]._cmdID);
+    BuildCommandTable();
+}
+
+TEST_F(SpineTest, ALongMenuTextIsCutToTheField) {
+    std::wstring longText(100, L'x');
+    EXPECT_TRUE(PutCommandItem(7, longText.c_str(), Handler, nullptr, false));
+    EXPECT_EQ(std::wstring(63, L'x'), CommandTable[7]._itemName);
+    BuildCommandTable();
+}
+
+TEST_F(SpineTest, ToolbarButtonsOnlyForTheMainWindowsNotification) {
+    // Loading sent NPPN_TBMODIFICATION from the main window: two buttons.
+    ASSERT_EQ(2u, editor().toolbarIcons().size());
+    EXPECT_EQ(22000, editor().toolbarIcons()[0].commandId);
+    EXPECT_EQ(22001, editor().toolbarIcons()[1].commandId);
+    for (const auto& icon : editor().toolbarIcons()) {
+        EXPECT_EQ(static_cast<UINT>(NPPM_ADDTOOLBARICON), icon.message);
+        EXPECT_NE(nullptr, icon.bitmap);
+        EXPECT_EQ(nullptr, icon.icon);
+        EXPECT_EQ(20, icon.bitmapWidth);
+        EXPECT_EQ(20, icon.bitmapHeight);
+    }
+    editor().notify(editor().view(0), NPPN_TBMODIFICATION);
+    editor().notify(editor().view(2), NPPN_TBMODIFICATION);
+    EXPECT_EQ(2u, editor().toolbarIcons().size());
+    editor().notify(editor().mainWindow(), NPPN_TBMODIFICATION);
+    EXPECT_EQ(4u, editor().toolbarIcons().size());
+}
+
+TEST_F(SpineTest, ForeignNotificationsChangeNothing) {
+    editor().clearRecords();
+    editor().notifyForeign();
+    EXPECT_EQ(0u, editor().toolbarIcons().size());
+    EXPECT_EQ(0u, editor().messageBoxes().size());
+    EXPECT_EQ(0u, editor().doOpenRequests().size());
+}
+
+TEST_F(SpineTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
+    EXPECT_EQ(1, messageProc(WM_USER, 1, 2));
+    EXPECT_EQ(1, messageProc(0, 0, 0));
+    EXPECT_EQ(TRUE, isUnicode());
+    EXPECT_EQ(std::wstring(L"Quillstone"), editor().pluginName());
+    int count = -1;
+    EXPECT_EQ(CommandTable, getFuncsArray(&count));
+    EXPECT_EQ(8, count);
+}
+
+TEST_F(SpineTest, AboutShowsThirteenLinesWithoutOwner) {
+    editor().queueAnswer(IDOK);
+    editor().runCommand(kCommandAbout);
+    ASSERT_EQ(1u, editor().messageBoxes().size());
+    const dbl::MessageBoxSeen& box = editor().messageBoxes()[0];
+    EXPECT_EQ(L"说明", box.caption);
+    EXPECT_EQ(static_cast<UINT>(MB_OK), box.buttons);
+    EXPECT_EQ(nullptr, box.owner);
+    EXPECT_EQ(std::wstring(kAboutText), box.text);
+    std::wstring text = kAboutText;
+    EXPECT_EQ(12, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
+    EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
+}

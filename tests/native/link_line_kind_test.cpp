@@ -1,0 +1,98 @@
+#include "services/link_line_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(LinkLineKindTest, ClassifiesByExactScheme) {
+    struct Case {
+        const char* text;
+        LinkLineKind kind;
+    } cases[] = {
+        {"see file://docs/plan.txt\r\n", kFileLinkLine},
+        {"FILE://C:/notes.txt\n", kFileLinkLine},
+        {"http://example.com\n", kWebAddressLine},
+        {"go to https://example.com/a?b\n", kWebAddressLine},
+        {"HTTP://EXAMPLE.COM\n", kWebAddressLine},
+        {"HTTPS://EXAMPLE.COM\n", kWebAddressLine},
+        {"http://a.b and file://c.txt\n", kFileLinkLine},    // the file link wins
+        {"File://docs/plan.txt\n", kPlainLine},              // mixed case is no scheme
+        {"fILE://docs/plan.txt\n", kPlainLine},
+        {"Http://example.com\n", kPlainLine},
+        {"hTTPS://example.com\n", kPlainLine},
+        {"file:/docs/plan.txt\n", kPlainLine},
+        {"https:/example.com\n", kPlainLine},
+        {"ftp://example.com\n", kPlainLine},
+        {"file:// ", kFileLinkLine},
+        {"", kPlainLine},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.kind, ClassifyLinkLine(c.text)) << c.text;
+    EXPECT_EQ(kPlainLine, ClassifyLinkLine(nullptr));
+}
+
+TEST(LinkLineKindTest, ANulByteEndsTheText) {
+    std::string line = std::string("plain\0file://x.txt\n", 19);
+    EXPECT_EQ(kPlainLine, ClassifyLinkLine(line.c_str()));
+}
+
+TEST(LinkLineKindTest, StyleIsValidFromZeroToThirtyOne) {
+    struct Case {
+        int32_t style;
+        bool valid;
+    } cases[] = {{0, true}, {4, true}, {31, true}, {32, false}, {-1, false}, {INT32_MIN, false}, {INT32_MAX, false}};
+    for (const Case& c : cases) EXPECT_EQ(c.valid, IsMarkerStyleValid(c.style)) << c.style;
+}
+
+TEST(LinkLineKindTest, MarkerForLineFollowsTheStylesThatAreOn) {
+    const LinkMarkerPair classic = {DOCLINK_MARKER, URL_MARKER};
+    const char* fileLine = "file://a.txt http://b\n";
+    const char* webLine = "http://b\n";
+    const char* plainLine = "nothing here\n";
+    struct Case {
+        int32_t doclinkStyle, urlStyle;
+        int fileMarker, webMarker;
+    } cases[] = {
+        {0, 4, 22, 23},
+        {32, 4, -1, 23},   // a file-link line with the file marking off is not a web-address line
+        {-1, 4, -1, 23},
+        {0, 32, 22, -1},
+        {0, -1, 22, -1},
+    };
+    for (const Case& c : cases) {
+        LinkMarkPlan plan = PlanLinkMarks(c.doclinkStyle, c.urlStyle, classic);
+        EXPECT_TRUE(PlanMarksAnything(plan));
+        EXPECT_EQ(c.fileMarker, MarkerForLine(fileLine, plan)) << c.doclinkStyle << "," << c.urlStyle;
+        EXPECT_EQ(c.webMarker, MarkerForLine(webLine, plan)) << c.doclinkStyle << "," << c.urlStyle;
+        EXPECT_EQ(-1, MarkerForLine(plainLine, plan));
+        EXPECT_EQ(-1, MarkerForLine(nullptr, plan));
+    }
+    EXPECT_FALSE(PlanMarksAnything(PlanLinkMarks(32, -1, classic)));
+}
+
+TEST(LinkLineKindTest, MarkerForLineUsesTheAllocatedPair) {
+    LinkMarkPlan plan = PlanLinkMarks(0, 4, {5, 6});
+    EXPECT_EQ(5, MarkerForLine("file://a.txt\n", plan));
+    EXPECT_EQ(6, MarkerForLine("https://a\n", plan));
+}
+
+TEST(LinkMarkerAllocationTest, AcceptedPairsInsideTheViewsRangeAreKept) {
+    struct Case {
+        bool accepted;
+        int first;
+        int doclink, url;
+    } cases[] = {
+        {true, 1, 1, 2},     // a current editor with no other plugin
+        {true, 13, 13, 14},  // the last pair of its pool
+        {true, 30, 30, 31},
+        {true, 31, 22, 23},  // the second number would not exist
+        {true, 0, 22, 23},   // nothing given
+        {true, -5, 22, 23},
+        {false, 0, 22, 23},  // older editors, or a pool used up by other plugins
+        {false, 3, 22, 23},
+    };
+    for (const Case& c : cases) {
+        LinkMarkerPair pair = LinkMarkersFromAllocation(c.accepted, c.first);
+        EXPECT_EQ(c.doclink, pair.doclink) << c.accepted << "," << c.first;
+        EXPECT_EQ(c.url, pair.url) << c.accepted << "," << c.first;
+    }
+}

@@ -1,0 +1,259 @@
+#include "history/position_history.h"
+
+#include "bookmarks/debug_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct JumpCall {
+    ViewHandle view;
+    std::string file;
+    std::string target;
+    std::string extra;
+};
+
+std::vector<JumpCall> jumps;
+std::vector<std::string> traceLines;
+
+int RecordJump(ViewHandle view, const char* file, const char* target, const char* extra) {
+    jumps.push_back({view, file, target, extra});
+    return 0;
+}
+
+void CaptureTrace(const char* line) { traceLines.push_back(line); }
+
+void* const kView = reinterpret_cast<void*>(0x1234);
+
+class PositionHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        jumps.clear();
+        traceLines.clear();
+        SetDebugSink(CaptureTrace);
+        history.SetJumpCallback(RecordJump);
+    }
+    void TearDown() override { SetDebugSink(nullptr); }
+
+    // Steps once and returns the target the jump got, or "none".
+    std::string Back() { return Landed(history.StepBackward(kView)); }
+    std::string Forward() { return Landed(history.StepForward(kView)); }
+
+    std::string Landed(int result) {
+        EXPECT_EQ(0, result);
+        if (jumps.size() == seen) return "none";
+        seen = jumps.size();
+        return jumps.back().file + jumps.back().target;
+    }
+
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (uint32_t i = 0; i < history.Count(); ++i) {
+            bool missing = true;
+            NamedEntry entry = history.entries().EntryAt(static_cast<int32_t>(i), &missing);
+            names.push_back(std::string(entry.name) + "#" + std::to_string(entry.value));
+        }
+        return names;
+    }
+
+    PositionHistory history;
+    size_t seen = 0;
+};
+
+TEST_F(PositionHistoryTest, WalksBackFromTheNewestAndForwardAgain) {
+    history.RecordPosition("C:\\a.txt", 10);
+    history.RecordPosition("C:\\b.txt", 20);
+    history.RecordPosition("C:\\c.txt", 30);
+
+    EXPECT_EQ("C:\\c.txt##30", Back());
+    EXPECT_EQ("C:\\b.txt##20", Back());
+    EXPECT_EQ("C:\\a.txt##10", Back());
+    EXPECT_EQ("none", Back());
+    EXPECT_EQ(3, history.cursor());
+
+    EXPECT_EQ("C:\\a.txt##10", Forward());
+    EXPECT_EQ("C:\\b.txt##20", Forward());
+    EXPECT_EQ("C:\\c.txt##30", Forward());
+    EXPECT_EQ("none", Forward());
+    EXPECT_EQ(0, history.cursor());
+
+    ASSERT_EQ(6u, jumps.size());
+    for (const JumpCall& call : jumps) {
+        EXPECT_EQ(kView, call.view);
+        EXPECT_EQ("", call.extra);
+    }
+}
+
+TEST_F(PositionHistoryTest, ABackThenAForwardLandOnTheSameEntry) {
+    history.RecordPosition("C:\\a.txt", 10);
+    history.RecordPosition("C:\\b.txt", 20);
+
+    EXPECT_EQ("C:\\b.txt##20", Back());
+    EXPECT_EQ("C:\\a.txt##10", Back());
+    EXPECT_EQ("C:\\a.txt##10", Forward());
+    EXPECT_EQ("C:\\b.txt##20", Forward());
+}
+
+TEST_F(PositionHistoryTest, ARecordingAfterStepsBackDropsTheEntriesSteppedOver) {
+    history.RecordPosition("C:\\a.txt", 10);
+    history.RecordPosition("C:\\b.txt", 20);
+    history.RecordPosition("C:\\c.txt", 30);
+    Back();
+    Back();
+
+    history.RecordPosition("C:\\d.txt", 40);
+
+    EXPECT_EQ((std::vector<std::string>{"C:\\a.txt#10", "C:\\d.txt#40"}), Entries());
+    EXPECT_EQ(0, history.cursor());
+    EXPECT_EQ("none", Forward());
+    EXPECT_EQ("C:\\d.txt##40", Back());
+    EXPECT_EQ("C:\\a.txt##10", Back());
+}
+
+TEST_F(PositionHistoryTest, OfferingTheLastPairAgainAfterAStepKeepsTheWalk) {
+    history.RecordPosition("C:\\a.txt", 10);
+    history.RecordPosition("C:\\b.txt", 20);
+    Back();
+
+    // The recorder offers the pair it recorded last before the new position.
+    history.RecordPosition("C:\\b.txt", 20);
+
+    EXPECT_EQ(1, history.cursor());
+    EXPECT_EQ(2u, history.Count());
+    EXPECT_EQ("C:\\a.txt##10", Back());
+}
+
+TEST_F(PositionHistoryTest, KeepsTheNewestHundredEntries) {
+    for (int32_t position = 1; position <= 101; ++position) history.RecordPosition("C:\\a.txt", position);
+
+    std::vector<std::string> entries = Entries();
+    ASSERT_EQ(100u, entries.size());
+    EXPECT_EQ("C:\\a.txt#2", entries.front());
+    EXPECT_EQ("C:\\a.txt#101", entries.back());
+}
+
+TEST_F(PositionHistoryTest, StepsBackOverAFullHistoryToItsOldestEntry) {
+    for (int32_t position = 1; position <= 101; ++position) history.RecordPosition("C:\\a.txt", position);
+    for (int i = 0; i < 99; ++i) Back();
+
+    EXPECT_EQ("C:\\a.txt##2", Back());
+    EXPECT_EQ("none", Back());
+    EXPECT_EQ(100, history.cursor());
+
+    history.RecordPosition("C:\\b.txt", 7);
+    EXPECT_EQ((std::vector<std::string>{"C:\\b.txt#7"}), Entries());
+}
+
+TEST_F(PositionHistoryTest, RecordsOnlyAbsolutePathsWithADriveLetter) {
+    const char* const refused[] = {
+        nullptr, "", "C:", "new 1", "a.txt", "\\\\server\\share\\a.txt", "//server/share/a.txt", "/home/a.txt",
+    };
+    for (const char* file : refused) history.RecordPosition(file, 5);
+    EXPECT_EQ(0u, history.Count());
+    EXPECT_TRUE(traceLines.empty());
+
+    history.RecordPosition("C:x", 5);  // three bytes with a drive letter: the shortest accepted
+    EXPECT_EQ((std::vector<std::string>{"C:x#5"}), Entries());
+}
+
+TEST_F(PositionHistoryTest, ARepeatedPairIsRecordedOnce) {
+    history.RecordPosition("C:\\a.txt", 5);
+    history.RecordPosition("C:\\a.txt", 5);
+    history.RecordPosition("C:\\a.txt", 6);
+    history.RecordPosition("C:\\b.txt", 6);
+    history.RecordPosition("c:\\b.txt", 6);  // the comparison keeps letter case
+    history.RecordPosition("C:\\a.txt", 5);  // only the last pair counts as a repetition
+
+    EXPECT_EQ((std::vector<std::string>{"C:\\a.txt#5", "C:\\a.txt#6", "C:\\b.txt#6", "c:\\b.txt#6", "C:\\a.txt#5"}),
+              Entries());
+}
+
+TEST_F(PositionHistoryTest, AnEmptyHistoryMakesNoJump) {
+    EXPECT_EQ("none", Back());
+    EXPECT_EQ("none", Forward());
+    EXPECT_EQ(0, history.cursor());
+    EXPECT_TRUE(traceLines.empty());
+}
+
+TEST_F(PositionHistoryTest, ForwardRightAfterARecordingDoesNothing) {
+    history.RecordPosition("C:\\a.txt", 5);
+    EXPECT_EQ("none", Forward());
+    EXPECT_EQ(0, history.cursor());
+}
+
+TEST_F(PositionHistoryTest, WithoutAJumpCallbackAStepChangesNothing) {
+    PositionHistory bare;
+    bare.RecordPosition("C:\\a.txt", 5);
+    traceLines.clear();
+
+    EXPECT_EQ(0, bare.StepBackward(kView));
+    EXPECT_EQ(0, bare.cursor());
+    EXPECT_TRUE(jumps.empty());
+    EXPECT_TRUE(traceLines.empty());
+
+    bare.SetJumpCallback(RecordJump);
+    bare.StepBackward(kView);
+    EXPECT_EQ(1u, jumps.size());
+    EXPECT_EQ(1, bare.cursor());
+}
+
+TEST_F(PositionHistoryTest, WritesItsThreeDiagnosticLines) {
+    history.RecordPosition("C:\\a.txt", 12);
+    history.RecordPosition("C:\\b.txt", 2147483647);
+    Back();
+    Back();
+    Forward();
+    Back();
+    Forward();
+    Forward();
+    Forward();  // at the newest end: no line
+
+    EXPECT_EQ((std::vector<std::string>{
+                  "RecordPosition: filename=C:\\a.txt,pos=12\n",
+                  "RecordPosition: filename=C:\\b.txt,pos=2147483647\n",
+                  "StepBackward: file=C:\\b.txt,pos=2147483647\n",
+                  "StepBackward: file=C:\\a.txt,pos=12\n",
+                  "StepForward: file=C:\\a.txt,pos=12\n",
+                  "StepBackward: file=C:\\a.txt,pos=12\n",
+                  "StepForward: file=C:\\a.txt,pos=12\n",
+                  "StepForward: file=C:\\b.txt,pos=2147483647\n",
+              }),
+              traceLines);
+    EXPECT_EQ("##2147483647", jumps[0].target);
+}
+
+TEST_F(PositionHistoryTest, RefusedAndRepeatedRecordingsWriteNoLine) {
+    history.RecordPosition("C:\\a.txt", 3);
+    history.RecordPosition("C:\\a.txt", 3);
+    history.RecordPosition("new 1", 4);
+    EXPECT_EQ(1u, traceLines.size());
+}
+
+TEST_F(PositionHistoryTest, KeepsDoubleByteBytesOfAPath) {
+    // "C:\笔记\a.txt" in code page 936; 0x5C never stands alone in it here.
+    const std::string gbkPath = "C:\\\xB1\xCA\xBC\xC7\\a.txt";
+    history.RecordPosition(gbkPath.c_str(), 9);
+    Back();
+
+    ASSERT_EQ(1u, jumps.size());
+    EXPECT_EQ(gbkPath, jumps[0].file);
+    EXPECT_EQ("RecordPosition: filename=" + gbkPath + ",pos=9\n", traceLines[0]);
+}
+
+TEST_F(PositionHistoryTest, APathTooLongForAnEntryIsNotRecorded) {
+    std::string longest = "C:\\" + std::string(kEntryNameSize - 1 - 3, 'x');  // 519 bytes
+    std::string tooLong = longest + "y";                                      // 520 bytes
+
+    history.RecordPosition(tooLong.c_str(), 1);
+    EXPECT_EQ(0u, history.Count());
+
+    history.RecordPosition(longest.c_str(), 2);
+    Back();
+    ASSERT_EQ(1u, jumps.size());
+    EXPECT_EQ(longest, jumps[0].file);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Bookmarks through the built DLL: a file link with a bookmark target jumps
+// once the file is current, a bookmark link jumps in place, and the panel
+// lists the bookmarks of the document that became current.
+#include "tests/host/editor_double.h"
+#include "tests/product/product_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kPendingJumpTimer = 1200;
+const int kListBox = 1003;
+
+const char kNotes[] = "see file://docs/plan.txt@budget\r\n";
+const char kPlan[] = "plan\r\nintro text\r\n&<budget> 1200 yuan\r\n@budget again\r\n";
+
+std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
+
+std::vector<std::wstring> ListLines(HWND dialog) {
+    HWND list = GetDlgItem(dialog, kListBox);
+    std::vector<std::wstring> lines;
+    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[300] = {};
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+class BookmarkProductTest : public ::testing::Test {
+protected:
+    void Load(const std::string& ini = std::string()) {
+        root_ = dbl::TempDir(L"product-bookmarks");
+        dll_ = InstallPluginCopy(root_);
+        if (!ini.empty()) dbl::WriteFileBytes(IniBeside(dll_), ini);
+        ASSERT_TRUE(editor_.loadDll(dll_));
+        work_ = root_ + L"\\work";
+        CreateDirectoryW(work_.c_str(), nullptr);
+        CreateDirectoryW((work_ + L"\\docs").c_str(), nullptr);
+        dbl::WriteFileBytes(work_ + L"\\notes.txt", kNotes);
+        dbl::WriteFileBytes(work_ + L"\\docs\\plan.txt", kPlan);
+    }
+    std::pair<intptr_t, intptr_t> Selection(int doc) {
+        return {editor_.document(doc).anchor, editor_.document(doc).caret};
+    }
+    dbl::EditorDouble editor_;
+    std::wstring root_, dll_, work_;
+};
+
+}  // namespace
+
+// The typical event: "budget" double-clicked at the end of the link opens
+// docs/plan.txt, and a later tick of timer 1200 selects the line holding
+// &<budget> and stops.
+TEST_F(BookmarkProductTest, AFileLinkWithABookmarkLandsOnItsLine) {
+    Load("[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
+    int notes = editor_.openFile(work_ + L"\\notes.txt");
+    ASSERT_GE(notes, 0);
+    editor_.document(notes).codePage = 936;
+    std::string text = kNotes;
+    editor_.doubleClick(static_cast<intptr_t>(text.find("budget")) + 2);
+
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    int plan = editor_.findDocument(work_ + L"\\docs\\plan.txt");
+    ASSERT_GE(plan, 0);
+    ASSERT_EQ(plan, editor_.currentDocument());
+    const std::pair<intptr_t, intptr_t> budgetLine(18, 39);   // "&<budget> 1200 yuan\r\n"
+    ASSERT_TRUE(editor_.pumpUntil([&] { return Selection(plan) == budgetLine; }, 5000));
+    // Stopped on that tick: there is no timer left to stop.
+    EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
+}
+
+TEST_F(BookmarkProductTest, ABookmarkLinkJumpsWithinTheDocument) {
+    Load();
+    int plan = editor_.openFile(work_ + L"\\docs\\plan.txt");
+    ASSERT_GE(plan, 0);
+    std::string text = kPlan;
+    editor_.doubleClick(static_cast<intptr_t>(text.find("@budget")) + 3);
+    EXPECT_EQ((std::pair<intptr_t, intptr_t>(18, 39)), Selection(plan));
+    EXPECT_TRUE(editor_.doOpenRequests().empty());
+}
+
+TEST_F(BookmarkProductTest, ThePanelListsTheBookmarksOfTheCurrentDocument) {
+    Load("[cfg]\r\nauto_refresh_mark_view=1\r\n");
+    editor_.runCommand(6);
+    ASSERT_EQ(1u, editor_.dockingRegistrations().size());
+    const dbl::DockingRegistration& reg = editor_.dockingRegistrations()[0];
+    EXPECT_EQ(L"Quillstone.dll", reg.moduleName);
+    EXPECT_EQ(L"Quillstone", reg.name);
+    EXPECT_EQ(6, reg.data.dlgID);
+    EXPECT_EQ(0x10000001u, reg.data.uMask);
+    HWND dialog = reg.data.hClient;
+    ASSERT_TRUE(IsWindow(dialog));
+    EXPECT_EQ((std::vector<HWND>{dialog}), editor_.shownDialogs());
+
+    int plan = editor_.openFile(work_ + L"\\docs\\plan.txt");
+    ASSERT_GE(plan, 0);
+    EXPECT_EQ((std::vector<std::wstring>{L"budget"}), ListLines(dialog));
+
+    HWND list = GetDlgItem(dialog, kListBox);
+    editor_.setCaret(0);
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kListBox, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ((std::pair<intptr_t, intptr_t>(18, 39)), Selection(plan));
+}

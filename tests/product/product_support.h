@@ -1,0 +1,30 @@
+// What the product tests know about the built plugin: where it is, how to
+// install a fresh copy of it, and what its PE file says.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The built Quillstone.dll, from --dll=<path> (a Unix path is turned into a
+// Wine "Z:\..." path).
+const std::wstring& BuiltDllPath();
+void SetBuiltDllPath(const std::wstring& path);
+
+// --objdump=<tool> as given (a Unix program; tests cannot run it under Wine and
+// read the PE file with the functions below instead).
+const std::string& ObjdumpTool();
+void SetObjdumpTool(const std::string& tool);
+
+// Copies the built DLL to root\plugins\Quillstone\Quillstone.dll and returns
+// that path. A fresh root per test gives each test its own plugin instance
+// and its own INI beside it.
+std::wstring InstallPluginCopy(const std::wstring& root);
+
+// The names a PE file exports by name, in the order of its name table, and the
+// DLLs it imports (the import table, then the delay-load table), as written
+// in the file. Empty when the file cannot be read or is no PE image.
+std::vector<std::string> PeExportNames(const std::wstring& path);
+std::vector<std::string> PeImportedDlls(const std::wstring& path);
+
+// "/a/b" -> "Z:\a\b"; any other path only has its slashes turned.
+std::wstring WinePathOf(const std::wstring& path);

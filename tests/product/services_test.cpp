@@ -1,0 +1,88 @@
+// The document services of the built DLL: link line markers and fold lines on
+// opening a file, the language of ".txt" files, the autosave switch.
+#include "tests/host/editor_double.h"
+#include "tests/product/product_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
+
+const char kFixture[] =
+    "file://docs/plan.txt@budget\r\n"
+    "see https://example.com\r\n"
+    "plain line\r\n"
+    "http://a.b and FILE://c.txt\r\n"
+    "File://mixed.txt\r\n";
+
+unsigned MarkersOn(dbl::Document& doc, intptr_t line) {
+    auto found = doc.markers.find(line);
+    return found == doc.markers.end() ? 0u : found->second;
+}
+
+class ServicesProductTest : public ::testing::Test {
+protected:
+    void Load(const std::string& ini = std::string()) {
+        root_ = dbl::TempDir(L"product-services");
+        dll_ = InstallPluginCopy(root_);
+        if (!ini.empty()) dbl::WriteFileBytes(IniBeside(dll_), ini);
+        ASSERT_TRUE(editor_.loadDll(dll_));
+    }
+    int OpenFixture(const std::wstring& name = L"fixture.txt") {
+        std::wstring path = root_ + L"\\" + name;
+        dbl::WriteFileBytes(path, kFixture);
+        return editor_.openFile(path);
+    }
+    dbl::EditorDouble editor_;
+    std::wstring root_, dll_;
+};
+
+}  // namespace
+
+TEST_F(ServicesProductTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
+    Load();
+    int doc = OpenFixture();
+    ASSERT_GE(doc, 0);
+    dbl::Document& d = editor_.document(doc);
+    EXPECT_EQ(1u << 22, MarkersOn(d, 0));
+    EXPECT_EQ(1u << 23, MarkersOn(d, 1));
+    EXPECT_EQ(0u, MarkersOn(d, 2));
+    EXPECT_EQ(1u << 22, MarkersOn(d, 3));
+    EXPECT_EQ(0u, MarkersOn(d, 4));
+    EXPECT_EQ((std::map<int, int>{{22, 0}, {23, 4}}), d.markerSymbols);
+    EXPECT_EQ(0, d.foldFlags);
+}
+
+TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
+    Load("[cfg]\ndoclink_line_mark_style=24\nurl_line_mark_style=26\nhide_fold_line=0\n");
+    editor_.setAllocateMarkerAnswer(true, 3);
+    int doc = OpenFixture();
+    ASSERT_GE(doc, 0);
+    dbl::Document& d = editor_.document(doc);
+    EXPECT_EQ(1u << 3, MarkersOn(d, 0));
+    EXPECT_EQ(1u << 4, MarkersOn(d, 1));
+    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), d.markerSymbols);
+    EXPECT_EQ(-1, d.foldFlags);
+    EXPECT_EQ(1u, editor_.countSent(NPPM_ALLOCATEMARKER));
+}
+
+TEST_F(ServicesProductTest, ATextFileSwitchesToTheConfiguredLanguage) {
+    Load("[cfg]\ndefault_language=EXTERNAL\n");
+    ASSERT_GE(OpenFixture(L"notes.txt"), 0);
+    ASSERT_TRUE(editor_.pumpUntil([&] { return !editor_.menuCommands().empty(); }, 5000));
+    EXPECT_EQ(std::vector<int>{46165}, editor_.menuCommands());
+}
+
+TEST_F(ServicesProductTest, TheAutosaveSwitchIsWrittenBesideTheLibrary) {
+    Load();
+    editor_.runCommand(4);
+    EXPECT_TRUE(editor_.menuChecks()[editor_.commandId(4)]);
+    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(IniBeside(dll_)));
+    editor_.runCommand(4);
+    EXPECT_FALSE(editor_.menuChecks()[editor_.commandId(4)]);
+    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", dbl::ReadFileBytes(IniBeside(dll_)));
+}
