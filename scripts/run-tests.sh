@@ -6,10 +6,13 @@ cd "$root"
 passed=0; failed=0
 for b in native fuzz x86 x64; do
   echo "=== $b"
-  out=$(cd "build/$b" && ctest --output-on-failure -j "$(nproc)" 2>&1)
+  # Wine programs run one at a time: message boxes of programs sharing a
+  # prefix must not compete for activation.
+  jobs=$(nproc); case $b in x86|x64) jobs=1;; esac
+  out=$(cd "build/$b" && ctest --output-on-failure -j "$jobs" 2>&1)
   rc=$?
   echo "$out" | tail -n 40
-  p=$(echo "$out" | sed -n 's/.* \([0-9][0-9]*\)% tests passed, \([0-9][0-9]*\) tests failed out of \([0-9][0-9]*\).*/\3 \2/p' | tail -1)
+  p=$(echo "$out" | sed -n 's/^\([0-9][0-9]*\)% tests passed, \([0-9][0-9]*\) tests failed out of \([0-9][0-9]*\).*/\3 \2/p' | tail -1)
   if [ -z "$p" ]; then failed=$((failed+1)); continue; fi
   set -- $p
   passed=$((passed + $1 - $2)); failed=$((failed + $2))

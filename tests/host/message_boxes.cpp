@@ -16,6 +16,10 @@ const int kMessageBoxTextId = 0xFFFF;
 // The doubles alive on this thread; the newest one answers.
 thread_local std::vector<EditorDouble::State*> doubles;
 thread_local HHOOK hook = nullptr;
+thread_local UINT_PTR sweepTimer = 0;
+
+// Checked often enough that a box is answered within a blink.
+const UINT kSweepPeriodMs = 50;
 
 std::wstring WindowText(HWND window) {
     int length = GetWindowTextLengthW(window);
@@ -96,14 +100,30 @@ void Answer(EditorDouble::State& s, HWND box) {
                  reinterpret_cast<LPARAM>(GetDlgItem(box, seen.answer)));
 }
 
+void AnswerOnce(HWND window) {
+    if (doubles.empty()) return;
+    EditorDouble::State& s = *doubles.back();
+    if (!s.boxesHandled.count(window) && IsMessageBox(window)) {
+        s.boxesHandled.insert(window);
+        Answer(s, window);
+    }
+}
+
+BOOL CALLBACK SweepWindow(HWND window, LPARAM) {
+    AnswerOnce(window);
+    return TRUE;
+}
+
+// A box is not always activated: when another program holds the foreground,
+// the CBT hook may never hear of it. The box's own modal loop runs this
+// thread timer, which finds such a box among the thread's windows.
+void CALLBACK SweepForBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), SweepWindow, 0);
+}
+
 LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE && !doubles.empty()) {
-        HWND window = reinterpret_cast<HWND>(wParam);
-        EditorDouble::State& s = *doubles.back();
-        if (!s.boxesHandled.count(window) && IsMessageBox(window)) {
-            s.boxesHandled.insert(window);
-            Answer(s, window);
-        }
+    if (code == HCBT_ACTIVATE) {
+        AnswerOnce(reinterpret_cast<HWND>(wParam));
     } else if (code == HCBT_DESTROYWND) {
         for (EditorDouble::State* s : doubles) s->boxesHandled.erase(reinterpret_cast<HWND>(wParam));
     }
@@ -114,6 +134,7 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
 
 void RegisterForMessageBoxes(EditorDouble::State* state) {
     if (!hook) hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
+    if (!sweepTimer) sweepTimer = SetTimer(nullptr, 0, kSweepPeriodMs, SweepForBoxes);
     doubles.push_back(state);
 }
 
@@ -122,6 +143,10 @@ void UnregisterForMessageBoxes(EditorDouble::State* state) {
     if (doubles.empty() && hook) {
         UnhookWindowsHookEx(hook);
         hook = nullptr;
+    }
+    if (doubles.empty() && sweepTimer) {
+        KillTimer(nullptr, sweepTimer);
+        sweepTimer = 0;
     }
 }
 

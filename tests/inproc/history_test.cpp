@@ -72,7 +72,6 @@ protected:
         editor().runCommand(command);
         ASSERT_NE('\0', PendingJump.pendingTarget[0]);
         ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
-        editor().pump(50);   // the view's update after the jump
     }
 
     intptr_t Caret() { return editor().document(editor().currentDocument()).caret; }
@@ -278,4 +277,18 @@ TEST_F(HistoryTest, WritesTheDiagnosticLinesThroughTheTraceSink) {
                   "StepForward: file=" + path + ",pos=5\n",
               }),
               traced);
+}
+
+// The history keeps 32-bit positions. A caret beyond them, possible only in
+// the 64-bit editor, would come back cut to another place (or a negative
+// target that lands at the document's start), so it is not recorded.
+TEST_F(HistoryTest, ACaretBeyondThirtyTwoBitsIsNotRecorded) {
+    if (sizeof(LRESULT) < 8) GTEST_SKIP() << "a 32-bit view cannot report such a caret";
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().document(a).caret = static_cast<intptr_t>(3000000000LL);
+    editor().scroll();
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5)}), Entries());
+    EXPECT_EQ(5, recordingState.lastCaretPosition);
 }

@@ -399,6 +399,9 @@ protected:
     void SetUp() override {
         LinkOpenerTest::SetUp();
         log_ = folder_ + L"\\recorder.log";
+        // File types of this process alone: other test programs share the prefix.
+        recorded_ = ".qsr" + std::to_string(GetCurrentProcessId());
+        denied_ = ".qsd" + std::to_string(GetCurrentProcessId());
         recorder_ = BesideTestProgram(L"recorder.exe");
         ASSERT_TRUE(dbl::FileExists(recorder_));
         ASSERT_GE(OpenNotes(), 0);
@@ -409,14 +412,15 @@ protected:
         return dbl::ReadFileBytes(log_);
     }
     std::wstring log_, recorder_;
+    std::string recorded_, denied_;
 };
 
 TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
-    FileType type(L".qsrec", RecorderCommand());
-    MakeFiles({"r.qsrec"});
+    FileType type(Wide(recorded_).c_str(), RecorderCommand());
+    MakeFiles({"r" + recorded_});
     ParkOld();
-    EXPECT_EQ(2, Open("r.qsrec", "sec"));
-    EXPECT_EQ(dbl::WideToUtf8(Backslashed(Wide(fwd_ + "/r.qsrec"))) + "\n", WaitForLog());
+    EXPECT_EQ(2, Open("r" + recorded_, "sec"));
+    EXPECT_EQ(dbl::WideToUtf8(Backslashed(Wide(fwd_ + "/r" + recorded_))) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     EXPECT_STREQ("old", PendingJump.pendingTarget);
@@ -424,14 +428,14 @@ TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
 }
 
 TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
-    FileType type(L".qsrec", RecorderCommand());
-    MakeFiles({"r.qsrec"});
+    FileType type(Wide(recorded_).c_str(), RecorderCommand());
+    MakeFiles({"r" + recorded_});
     HRESULT com = CoInitialize(nullptr);
     ASSERT_TRUE(SUCCEEDED(com));
     IShellLinkW* link = nullptr;
     ASSERT_EQ(S_OK, CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                      reinterpret_cast<void**>(&link)));
-    link->SetPath((folder_ + L"\\r.qsrec").c_str());
+    link->SetPath((folder_ + L"\\r" + Wide(recorded_)).c_str());
     IPersistFile* file = nullptr;
     link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
     ASSERT_EQ(S_OK, file->Save((folder_ + L"\\t.txt.lnk").c_str(), TRUE));
@@ -440,7 +444,7 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
 
     SetList(".txt.");
     EXPECT_EQ(2, Open("t.txt", "sec"));   // t.txt is missing: its shortcut goes to the shell
-    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r.qsrec") + "\n", WaitForLog());
+    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + Wide(recorded_)) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     CoUninitialize();
@@ -451,20 +455,20 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
 TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     wchar_t windows[MAX_PATH] = {};
     GetWindowsDirectoryW(windows, MAX_PATH);
-    FileType type(L".qsdeny", L"\"" + std::wstring(windows) + L"\" \"%1\"");
-    MakeFiles({"f.qsdeny"});
-    EXPECT_EQ(1, Open("f.qsdeny", "sec"));
+    FileType type(Wide(denied_).c_str(), L"\"" + std::wstring(windows) + L"\" \"%1\"");
+    MakeFiles({"f" + denied_});
+    EXPECT_EQ(1, Open("f" + denied_, "sec"));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(Wide(fwd_ + "/f.qsdeny"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(Wide(fwd_ + "/f" + denied_), editor().doOpenRequests()[0]);
     EXPECT_STREQ("sec", PendingJump.pendingTarget);
-    EXPECT_EQ(fwd_ + "/f.qsdeny", PendingJump.pendingFile);
+    EXPECT_EQ(fwd_ + "/f" + denied_, PendingJump.pendingFile);
     EXPECT_TRUE(editor().messageBoxes().empty());
 
     // When the editor refuses it too, the shell's value is reported.
     ParkOld();
     editor().setDoOpenFails(true);
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(2, Open("f.qsdeny", "sec"));
-    ExpectBoxes({{OpenFailedText(fwd_ + "/f.qsdeny", 5), MB_OK}}, "access denied");
+    EXPECT_EQ(2, Open("f" + denied_, "sec"));
+    ExpectBoxes({{OpenFailedText(fwd_ + "/f" + denied_, 5), MB_OK}}, "access denied");
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+#include <wchar.h>
+
 #include <string>
 
 namespace {
