@@ -1,5 +1,7 @@
 #include "demo/demo.h"
 
+#include "demo/navigation_demo.h"
+
 #include <stdio.h>
 
 #include <algorithm>
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     }
     context.root = dbl::TempDir(L"quillstone-demo");
     ShowLoading(context);
+    ShowNavigation(context);
     Say("== Done");
     return 0;
 }

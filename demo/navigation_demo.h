@@ -1,0 +1,7 @@
+#pragma once
+
+#include "demo/demo.h"
+
+// A file link with a bookmark target, the bookmark panel, and the link line
+// markers, in one editor.
+void ShowNavigation(const DemoContext& context);
