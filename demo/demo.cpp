@@ -1,5 +1,6 @@
 #include "demo/demo.h"
 
+#include "demo/history_demo.h"
 #include "demo/navigation_demo.h"
 
 #include <stdio.h>
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     context.root = dbl::TempDir(L"quillstone-demo");
     ShowLoading(context);
     ShowNavigation(context);
+    ShowHistoryWalk(context);
     Say("== Done");
     return 0;
 }

@@ -119,8 +119,11 @@ TEST_F(HistoryProductTest, WalksBackIntoTheFirstFileAndForwardAgain) {
     EXPECT_TRUE(editor_.messageBoxes().empty());
 
     // Every landing was put down in the current view by the timer.
-    for (const dbl::SentMessage& sent : editor_.sentToViews())
-        if (sent.message == SCI_SETSELECTIONEND) EXPECT_EQ(editor_.view(0), sent.window);
+    for (const dbl::SentMessage& sent : editor_.sentToViews()) {
+        if (sent.message == SCI_SETSELECTIONEND) {
+            EXPECT_EQ(editor_.view(0), sent.window);
+        }
+    }
 }
 
 TEST_F(HistoryProductTest, WritesItsDiagnosticLinesToTheDebuggerChannel) {
