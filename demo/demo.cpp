@@ -19,25 +19,12 @@ void Say(const std::string& utf8) {
 void Say(const std::wstring& text) { Say(dbl::WideToUtf8(text)); }
 
 std::wstring InstallDemoPlugin(const DemoContext& context, const std::wstring& name, const std::string& ini) {
-    std::wstring folder = context.root + L"\\" + name + L"\\plugins\\Quillstone";
-    CreateDirectoryW((context.root + L"\\" + name).c_str(), nullptr);
-    CreateDirectoryW((context.root + L"\\" + name + L"\\plugins").c_str(), nullptr);
+    std::wstring folder = context.root + L"\\" + name;
     CreateDirectoryW(folder.c_str(), nullptr);
-    std::wstring dll = folder + L"\\Quillstone.dll";
-    CopyFileW(context.dllPath.c_str(), dll.c_str(), FALSE);
-    if (!ini.empty()) dbl::WriteFileBytes(folder + L"\\Quillstone.ini", ini);
-    return dll;
+    return dbl::InstallPlugin(context.dllPath, folder, ini);
 }
 
 namespace {
-
-std::wstring FromUnixPath(const std::string& path) {
-    std::wstring wide = dbl::Utf8ToWide(path);
-    if (!wide.empty() && wide[0] == L'/') wide = L"Z:" + wide;
-    for (wchar_t& c : wide)
-        if (c == L'/') c = L'\\';
-    return wide;
-}
 
 void ShowLoading(const DemoContext& context) {
     Say("== Loading the plugin");
@@ -72,7 +59,7 @@ void ShowLoading(const DemoContext& context) {
     editor.runCommand(5);
     for (const dbl::MessageBoxSeen& box : editor.messageBoxes()) Say(L"question: " + box.text);
     for (const std::wstring& path : editor.doOpenRequests()) Say(L"opened in the editor: " + path);
-    std::string ini = dbl::ReadFileBytes(dll.substr(0, dll.rfind(L'.')) + L".ini");
+    std::string ini = dbl::ReadFileBytes(dbl::IniBeside(dll));
     Say("the new file has " + std::to_string(std::count(ini.begin(), ini.end(), '\n')) + " lines, first: " +
         ini.substr(0, ini.find('\r')));
 }
@@ -83,7 +70,7 @@ int main(int argc, char** argv) {
     DemoContext context;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg.rfind("--dll=", 0) == 0) context.dllPath = FromUnixPath(arg.substr(6));
+        if (arg.rfind("--dll=", 0) == 0) context.dllPath = dbl::WinePathOf(dbl::Utf8ToWide(arg.substr(6)));
     }
     if (context.dllPath.empty()) {
         Say("usage: demo --dll=<path of Quillstone.dll>");

@@ -257,5 +257,13 @@ std::wstring TempDir(const std::wstring& name);       // a fresh empty folder un
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadFileBytes(const std::wstring& path);   // empty when missing
 bool FileExists(const std::wstring& path);
+// "/a/b" -> "Z:\\a\\b"; any other path only has its slashes turned.
+std::wstring WinePathOf(const std::wstring& path);
+// Copies `dll` to root\\plugins\\Quillstone\\Quillstone.dll, the layout the
+// editor loads plugins from, with `ini` written beside it unless empty.
+// Returns the copy's path, empty when the copy failed.
+std::wstring InstallPlugin(const std::wstring& dll, const std::wstring& root, const std::string& ini);
+// The configuration file beside a plugin DLL: its name with ".ini".
+std::wstring IniBeside(const std::wstring& dll);
 
 }  // namespace dbl

@@ -83,4 +83,24 @@ std::string ReadFileBytes(const std::wstring& path) {
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+std::wstring WinePathOf(const std::wstring& path) {
+    std::wstring windows = !path.empty() && path[0] == L'/' ? L"Z:" + path : path;
+    for (wchar_t& c : windows)
+        if (c == L'/') c = L'\\';
+    return windows;
+}
+
+std::wstring InstallPlugin(const std::wstring& dll, const std::wstring& root, const std::string& ini) {
+    std::wstring folder = root + L"\\plugins";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    folder += L"\\Quillstone";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring copy = folder + L"\\Quillstone.dll";
+    if (!CopyFileW(dll.c_str(), copy.c_str(), FALSE)) return std::wstring();
+    if (!ini.empty()) WriteFileBytes(IniBeside(copy), ini);
+    return copy;
+}
+
+std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
+
 }  // namespace dbl

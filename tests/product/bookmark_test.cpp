@@ -18,8 +18,6 @@ const int kListBox = 1003;
 const char kNotes[] = "see file://docs/plan.txt@budget\r\n";
 const char kPlan[] = "plan\r\nintro text\r\n&<budget> 1200 yuan\r\n@budget again\r\n";
 
-std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
-
 std::vector<std::wstring> ListLines(HWND dialog) {
     HWND list = GetDlgItem(dialog, kListBox);
     std::vector<std::wstring> lines;
@@ -36,8 +34,7 @@ class BookmarkProductTest : public ::testing::Test {
 protected:
     void Load(const std::string& ini = std::string()) {
         root_ = dbl::TempDir(L"product-bookmarks");
-        dll_ = InstallPluginCopy(root_);
-        if (!ini.empty()) dbl::WriteFileBytes(IniBeside(dll_), ini);
+        dll_ = InstallPluginCopy(root_, ini);
         ASSERT_TRUE(editor_.loadDll(dll_));
         work_ = root_ + L"\\work";
         CreateDirectoryW(work_.c_str(), nullptr);

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
-
 class EditorFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,7 +37,7 @@ const char kNotes[] = "see file://docs/plan.txt@budget\r\n@intro here\r\n&<intro
 }  // namespace
 
 TEST_F(LinkOpeningTest, TypicalLinkOpensOnce) {
-    dbl::WriteFileBytes(IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
     CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
     dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "plan\r\n&<budget>\r\n");
     Load();
@@ -50,7 +48,7 @@ TEST_F(LinkOpeningTest, TypicalLinkOpensOnce) {
 }
 
 TEST_F(LinkOpeningTest, LinkToAFileOpenInTheOtherViewOpensOnce) {
-    dbl::WriteFileBytes(IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
     CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
     Load();
     Open(L"docs\\plan.txt", "plan\r\n&<budget>\r\n", 1);
@@ -64,7 +62,7 @@ TEST_F(LinkOpeningTest, LinkToAFileOpenInTheOtherViewOpensOnce) {
 }
 
 TEST_F(LinkOpeningTest, MissingFileAnsweredNoOpensNothing) {
-    dbl::WriteFileBytes(IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
     CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
     Load();
     int notes = Open(L"notes.txt", kNotes);
@@ -77,7 +75,7 @@ TEST_F(LinkOpeningTest, MissingFileAnsweredNoOpensNothing) {
 }
 
 TEST_F(LinkOpeningTest, LinkIntoADocumentWithALinkAtTheSamePlaceOpensOnce) {
-    dbl::WriteFileBytes(IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
     CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
     // The same line in the target: its link covers the double-clicked position.
     dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "see file://docs/other.txt and more\r\n&<budget>\r\n");
@@ -101,7 +99,7 @@ TEST_F(LinkOpeningTest, BookmarkLinkLeavesTheIndicatorAlone) {
 }
 
 TEST_F(LinkOpeningTest, EditorWithoutLinkIndicatorsGetsOnlyTheTest) {
-    dbl::WriteFileBytes(IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
     CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
     dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "plan\r\n");
     editor_.setLinkIndicatorsEnabled(false);
@@ -158,32 +156,32 @@ TEST_F(ConfigurationPlaceTest, WritablePluginFolderKeepsTheFileBesideTheDll) {
     editor_.setPluginsConfigDir(configDir);
     Load();
     // Start-up's probe leaves nothing behind.
-    EXPECT_FALSE(dbl::FileExists(IniBeside(dll_)));
+    EXPECT_FALSE(dbl::FileExists(dbl::IniBeside(dll_)));
     EXPECT_FALSE(dbl::FileExists(configDir + L"\\Quillstone.ini"));
     editor_.queueAnswer(IDYES);
     editor_.runCommand(5);
-    EXPECT_TRUE(dbl::FileExists(IniBeside(dll_)));
+    EXPECT_TRUE(dbl::FileExists(dbl::IniBeside(dll_)));
     EXPECT_FALSE(dbl::FileExists(configDir + L"\\Quillstone.ini"));
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    EXPECT_EQ(IniBeside(dll_), editor_.doOpenRequests()[0]);
+    EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
 
 TEST_F(ConfigurationPlaceTest, AnExistingFileBesideTheDllWinsOverTheConfigFolder) {
     std::wstring configDir = dbl::TempDir(L"editor-fit-config");
-    dbl::WriteFileBytes(IniBeside(dll_), "[cfg]\r\nenable_autosave=1\r\n");
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nenable_autosave=1\r\n");
     dbl::WriteFileBytes(configDir + L"\\Quillstone.ini", "[cfg]\r\nenable_autosave=0\r\n");
     editor_.setPluginsConfigDir(configDir);
     Load();
     EXPECT_TRUE(editor_.funcItems()[4]._init2Check);
     editor_.runCommand(5);
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    EXPECT_EQ(IniBeside(dll_), editor_.doOpenRequests()[0]);
+    EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
 
 TEST_F(ConfigurationPlaceTest, UnwritablePluginFolderUsesTheConfigFolder) {
     // A folder of the file's name makes the creation fail, as a protected
     // program folder would.
-    ASSERT_TRUE(CreateDirectoryW(IniBeside(dll_).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(dbl::IniBeside(dll_).c_str(), nullptr));
     std::wstring configDir = dbl::TempDir(L"editor-fit-config");
     std::wstring ini = configDir + L"\\Quillstone.ini";
     dbl::WriteFileBytes(ini, "[cfg]\r\nenable_autosave=1\r\n");
@@ -201,7 +199,7 @@ TEST_F(ConfigurationPlaceTest, UnwritablePluginFolderUsesTheConfigFolder) {
 }
 
 TEST_F(ConfigurationPlaceTest, UnwritablePluginFolderCreatesTheFileInTheConfigFolder) {
-    ASSERT_TRUE(CreateDirectoryW(IniBeside(dll_).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(dbl::IniBeside(dll_).c_str(), nullptr));
     std::wstring configDir = dbl::TempDir(L"editor-fit-config");
     editor_.setPluginsConfigDir(configDir);
     Load();
@@ -215,7 +213,7 @@ TEST_F(ConfigurationPlaceTest, UnwritablePluginFolderCreatesTheFileInTheConfigFo
 }
 
 TEST_F(ConfigurationPlaceTest, NeitherPlaceWorksAsksThenReportsTheFailure) {
-    ASSERT_TRUE(CreateDirectoryW(IniBeside(dll_).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(dbl::IniBeside(dll_).c_str(), nullptr));
     Load();  // the editor names no configuration folder
     editor_.queueAnswer(IDYES);
     editor_.queueAnswer(IDOK);

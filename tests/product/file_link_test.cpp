@@ -12,8 +12,6 @@ namespace {
 
 const char kNotes[] = "see file://docs/plan.txt@budget\r\nmissing file://docs/new.txt here\r\n";
 
-std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
-
 std::wstring Slashed(std::wstring path) {
     for (wchar_t& c : path)
         if (c == L'\\') c = L'/';
@@ -25,8 +23,7 @@ protected:
     // `.txt` opens in the editor only with a list that names it: the default is ".py".
     void SetUp() override {
         root_ = dbl::TempDir(L"product-links");
-        std::wstring dll = InstallPluginCopy(root_);
-        dbl::WriteFileBytes(IniBeside(dll), "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
+        std::wstring dll = InstallPluginCopy(root_, "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
         ASSERT_TRUE(editor_.loadDll(dll));
         work_ = root_ + L"\\work";
         CreateDirectoryW(work_.c_str(), nullptr);

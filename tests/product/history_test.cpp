@@ -18,8 +18,6 @@ const int kStepForward = 1;
 const int kLandingTimeoutMs = 5000;
 const UINT_PTR kPendingJumpTimer = 1200;
 
-std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
-
 std::string Ansi(const std::wstring& wide) {
     int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
@@ -38,8 +36,7 @@ class HistoryProductTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = dbl::TempDir(L"product-history");
-        std::wstring dll = InstallPluginCopy(root_);
-        dbl::WriteFileBytes(IniBeside(dll), "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
+        std::wstring dll = InstallPluginCopy(root_, "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
         ASSERT_TRUE(editor_.loadDll(dll));
         work_ = root_ + L"\\work";
         CreateDirectoryW(work_.c_str(), nullptr);

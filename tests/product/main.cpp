@@ -28,7 +28,7 @@ void ReadOptions() {
     if (!args) return;
     for (int i = 1; i < count; ++i) {
         std::wstring value;
-        if (TakeOption(args[i], L"--dll=", value)) SetBuiltDllPath(WinePathOf(value));
+        if (TakeOption(args[i], L"--dll=", value)) SetBuiltDllPath(dbl::WinePathOf(value));
         if (TakeOption(args[i], L"--objdump=", value)) SetObjdumpTool(dbl::WideToUtf8(value));
     }
     LocalFree(args);

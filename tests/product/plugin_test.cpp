@@ -30,16 +30,13 @@ const wchar_t kAboutText[] =
     L"支持设置后缀名为.txt文件的默认解释语言\n"
     L"支持当前文件自动保存";
 
-std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
-
 class PluginProductTest : public ::testing::Test {
 protected:
     // A fresh copy of the DLL in its own plugin folder, with `ini` beside it
     // (none when empty), loaded into a new double.
     void Load(const std::string& ini = std::string()) {
         root_ = dbl::TempDir(L"product-plugin");
-        dll_ = InstallPluginCopy(root_);
-        if (!ini.empty()) dbl::WriteFileBytes(IniBeside(dll_), ini);
+        dll_ = InstallPluginCopy(root_, ini);
         ASSERT_TRUE(editor_.loadDll(dll_));
     }
     dbl::EditorDouble editor_;
@@ -100,12 +97,12 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     editor_.runCommand(5);
     ASSERT_EQ(1u, editor_.messageBoxes().size());
     EXPECT_EQ(L"配置文件不存在，是否创建", editor_.messageBoxes()[0].text);
-    std::string bytes = dbl::ReadFileBytes(IniBeside(dll_));
+    std::string bytes = dbl::ReadFileBytes(dbl::IniBeside(dll_));
     EXPECT_EQ(0u, bytes.find("[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;"));
     EXPECT_NE(std::string::npos, bytes.find("\r\nopen_with_npp=\".txt.py.\"\r\n"));
     EXPECT_EQ(22, std::count(bytes.begin(), bytes.end(), '\n'));
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    EXPECT_EQ(IniBeside(dll_), editor_.doOpenRequests()[0]);
+    EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
 
 TEST_F(PluginProductTest, EditCommandOpensAnExistingFileAndAnswerNoOpensNothing) {
@@ -113,13 +110,13 @@ TEST_F(PluginProductTest, EditCommandOpensAnExistingFileAndAnswerNoOpensNothing)
     editor_.runCommand(5);
     EXPECT_TRUE(editor_.messageBoxes().empty());
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    EXPECT_EQ("[cfg]\r\n", dbl::ReadFileBytes(IniBeside(dll_)));
+    EXPECT_EQ("[cfg]\r\n", dbl::ReadFileBytes(dbl::IniBeside(dll_)));
 
-    DeleteFileW(IniBeside(dll_).c_str());
+    DeleteFileW(dbl::IniBeside(dll_).c_str());
     editor_.doOpenRequests().clear();
     editor_.queueAnswer(IDNO);
     editor_.runCommand(5);
     EXPECT_EQ(1u, editor_.messageBoxes().size());
     EXPECT_TRUE(editor_.doOpenRequests().empty());
-    EXPECT_FALSE(dbl::FileExists(IniBeside(dll_)));
+    EXPECT_FALSE(dbl::FileExists(dbl::IniBeside(dll_)));
 }

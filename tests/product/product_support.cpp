@@ -148,21 +148,8 @@ void SetBuiltDllPath(const std::wstring& path) { builtDll = path; }
 const std::string& ObjdumpTool() { return objdump; }
 void SetObjdumpTool(const std::string& tool) { objdump = tool; }
 
-std::wstring WinePathOf(const std::wstring& path) {
-    std::wstring windows = !path.empty() && path[0] == L'/' ? L"Z:" + path : path;
-    for (wchar_t& c : windows)
-        if (c == L'/') c = L'\\';
-    return windows;
-}
-
-std::wstring InstallPluginCopy(const std::wstring& root) {
-    std::wstring folder = root + L"\\plugins";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    folder += L"\\Quillstone";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    std::wstring copy = folder + L"\\Quillstone.dll";
-    if (!CopyFileW(BuiltDllPath().c_str(), copy.c_str(), FALSE)) return std::wstring();
-    return copy;
+std::wstring InstallPluginCopy(const std::wstring& root, const std::string& ini) {
+    return dbl::InstallPlugin(BuiltDllPath(), root, ini);
 }
 
 std::vector<std::string> PeExportNames(const std::wstring& path) {

@@ -18,7 +18,8 @@ void SetObjdumpTool(const std::string& tool);
 // Copies the built DLL to root\plugins\Quillstone\Quillstone.dll and returns
 // that path. A fresh root per test gives each test its own plugin instance
 // and its own INI beside it.
-std::wstring InstallPluginCopy(const std::wstring& root);
+// With `ini` written beside it as its configuration file unless empty.
+std::wstring InstallPluginCopy(const std::wstring& root, const std::string& ini = std::string());
 
 // The names a PE file exports by name, in the order of its name table, and the
 // DLLs it imports (the import table, then the delay-load table), as written
@@ -26,5 +27,3 @@ std::wstring InstallPluginCopy(const std::wstring& root);
 std::vector<std::string> PeExportNames(const std::wstring& path);
 std::vector<std::string> PeImportedDlls(const std::wstring& path);
 
-// "/a/b" -> "Z:\a\b"; any other path only has its slashes turned.
-std::wstring WinePathOf(const std::wstring& path);

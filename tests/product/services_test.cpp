@@ -10,8 +10,6 @@
 
 namespace {
 
-std::wstring IniBeside(const std::wstring& dll) { return dll.substr(0, dll.rfind(L'.')) + L".ini"; }
-
 const char kFixture[] =
     "file://docs/plan.txt@budget\r\n"
     "see https://example.com\r\n"
@@ -28,8 +26,7 @@ class ServicesProductTest : public ::testing::Test {
 protected:
     void Load(const std::string& ini = std::string()) {
         root_ = dbl::TempDir(L"product-services");
-        dll_ = InstallPluginCopy(root_);
-        if (!ini.empty()) dbl::WriteFileBytes(IniBeside(dll_), ini);
+        dll_ = InstallPluginCopy(root_, ini);
         ASSERT_TRUE(editor_.loadDll(dll_));
     }
     int OpenFixture(const std::wstring& name = L"fixture.txt") {
@@ -81,8 +78,8 @@ TEST_F(ServicesProductTest, TheAutosaveSwitchIsWrittenBesideTheLibrary) {
     Load();
     editor_.runCommand(4);
     EXPECT_TRUE(editor_.menuChecks()[editor_.commandId(4)]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(IniBeside(dll_)));
+    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(dbl::IniBeside(dll_)));
     editor_.runCommand(4);
     EXPECT_FALSE(editor_.menuChecks()[editor_.commandId(4)]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", dbl::ReadFileBytes(IniBeside(dll_)));
+    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", dbl::ReadFileBytes(dbl::IniBeside(dll_)));
 }
