@@ -253,6 +253,10 @@ private:
 // Helpers for tests.
 std::wstring Utf8ToWide(const std::string& s);
 std::string WideToUtf8(const std::wstring& s);
+// Between UTF-16 and the system's ANSI code page (its default character for
+// what the code page cannot hold).
+std::string WideToAnsi(const std::wstring& s);
+std::wstring AnsiToWide(const std::string& s);
 std::wstring TempDir(const std::wstring& name);       // a fresh empty folder under %TEMP%
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadFileBytes(const std::wstring& path);   // empty when missing

@@ -19,6 +19,20 @@ std::string WideToUtf8(const std::wstring& s) {
     return narrow;
 }
 
+std::string WideToAnsi(const std::wstring& s) {
+    int bytes = WideCharToMultiByte(CP_ACP, 0, s.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string ansi(bytes > 0 ? static_cast<size_t>(bytes - 1) : 0, '\0');
+    if (bytes > 1) WideCharToMultiByte(CP_ACP, 0, s.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
+    return ansi;
+}
+
+std::wstring AnsiToWide(const std::string& s) {
+    int units = MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, nullptr, 0);
+    std::wstring wide(units > 0 ? static_cast<size_t>(units - 1) : 0, L'\0');
+    if (units > 1) MultiByteToWideChar(CP_ACP, 0, s.c_str(), -1, &wide[0], units);
+    return wide;
+}
+
 namespace {
 
 std::wstring TempRoot() {

@@ -21,14 +21,6 @@ const int kStepBack = 0;
 const int kStepForward = 1;
 const char kHistoryConfiguration[] = "[cfg]\nopen_with_npp=.txt.py.\n";
 
-std::string Ansi(const std::wstring& wide) {
-    int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &bytes[0], size, nullptr, nullptr);
-    bytes.resize(static_cast<size_t>(size) - 1);
-    return bytes;
-}
-
 std::vector<std::string> traced;
 void CaptureTrace(const char* line) { traced.push_back(line); }
 
@@ -52,7 +44,7 @@ protected:
         return doc;
     }
 
-    std::string PathOf(int doc) { return Ansi(editor().document(doc).path); }
+    std::string PathOf(int doc) { return dbl::WideToAnsi(editor().document(doc).path); }
 
     // The history's entries as "path#position", oldest first.
     std::vector<std::string> Entries() {

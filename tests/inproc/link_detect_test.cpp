@@ -18,20 +18,6 @@ namespace {
 const wchar_t kUnsupportedCodePage[] = L"文件路径解码错误，不支持的代码页";
 const wchar_t kTooLong[] = L"文件路径过长，无法打开";
 
-std::string Ansi(const std::wstring& text) {
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string ansi(bytes > 0 ? bytes - 1 : 0, '\0');
-    if (bytes > 1) WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
-    return ansi;
-}
-
-std::wstring Wide(const std::string& ansi) {
-    int units = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
-    if (units > 1) MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], units);
-    return wide;
-}
-
 std::string Slashed(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
@@ -50,7 +36,7 @@ protected:
         recordingState = RecordingState{};
         strcpy(pluginConfig.openInEditorExtensions, ".qsdoc.");
         folder_ = dbl::TempDir(L"link-detect");
-        fwd_ = Slashed(Ansi(folder_));
+        fwd_ = Slashed(dbl::WideToAnsi(folder_));
     }
     void TearDown() override {
         PendingJump = PendingJumpRecord{};
@@ -112,7 +98,7 @@ TEST_F(LinkDetectTest, TheCutPathReachesTheOpenerInBothCodePages) {
             ASSERT_TRUE(DetectFileLink()) << label;
             editor().queueAnswer(IDOK);
             EXPECT_EQ(0, OpenFileLinkAtCaret()) << label;
-            ExpectOneBox(MissingText(Wide(fwd_ + "/" + c.path)), label);
+            ExpectOneBox(MissingText(dbl::AnsiToWide(fwd_ + "/" + c.path)), label);
         }
     }
 }
@@ -146,7 +132,7 @@ TEST_F(LinkDetectTest, ALinkWithATargetOpensInTheEditorAndParksIt) {
     ASSERT_TRUE(DetectFileLink());
     EXPECT_EQ(1, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(Wide(fwd_ + "/docs/plan.qsdoc"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/docs/plan.qsdoc"), editor().doOpenRequests()[0]);
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/docs/plan.qsdoc", PendingJump.pendingFile);
     EXPECT_TRUE(editor().messageBoxes().empty());
@@ -168,7 +154,7 @@ TEST_F(LinkDetectTest, ATargetIsKeptInTheDocumentsBytes) {
 TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     ASSERT_EQ(936u, GetACP());
     Make(L"\x6DFA.qsdoc");   // 淺: "\x9C\x5C" in code page 936, "\xE6\xB7\xBA" in UTF-8
-    const std::wstring expected = Wide(fwd_ + "/\x9C\x5C.qsdoc");
+    const std::wstring expected = dbl::AnsiToWide(fwd_ + "/\x9C\x5C.qsdoc");
     const struct {
         int codePage;
         std::string text;
@@ -188,7 +174,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     Show("file://nofolder/\xE0\xB8\x81.txt", 65001, 12);
     editor().queueAnswer(IDOK);
     EXPECT_EQ(0, OpenFileLinkAtCaret());
-    ExpectOneBox(MissingText(Wide(fwd_ + "/nofolder/?.txt")), "default character");
+    ExpectOneBox(MissingText(dbl::AnsiToWide(fwd_ + "/nofolder/?.txt")), "default character");
 
     for (int codePage : {0, 1252, 932}) {
         Show("file://\x9C\x5C.qsdoc@sec", codePage, 9);
@@ -231,7 +217,7 @@ TEST_F(LinkDetectTest, ANulByteBetweenThePrefixAndTheCaretOpensNothing) {
     Show(std::string("file://a.qsdoc\0tail", 19), 65001, 10);
     EXPECT_EQ(1, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(Wide(fwd_ + "/a.qsdoc"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/a.qsdoc"), editor().doOpenRequests()[0]);
 }
 
 TEST_F(LinkDetectTest, WithoutACurrentViewNothingHappens) {
@@ -252,7 +238,7 @@ TEST_F(LinkDetectTest, ADoubleClickOnAFileLinkOpensIt) {
     int doc = Show(text, 65001, 0);
     editor().doubleClick(static_cast<intptr_t>(text.find("budget")) + 2);
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(Wide(fwd_ + "/plan.qsdoc"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/plan.qsdoc"), editor().doOpenRequests()[0]);
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/plan.qsdoc", PendingJump.pendingFile);
     // The bookmark link before it is not followed.

@@ -27,20 +27,6 @@ const wchar_t kCreateFailed[] = L"文件创建失败";
 // The shell's answer under Wine for a file type without association.
 const int kNoAssociation = 31;
 
-std::string Ansi(const std::wstring& text) {
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string ansi(bytes > 0 ? bytes - 1 : 0, '\0');
-    if (bytes > 1) WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
-    return ansi;
-}
-
-std::wstring Wide(const std::string& ansi) {
-    int units = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-    std::wstring wide(units > 0 ? units - 1 : 0, L'\0');
-    if (units > 1) MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], units);
-    return wide;
-}
-
 std::string Slashed(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
@@ -59,10 +45,10 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-std::wstring MissingText(const std::string& path) { return L"文件 \"" + Wide(path) + L"\" 不存在"; }
-std::wstring AskCreateText(const std::string& path) { return L"文件 \"" + Wide(path) + L"\" 不存在，是否创建？"; }
+std::wstring MissingText(const std::string& path) { return L"文件 \"" + dbl::AnsiToWide(path) + L"\" 不存在"; }
+std::wstring AskCreateText(const std::string& path) { return L"文件 \"" + dbl::AnsiToWide(path) + L"\" 不存在，是否创建？"; }
 std::wstring OpenFailedText(const std::string& path, int value) {
-    return L"打开文件 \"" + Wide(path) + L"\" 失败，返回值=" + std::to_wstring(value);
+    return L"打开文件 \"" + dbl::AnsiToWide(path) + L"\" 失败，返回值=" + std::to_wstring(value);
 }
 
 struct Box {
@@ -120,7 +106,7 @@ protected:
         recordingState = RecordingState{};
         SetList(".qsdoc.py.");
         folder_ = dbl::TempDir(L"links");
-        dir_ = Ansi(folder_);
+        dir_ = dbl::WideToAnsi(folder_);
         fwd_ = Slashed(dir_);
     }
     void TearDown() override {
@@ -141,7 +127,7 @@ protected:
     // Files (or, ending in "\\", folders) under the test folder.
     void MakeFiles(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
-            std::wstring path = folder_ + L"\\" + Wide(name);
+            std::wstring path = folder_ + L"\\" + dbl::AnsiToWide(name);
             if (path.back() == L'\\')
                 CreateDirectoryW(path.c_str(), nullptr);
             else
@@ -222,7 +208,7 @@ TEST_F(LinkOpenerTest, DecisionTable) {
     };
     for (const OpenCase& c : cases) {
         folder_ = dbl::TempDir(L"links");
-        dir_ = Ansi(folder_);
+        dir_ = dbl::WideToAnsi(folder_);
         fwd_ = Slashed(dir_);
         MakeFiles(c.files);
         if (c.untitled)
@@ -260,12 +246,12 @@ TEST_F(LinkOpenerTest, DecisionTable) {
         } else {
             std::string opened = Expand(c.openedInEditor);
             ASSERT_EQ(1u, editor().doOpenRequests().size()) << c.name;
-            EXPECT_EQ(Wide(opened), editor().doOpenRequests()[0]) << c.name;
+            EXPECT_EQ(dbl::AnsiToWide(opened), editor().doOpenRequests()[0]) << c.name;
             EXPECT_STREQ("sec", PendingJump.pendingTarget) << c.name;
             EXPECT_EQ(Slashed(opened), PendingJump.pendingFile) << c.name;
         }
         if (!c.created.empty()) {
-            std::wstring created = folder_ + L"\\" + Wide(c.created);
+            std::wstring created = folder_ + L"\\" + dbl::AnsiToWide(c.created);
             EXPECT_TRUE(dbl::FileExists(created)) << c.name;
             EXPECT_EQ("", dbl::ReadFileBytes(created)) << c.name;
         }
@@ -339,7 +325,7 @@ TEST_F(LinkOpenerTest, APathThatJustFitsIsShownWholeInItsNotice) {
     ASSERT_GE(doc, 0);
     const std::string link = "a.qsdoc";
     std::string folder = dir_ + "\\" + std::string(511 - dir_.size() - 2 - link.size(), 'f');
-    editor().document(doc).path = Wide(folder + "\\notes.txt");
+    editor().document(doc).path = dbl::AnsiToWide(folder + "\\notes.txt");
     std::string resolved = Slashed(folder) + "/" + link;
     ASSERT_EQ(511u, resolved.size());
     editor().queueAnswer(IDOK);
@@ -373,16 +359,16 @@ TEST_F(LinkOpenerTest, AFolderWhoseAnsiFormDoesNotFitRefusesRelativePathsOnly) {
 TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     ASSERT_EQ(936u, GetACP());
     const std::string name = "\x9C\x5C";
-    ASSERT_EQ(L"\x6DFA", Wide(name));
+    ASSERT_EQ(L"\x6DFA", dbl::AnsiToWide(name));
     MakeFiles({name + "\\", name + "\\a.qsdoc"});
-    std::wstring notes = folder_ + L"\\" + Wide(name) + L"\\notes.txt";
+    std::wstring notes = folder_ + L"\\" + dbl::AnsiToWide(name) + L"\\notes.txt";
     dbl::WriteFileBytes(notes, "notes\n");
     ASSERT_GE(editor().openFile(notes, 0), 0);
 
     EXPECT_EQ(1, Open("a.qsdoc", "sec"));
     std::string resolved = fwd_ + "/" + name + "/a.qsdoc";
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(Wide(resolved), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::AnsiToWide(resolved), editor().doOpenRequests()[0]);
     EXPECT_EQ(resolved, PendingJump.pendingFile);
     // The pending jump compares it with the current path in the same form.
     EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str()));
@@ -391,7 +377,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     editor().queueAnswer(IDYES);
     EXPECT_EQ(1, Open("b.qsdoc"));
     ExpectBoxes({{AskCreateText(fwd_ + "/" + name + "/b.qsdoc"), MB_YESNO}}, "trail byte");
-    EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + Wide(name) + L"\\b.qsdoc"));
+    EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + dbl::AnsiToWide(name) + L"\\b.qsdoc"));
 }
 
 class LinkShellTest : public LinkOpenerTest {
@@ -416,11 +402,11 @@ protected:
 };
 
 TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
-    FileType type(Wide(recorded_).c_str(), RecorderCommand());
+    FileType type(dbl::AnsiToWide(recorded_).c_str(), RecorderCommand());
     MakeFiles({"r" + recorded_});
     ParkOld();
     EXPECT_EQ(2, Open("r" + recorded_, "sec"));
-    EXPECT_EQ(dbl::WideToUtf8(Backslashed(Wide(fwd_ + "/r" + recorded_))) + "\n", WaitForLog());
+    EXPECT_EQ(dbl::WideToUtf8(Backslashed(dbl::AnsiToWide(fwd_ + "/r" + recorded_))) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     EXPECT_STREQ("old", PendingJump.pendingTarget);
@@ -428,14 +414,14 @@ TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
 }
 
 TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
-    FileType type(Wide(recorded_).c_str(), RecorderCommand());
+    FileType type(dbl::AnsiToWide(recorded_).c_str(), RecorderCommand());
     MakeFiles({"r" + recorded_});
     HRESULT com = CoInitialize(nullptr);
     ASSERT_TRUE(SUCCEEDED(com));
     IShellLinkW* link = nullptr;
     ASSERT_EQ(S_OK, CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                      reinterpret_cast<void**>(&link)));
-    link->SetPath((folder_ + L"\\r" + Wide(recorded_)).c_str());
+    link->SetPath((folder_ + L"\\r" + dbl::AnsiToWide(recorded_)).c_str());
     IPersistFile* file = nullptr;
     link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
     ASSERT_EQ(S_OK, file->Save((folder_ + L"\\t.txt.lnk").c_str(), TRUE));
@@ -444,7 +430,7 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
 
     SetList(".txt.");
     EXPECT_EQ(2, Open("t.txt", "sec"));   // t.txt is missing: its shortcut goes to the shell
-    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + Wide(recorded_)) + "\n", WaitForLog());
+    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     CoUninitialize();
@@ -455,11 +441,11 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
 TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     wchar_t windows[MAX_PATH] = {};
     GetWindowsDirectoryW(windows, MAX_PATH);
-    FileType type(Wide(denied_).c_str(), L"\"" + std::wstring(windows) + L"\" \"%1\"");
+    FileType type(dbl::AnsiToWide(denied_).c_str(), L"\"" + std::wstring(windows) + L"\" \"%1\"");
     MakeFiles({"f" + denied_});
     EXPECT_EQ(1, Open("f" + denied_, "sec"));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(Wide(fwd_ + "/f" + denied_), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/f" + denied_), editor().doOpenRequests()[0]);
     EXPECT_STREQ("sec", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/f" + denied_, PendingJump.pendingFile);
     EXPECT_TRUE(editor().messageBoxes().empty());

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string Ansi(const std::wstring& text) {
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string ansi(bytes > 0 ? bytes - 1 : 0, '\0');
-    if (bytes > 1) WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
-    return ansi;
-}
-
 struct Flags {
     bool skipNextUpdate, skipPreviousPosition, editedSinceJump;
 };
@@ -61,7 +54,7 @@ protected:
 TEST_F(RecordingStateTest, CurrentFilePathRemembersANewPathOnce) {
     int doc = OpenFile(L"a.txt");
     ASSERT_GE(doc, 0);
-    const std::string path = Ansi(editor().document(doc).path);
+    const std::string path = dbl::WideToAnsi(editor().document(doc).path);
     recordingState = RecordingState{};
 
     EXPECT_EQ(path, CurrentFilePath());
@@ -74,7 +67,7 @@ TEST_F(RecordingStateTest, CurrentFilePathRemembersANewPathOnce) {
 
     // The editor's own answer is used: the untitled document's name.
     editor().newUntitled(0);
-    const std::string untitled = Ansi(editor().document(editor().currentDocument()).path);
+    const std::string untitled = dbl::WideToAnsi(editor().document(editor().currentDocument()).path);
     EXPECT_EQ(untitled, CurrentFilePath());
     EXPECT_TRUE(recordingState.skipPreviousPosition);
     EXPECT_EQ(untitled, recordingState.rememberedFilePath);
@@ -148,7 +141,7 @@ TEST_F(RecordingStateTest, ActivationSkipsTheNextUpdateAndTracksThePath) {
     recordingState = RecordingState{};
     editor().notify(editor().mainWindow(), NPPN_BUFFERACTIVATED);
     ExpectFlags({true, true, false}, "first activation");
-    EXPECT_EQ(Ansi(editor().document(a).path), recordingState.rememberedFilePath);
+    EXPECT_EQ(dbl::WideToAnsi(editor().document(a).path), recordingState.rememberedFilePath);
 
     // The same document again: its path is already remembered.
     SetFlags({false, false, false});
@@ -156,17 +149,17 @@ TEST_F(RecordingStateTest, ActivationSkipsTheNextUpdateAndTracksThePath) {
     ExpectFlags({true, false, false}, "same document");
 
     editor().activate(b, 0);
-    strcpy(recordingState.rememberedFilePath, Ansi(editor().document(a).path).c_str());
+    strcpy(recordingState.rememberedFilePath, dbl::WideToAnsi(editor().document(a).path).c_str());
     SetFlags({false, false, false});
     editor().notify(editor().mainWindow(), NPPN_BUFFERACTIVATED);
     ExpectFlags({true, true, false}, "other document");
-    EXPECT_EQ(Ansi(editor().document(b).path), recordingState.rememberedFilePath);
+    EXPECT_EQ(dbl::WideToAnsi(editor().document(b).path), recordingState.rememberedFilePath);
 }
 
 TEST_F(RecordingStateTest, OpeningAndSavingTrackThePathOnly) {
     int a = OpenFile(L"a.txt");
     ASSERT_GE(a, 0);
-    const std::string path = Ansi(editor().document(a).path);
+    const std::string path = dbl::WideToAnsi(editor().document(a).path);
     for (unsigned code : {NPPN_FILEOPENED, NPPN_FILESAVED}) {
         recordingState = RecordingState{};
         editor().notify(editor().mainWindow(), code);

@@ -18,14 +18,6 @@ const int kStepForward = 1;
 const int kLandingTimeoutMs = 5000;
 const UINT_PTR kPendingJumpTimer = 1200;
 
-std::string Ansi(const std::wstring& wide) {
-    int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &bytes[0], size, nullptr, nullptr);
-    bytes.resize(static_cast<size_t>(size) - 1);
-    return bytes;
-}
-
 std::string Lines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + " of the history fixture\r\n";
@@ -133,7 +125,7 @@ TEST_F(HistoryProductTest, WritesItsDiagnosticLinesToTheDebuggerChannel) {
     StepAndLand(kStepForward);
     StepAndLand(kStepForward);
 
-    const std::string first = Ansi(PathOf(one)), second = Ansi(PathOf(two));
+    const std::string first = dbl::WideToAnsi(PathOf(one)), second = dbl::WideToAnsi(PathOf(two));
     EXPECT_EQ((std::vector<std::string>{
                   "RecordPosition: filename=" + first + ",pos=12\n",
                   "RecordPosition: filename=" + second + ",pos=34\n",
