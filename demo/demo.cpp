@@ -24,16 +24,21 @@ std::wstring InstallDemoPlugin(const DemoContext& context, const std::wstring& n
     return dbl::InstallPlugin(context.dllPath, folder, ini);
 }
 
+std::wstring LoadDemoPlugin(const DemoContext& context, dbl::EditorDouble& editor, const std::wstring& name,
+                            const std::string& ini) {
+    std::wstring dll = InstallDemoPlugin(context, name, ini);
+    if (!dll.empty() && editor.loadDll(dll)) return dll;
+    Say(L"could not load " + dll);
+    return std::wstring();
+}
+
 namespace {
 
 void ShowLoading(const DemoContext& context) {
     Say("== Loading the plugin");
     dbl::EditorDouble editor;
-    std::wstring dll = InstallDemoPlugin(context, L"spine", "");
-    if (!editor.loadDll(dll)) {
-        Say("could not load " + dbl::WideToUtf8(dll));
-        return;
-    }
+    std::wstring dll = LoadDemoPlugin(context, editor, L"spine", "");
+    if (dll.empty()) return;
     Say(L"name: " + editor.pluginName());
     Say("menu:");
     for (int i = 0; i < editor.funcCount(); ++i) {

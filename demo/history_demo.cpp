@@ -48,11 +48,7 @@ void Step(dbl::EditorDouble& editor, int command) {
 void ShowHistoryWalk(const DemoContext& context) {
     Say("== Caret history: a walk back and forward through two files");
     dbl::EditorDouble editor;
-    std::wstring dll = InstallDemoPlugin(context, L"history", "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
-    if (!editor.loadDll(dll)) {
-        Say("could not load " + dbl::WideToUtf8(dll));
-        return;
-    }
+    if (LoadDemoPlugin(context, editor, L"history", "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n").empty()) return;
     std::wstring folder = context.root + L"\\history\\work";
     CreateDirectoryW(folder.c_str(), nullptr);
     dbl::WriteFileBytes(folder + L"\\plan.txt", Text(20));

@@ -54,8 +54,7 @@ void ShowNavigation(const DemoContext& context) {
     dbl::WriteFileBytes(folder + L"\\docs\\plan.txt", kPlan);
 
     dbl::EditorDouble editor;
-    std::wstring dll = InstallDemoPlugin(context, L"navigation", "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
-    if (!editor.loadDll(dll)) return;
+    if (LoadDemoPlugin(context, editor, L"navigation", "[cfg]\r\nopen_with_npp=\".txt.\"\r\n").empty()) return;
     int notes = editor.openFile(folder + L"\\notes.txt");
     Say("opened notes.txt; link line markers:");
     ShowMarkers(editor, notes);
