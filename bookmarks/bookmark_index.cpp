@@ -25,6 +25,10 @@ bool LineHoldsDefinition(LineReader& reader, intptr_t line, const std::string& d
 
 // The lowest line holding the definition text, or -1.
 int32_t ScanForDefinition(LineReader& reader, const std::string& definition) {
+    intptr_t found = -1;
+    if (reader.FindLineHolding(definition.c_str(), &found)) {
+        return found >= 0 && found <= INT32_MAX ? static_cast<int32_t>(found) : -1;
+    }
     intptr_t count = reader.LineCount();
     for (intptr_t line = 0; line < count && line <= INT32_MAX; ++line) {
         if (LineHoldsDefinition(reader, line, definition)) return static_cast<int32_t>(line);

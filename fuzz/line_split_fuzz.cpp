@@ -1,0 +1,57 @@
+// Line splitting and byte search on arbitrary bytes, against a plain
+// byte-by-byte reading of the same rules.
+#include "text/line_split.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<size_t> PlainLineStarts(const char* bytes, size_t length) {
+    std::vector<size_t> starts = {0};
+    for (size_t i = 0; i < length; ++i) {
+        bool lf = bytes[i] == '\n';
+        bool loneCr = bytes[i] == '\r' && (i + 1 == length || bytes[i + 1] != '\n');
+        if (lf || loneCr) starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+size_t PlainFind(const char* bytes, size_t length, size_t from, const char* text, size_t textLength) {
+    for (size_t at = from; at + textLength <= length; ++at)
+        if (memcmp(bytes + at, text, textLength) == 0) return at;
+    return kNoBytePosition;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    size_t textLength = data[0] % 8;
+    size_t from = data[1];
+    if (size - 2 < textLength) return 0;
+    // Exactly sized copies, so that any read past either is caught.
+    std::unique_ptr<char[]> text(new char[textLength + 1]);
+    memcpy(text.get(), data + 2, textLength);
+    size_t length = size - 2 - textLength;
+    std::unique_ptr<char[]> bytes(new char[length + 1]);
+    memcpy(bytes.get(), data + 2 + textLength, length);
+
+    std::vector<size_t> starts;
+    SplitLines(bytes.get(), length, &starts);
+    if (starts != PlainLineStarts(bytes.get(), length)) abort();
+    for (size_t position = 0; position <= length; ++position) {
+        size_t line = LineOfPosition(starts, position);
+        if (starts[line] > position) abort();
+        if (position < length && LineEndPosition(starts, length, line) <= position) abort();
+    }
+    if (LineEndPosition(starts, length, starts.size() - 1) != length) abort();
+
+    size_t found = FindBytes(bytes.get(), length, from, text.get(), textLength);
+    if (found != PlainFind(bytes.get(), length, from, text.get(), textLength)) abort();
+    return 0;
+}
