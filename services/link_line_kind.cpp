@@ -4,25 +4,35 @@
 
 namespace {
 
-bool ContainsAny(const char* text, const char* const* needles, size_t count) {
+const char kSchemeEnd[] = "://";
+const char* const kFileSchemes[] = {"file", "FILE"};
+const char* const kWebSchemes[] = {"http", "https", "HTTP", "HTTPS"};
+
+const int kHighestMarker = 31;
+
+// Whether one of `schemes` stands directly before `schemeEnd` in `text`.
+bool SchemeBefore(const char* text, const char* schemeEnd, const char* const* schemes, size_t count) {
+    size_t before = static_cast<size_t>(schemeEnd - text);
     for (size_t i = 0; i < count; ++i) {
-        if (strstr(text, needles[i])) return true;
+        size_t length = strlen(schemes[i]);
+        if (length <= before && memcmp(schemeEnd - length, schemes[i], length) == 0) return true;
     }
     return false;
 }
 
-const char* const kFileSchemes[] = {"file://", "FILE://"};
-const char* const kWebSchemes[] = {"http://", "https://", "HTTP://", "HTTPS://"};
-
-const int kHighestMarker = 31;
-
 }  // namespace
 
+// Every scheme ends in "://": one search for it and a look at what stands
+// before each hit, instead of a search per scheme. A file link anywhere on
+// the line wins over a web address.
 LinkLineKind ClassifyLinkLine(const char* text) {
     if (!text) return kPlainLine;
-    if (ContainsAny(text, kFileSchemes, sizeof kFileSchemes / sizeof kFileSchemes[0])) return kFileLinkLine;
-    if (ContainsAny(text, kWebSchemes, sizeof kWebSchemes / sizeof kWebSchemes[0])) return kWebAddressLine;
-    return kPlainLine;
+    bool webAddress = false;
+    for (const char* hit = strstr(text, kSchemeEnd); hit; hit = strstr(hit + 1, kSchemeEnd)) {
+        if (SchemeBefore(text, hit, kFileSchemes, sizeof kFileSchemes / sizeof kFileSchemes[0])) return kFileLinkLine;
+        if (SchemeBefore(text, hit, kWebSchemes, sizeof kWebSchemes / sizeof kWebSchemes[0])) webAddress = true;
+    }
+    return webAddress ? kWebAddressLine : kPlainLine;
 }
 
 bool IsMarkerStyleValid(int32_t style) { return style >= 0 && style <= 31; }

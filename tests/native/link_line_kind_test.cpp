@@ -24,6 +24,11 @@ TEST(LinkLineKindTest, ClassifiesByExactScheme) {
         {"https:/example.com\n", kPlainLine},
         {"ftp://example.com\n", kPlainLine},
         {"file:// ", kFileLinkLine},
+        {"://file://", kFileLinkLine},                        // a scheme end with nothing before it
+        {"xhttps://a https://b", kWebAddressLine},
+        {"ahttp://x then FILE://y", kFileLinkLine},           // the second hit decides
+        {"hfile://x", kFileLinkLine},
+        {"s://", kPlainLine},
         {"", kPlainLine},
     };
     for (const Case& c : cases) EXPECT_EQ(c.kind, ClassifyLinkLine(c.text)) << c.text;
