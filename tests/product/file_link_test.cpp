@@ -18,15 +18,11 @@ std::wstring Slashed(std::wstring path) {
     return path;
 }
 
-class FileLinkProductTest : public ::testing::Test {
+class FileLinkProductTest : public TextFilesProductTest {
 protected:
-    // `.txt` opens in the editor only with a list that names it: the default is ".py".
     void SetUp() override {
-        root_ = dbl::TempDir(L"product-links");
-        std::wstring dll = InstallPluginCopy(root_, "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
-        ASSERT_TRUE(editor_.loadDll(dll));
-        work_ = root_ + L"\\work";
-        CreateDirectoryW(work_.c_str(), nullptr);
+        TextFilesProductTest::SetUp();
+        if (HasFatalFailure()) return;
         CreateDirectoryW((work_ + L"\\docs").c_str(), nullptr);
         dbl::WriteFileBytes(work_ + L"\\notes.txt", kNotes);
         dbl::WriteFileBytes(work_ + L"\\docs\\plan.txt", "plan\r\n&<budget>\r\n");
@@ -47,8 +43,6 @@ protected:
         EXPECT_EQ(editor_.mainWindow(), box.owner);
     }
 
-    dbl::EditorDouble editor_;
-    std::wstring root_, work_;
     int notes_ = -1;
 };
 

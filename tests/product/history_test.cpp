@@ -24,16 +24,8 @@ std::string Lines(int count) {
     return text;
 }
 
-class HistoryProductTest : public ::testing::Test {
+class HistoryProductTest : public TextFilesProductTest {
 protected:
-    void SetUp() override {
-        root_ = dbl::TempDir(L"product-history");
-        std::wstring dll = InstallPluginCopy(root_, "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
-        ASSERT_TRUE(editor_.loadDll(dll));
-        work_ = root_ + L"\\work";
-        CreateDirectoryW(work_.c_str(), nullptr);
-    }
-
     int OpenSaved(const std::wstring& name) {
         std::wstring path = work_ + L"\\" + name;
         dbl::WriteFileBytes(path, Lines(20));
@@ -70,8 +62,6 @@ protected:
         EXPECT_EQ(editor_.mainWindow(), box.owner);
     }
 
-    dbl::EditorDouble editor_;
-    std::wstring root_, work_;
 };
 
 }  // namespace

@@ -176,3 +176,11 @@ std::vector<std::string> PeImportedDlls(const std::wstring& path) {
     AppendDelayImportNames(pe, names);
     return names;
 }
+
+void TextFilesProductTest::SetUp() {
+    root_ = dbl::TempDir(L"product");
+    std::wstring dll = InstallPluginCopy(root_, "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
+    ASSERT_TRUE(editor_.loadDll(dll));
+    work_ = root_ + L"\\work";
+    CreateDirectoryW(work_.c_str(), nullptr);
+}

@@ -2,6 +2,10 @@
 // install a fresh copy of it, and what its PE file says.
 #pragma once
 
+#include "tests/host/editor_double.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -27,3 +31,13 @@ std::wstring InstallPluginCopy(const std::wstring& root, const std::string& ini 
 std::vector<std::string> PeExportNames(const std::wstring& path);
 std::vector<std::string> PeImportedDlls(const std::wstring& path);
 
+
+// A double with a fresh copy of the plugin whose configuration opens .txt and
+// .py files in the editor (the default list names .py only), and an empty work
+// folder for the test's documents.
+class TextFilesProductTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    dbl::EditorDouble editor_;
+    std::wstring root_, work_;
+};
