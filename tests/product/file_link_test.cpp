@@ -34,14 +34,6 @@ protected:
         editor_.clearRecords();
         editor_.doubleClick(static_cast<intptr_t>(std::string(kNotes).find(word)) + 1);
     }
-    void ExpectOneBox(const std::wstring& text, UINT buttons) {
-        ASSERT_EQ(1u, editor_.messageBoxes().size());
-        const dbl::MessageBoxSeen& box = editor_.messageBoxes()[0];
-        EXPECT_EQ(text, box.text);
-        EXPECT_EQ(buttons, box.buttons);
-        EXPECT_EQ(L"提示", box.caption);
-        EXPECT_EQ(editor_.mainWindow(), box.owner);
-    }
 
     int notes_ = -1;
 };

@@ -52,16 +52,6 @@ protected:
             if (line.rfind("RecordPosition:", 0) == 0 || line.rfind("Step", 0) == 0) lines.push_back(line);
         return lines;
     }
-
-    void ExpectOneBox(const std::wstring& text, UINT buttons) {
-        ASSERT_EQ(1u, editor_.messageBoxes().size());
-        const dbl::MessageBoxSeen& box = editor_.messageBoxes()[0];
-        EXPECT_EQ(text, box.text);
-        EXPECT_EQ(buttons, box.buttons);
-        EXPECT_EQ(L"提示", box.caption);
-        EXPECT_EQ(editor_.mainWindow(), box.owner);
-    }
-
 };
 
 }  // namespace

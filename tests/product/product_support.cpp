@@ -184,3 +184,12 @@ void TextFilesProductTest::SetUp() {
     work_ = root_ + L"\\work";
     CreateDirectoryW(work_.c_str(), nullptr);
 }
+
+void TextFilesProductTest::ExpectOneBox(const std::wstring& text, UINT buttons) {
+    ASSERT_EQ(1u, editor_.messageBoxes().size());
+    const dbl::MessageBoxSeen& box = editor_.messageBoxes()[0];
+    EXPECT_EQ(text, box.text);
+    EXPECT_EQ(buttons, box.buttons);
+    EXPECT_EQ(L"提示", box.caption);
+    EXPECT_EQ(editor_.mainWindow(), box.owner);
+}

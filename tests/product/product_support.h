@@ -38,6 +38,9 @@ std::vector<std::string> PeImportedDlls(const std::wstring& path);
 class TextFilesProductTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Exactly one box so far: a notice of the link opener, owned by the
+    // editor's main window.
+    void ExpectOneBox(const std::wstring& text, UINT buttons);
     dbl::EditorDouble editor_;
     std::wstring root_, work_;
 };
