@@ -30,18 +30,25 @@ protected:
     std::wstring root_, dll_;
 };
 
-using LinkOpeningTest = EditorFitTest;
-
 const char kNotes[] = "see file://docs/plan.txt@budget\r\n@intro here\r\n&<intro>\r\n";
+
+class LinkOpeningTest : public EditorFitTest {
+protected:
+    // The plugin opening .txt files itself, a docs folder holding plan.txt
+    // with `plan` (none when null), and notes.txt current in the main view.
+    int LoadWithNotes(const char* plan) {
+        dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+        CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
+        if (plan) dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", plan);
+        Load();
+        return Open(L"notes.txt", kNotes);
+    }
+};
 
 }  // namespace
 
 TEST_F(LinkOpeningTest, TypicalLinkOpensOnce) {
-    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
-    CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
-    dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "plan\r\n&<budget>\r\n");
-    Load();
-    int notes = Open(L"notes.txt", kNotes);
+    int notes = LoadWithNotes("plan\r\n&<budget>\r\n");
     editor_.doubleClick(Offset(notes, "plan.txt"));
     EXPECT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_TRUE(editor_.shellOpenings().empty());
@@ -62,10 +69,7 @@ TEST_F(LinkOpeningTest, LinkToAFileOpenInTheOtherViewOpensOnce) {
 }
 
 TEST_F(LinkOpeningTest, MissingFileAnsweredNoOpensNothing) {
-    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
-    CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
-    Load();
-    int notes = Open(L"notes.txt", kNotes);
+    int notes = LoadWithNotes(nullptr);
     editor_.queueAnswer(IDNO);
     editor_.doubleClick(Offset(notes, "plan.txt"));
     ASSERT_EQ(1u, editor_.messageBoxes().size());
@@ -75,12 +79,8 @@ TEST_F(LinkOpeningTest, MissingFileAnsweredNoOpensNothing) {
 }
 
 TEST_F(LinkOpeningTest, LinkIntoADocumentWithALinkAtTheSamePlaceOpensOnce) {
-    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
-    CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
     // The same line in the target: its link covers the double-clicked position.
-    dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "see file://docs/other.txt and more\r\n&<budget>\r\n");
-    Load();
-    int notes = Open(L"notes.txt", kNotes);
+    int notes = LoadWithNotes("see file://docs/other.txt and more\r\n&<budget>\r\n");
     editor_.doubleClick(Offset(notes, "plan.txt"));
     EXPECT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_TRUE(editor_.shellOpenings().empty());
@@ -99,12 +99,8 @@ TEST_F(LinkOpeningTest, BookmarkLinkLeavesTheIndicatorAlone) {
 }
 
 TEST_F(LinkOpeningTest, EditorWithoutLinkIndicatorsGetsOnlyTheTest) {
-    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
-    CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
-    dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "plan\r\n");
     editor_.setLinkIndicatorsEnabled(false);
-    Load();
-    int notes = Open(L"notes.txt", kNotes);
+    int notes = LoadWithNotes("plan\r\n");
     editor_.clearRecords();
     editor_.doubleClick(Offset(notes, "plan.txt"));
     EXPECT_EQ(1u, editor_.doOpenRequests().size());
