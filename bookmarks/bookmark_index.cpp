@@ -47,7 +47,8 @@ void RebuildBookmarkIndex() {
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
     std::string name;
-    for (intptr_t line = 0; line < count && line <= INT32_MAX; ++line) {
+    for (intptr_t line = reader.NextLineToRead(0); line < count && line <= INT32_MAX;
+         line = reader.NextLineToRead(line + 1)) {
         if (ScanBookmarkDefinition(reader.Read(line), &name)) {
             BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
         }

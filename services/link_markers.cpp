@@ -23,7 +23,7 @@ void PrepareMarker(HWND view, bool on, int marker, int32_t symbol) {
 void MarkLines(HWND view, const LinkMarkPlan& plan) {
     LineReader reader(view, kMarkerLineClasses);
     intptr_t count = reader.LineCount();
-    for (intptr_t line = 0; line < count; ++line) {
+    for (intptr_t line = reader.NextLineToRead(0); line < count; line = reader.NextLineToRead(line + 1)) {
         int marker = MarkerForLine(reader.Read(line), plan);
         if (marker >= 0) SendToView(view, SCI_MARKERADD, static_cast<WPARAM>(line), marker);
     }

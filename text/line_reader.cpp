@@ -35,6 +35,15 @@ intptr_t LineReader::Length(intptr_t line) {
     return static_cast<intptr_t>(LineEndPosition(starts_, length_, index) - starts_[index]);
 }
 
+intptr_t LineReader::NextLineToRead(intptr_t line) {
+    if (split_ != Split::kAgrees || !classes_.everySoughtTextHolds || line < 0) return line;
+    size_t index = static_cast<size_t>(line);
+    if (index >= starts_.size()) return line;
+    size_t at = FindBytes(bytes_, length_, starts_[index], classes_.everySoughtTextHolds, soughtLength_);
+    if (at == kNoBytePosition) return static_cast<intptr_t>(starts_.size());
+    return static_cast<intptr_t>(LineOfPosition(starts_, at));
+}
+
 const char* LineReader::Read(intptr_t line) {
     intptr_t length = Length(line);
     if (length < classes_.notReadBelow || length >= classes_.notReadFrom) return nullptr;

@@ -66,6 +66,11 @@ public:
     const char* Read(intptr_t line);
     // The length of `line` as SCI_LINELENGTH reports it (end of line included).
     intptr_t Length(intptr_t line);
+    // The first line from `line` on that a pass over the lines has to read:
+    // with the document's bytes at hand, lines whose bytes do not hold the
+    // classes' sought text hold nothing for the caller and are passed over
+    // (the line count when no later line holds it); otherwise `line` itself.
+    intptr_t NextLineToRead(intptr_t line);
 
     // The lowest line whose text, as Read hands it out, holds `text` (a
     // strstr match), in `line` (-1 when none does), found with one search over
