@@ -3,7 +3,11 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <vector>
+
 namespace {
+
+const DWORD kLongestPath = 32768;
 
 const wchar_t* FileNamePart(const wchar_t* path) {
     const wchar_t* name = path;
@@ -17,12 +21,14 @@ const wchar_t* FileNamePart(const wchar_t* path) {
 
 void DockingDlgInterface::Init(HINSTANCE instance, HWND parent) {
     StaticDialog::Init(instance, parent);
-    wchar_t path[kNameSize] = {};
-    DWORD length = ::GetModuleFileNameW(instance, path, kNameSize);
+    // A deep folder does not shorten the file name: the whole path is read,
+    // and only its file name part has to fit.
+    std::vector<wchar_t> path(kLongestPath, L'\0');
+    DWORD length = ::GetModuleFileNameW(instance, path.data(), kLongestPath);
     // A path cut at the buffer's end has no reliable file name.
-    if (length == 0 || length >= static_cast<DWORD>(kNameSize)) path[0] = L'\0';
+    if (length == 0 || length >= kLongestPath) path[0] = L'\0';
     memset(moduleFileName_, 0, sizeof moduleFileName_);
-    wcsncpy(moduleFileName_, FileNamePart(path), kNameSize - 1);
+    wcsncpy(moduleFileName_, FileNamePart(path.data()), kNameSize - 1);
 }
 
 void DockingDlgInterface::Create(tTbData* data) {

@@ -105,3 +105,20 @@ TEST_F(BookmarkProductTest, ThePanelListsTheBookmarksOfTheCurrentDocument) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kListBox, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
     EXPECT_EQ((std::pair<intptr_t, intptr_t>(18, 39)), Selection(plan));
 }
+
+TEST(BookmarkPanelPlaceTest, APluginInADeepFolderStillNamesItsModule) {
+    // The panel's module name identifies the plugin to the docking manager,
+    // whatever the length of the folder it is installed in.
+    std::wstring root = dbl::TempDir(L"deep");
+    for (int i = 0; i < 6; ++i) {
+        root += L"\\" + std::wstring(40, static_cast<wchar_t>(L'a' + i));
+        ASSERT_TRUE(CreateDirectoryW(root.c_str(), nullptr));
+    }
+    std::wstring dll = InstallPluginCopy(root);
+    ASSERT_GT(dll.size(), 260u);
+    dbl::EditorDouble editor;
+    ASSERT_TRUE(editor.loadDll(dll));
+    editor.runCommand(6);
+    ASSERT_EQ(1u, editor.dockingRegistrations().size());
+    EXPECT_EQ(L"Quillstone.dll", editor.dockingRegistrations()[0].moduleName);
+}
