@@ -39,7 +39,7 @@ intptr_t LineReader::NextLineToRead(intptr_t line) {
     if (split_ != Split::kAgrees || !classes_.everySoughtTextHolds || line < 0) return line;
     size_t index = static_cast<size_t>(line);
     if (index >= starts_.size()) return line;
-    size_t at = FindBytes(bytes_, length_, starts_[index], classes_.everySoughtTextHolds, soughtLength_);
+    size_t at = NextSoughtText(starts_[index]);
     if (at == kNoBytePosition) return static_cast<intptr_t>(starts_.size());
     return static_cast<intptr_t>(LineOfPosition(starts_, at));
 }
@@ -178,11 +178,19 @@ const char* LineReader::CopyFromDocument(intptr_t line, intptr_t length) {
 
 bool LineReader::LineMayHoldSoughtText(size_t start, size_t end) {
     if (!classes_.everySoughtTextHolds) return true;
+    size_t at = NextSoughtText(start);
+    return at != kNoBytePosition && at + soughtLength_ <= end;
+}
+
+// The first place of the sought text at or after `start`. The answer is kept:
+// a pass asks for the next line to read and then reads it, and both questions
+// are answered by one search.
+size_t LineReader::NextSoughtText(size_t start) {
     bool stale = !soughtKnown_ || start < soughtFrom_ || (soughtAt_ != kNoBytePosition && soughtAt_ < start);
     if (stale) {
         soughtFrom_ = start;
         soughtAt_ = FindBytes(bytes_, length_, start, classes_.everySoughtTextHolds, soughtLength_);
         soughtKnown_ = true;
     }
-    return soughtAt_ != kNoBytePosition && soughtAt_ + soughtLength_ <= end;
+    return soughtAt_;
 }

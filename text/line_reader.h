@@ -89,6 +89,7 @@ private:
     const char* ReadByMessage(intptr_t line, intptr_t length);
     const char* CopyFromDocument(intptr_t line, intptr_t length);
     bool LineMayHoldSoughtText(size_t start, size_t end);
+    size_t NextSoughtText(size_t start);
 
     HWND view_;
     LineLengthClasses classes_;
