@@ -52,7 +52,6 @@ file(GLOB QS_PRODUCT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/product/*
 add_executable(product_tests ${QS_PRODUCT_TESTS})
 target_link_libraries(product_tests PRIVATE editor_double gtest version)
 target_link_options(product_tests PRIVATE ${QS_STATIC_LINK})
-target_compile_definitions(product_tests PRIVATE QS_OBJDUMP="${QS_OBJDUMP}")
 add_dependencies(product_tests Quillstone)
 
 file(GLOB QS_DEMO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*.cpp)
@@ -73,5 +72,5 @@ endif()
 add_test(NAME inproc_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:inproc_tests>)
 add_test(NAME inproc_${QS_ARCH}_cp1252 COMMAND ${QS_WINE_RUN} --locale en_US.UTF-8 $<TARGET_FILE:inproc_tests> --gtest_filter=Codepage*)
 add_test(NAME product_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:product_tests>
-         --dll=$<TARGET_FILE:Quillstone> --objdump=${QS_OBJDUMP})
+         --dll=$<TARGET_FILE:Quillstone>)
 set_tests_properties(inproc_${QS_ARCH} inproc_${QS_ARCH}_cp1252 product_${QS_ARCH} PROPERTIES TIMEOUT 1200)

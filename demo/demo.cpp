@@ -18,15 +18,11 @@ void Say(const std::string& utf8) {
 
 void Say(const std::wstring& text) { Say(dbl::WideToUtf8(text)); }
 
-std::wstring InstallDemoPlugin(const DemoContext& context, const std::wstring& name, const std::string& ini) {
-    std::wstring folder = context.root + L"\\" + name;
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return dbl::InstallPlugin(context.dllPath, folder, ini);
-}
-
 std::wstring LoadDemoPlugin(const DemoContext& context, dbl::EditorDouble& editor, const std::wstring& name,
                             const std::string& ini) {
-    std::wstring dll = InstallDemoPlugin(context, name, ini);
+    std::wstring folder = context.root + L"\\" + name;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring dll = dbl::InstallPlugin(context.dllPath, folder, ini);
     if (!dll.empty() && editor.loadDll(dll)) return dll;
     Say(L"could not load " + dll);
     return std::wstring();

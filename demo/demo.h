@@ -13,9 +13,7 @@ struct DemoContext {
 void Say(const std::string& utf8);
 void Say(const std::wstring& text);
 // A fresh copy of the DLL under root\<name>\plugins\Quillstone, with `ini`
-// beside it (none when empty); returns the copy's path.
-std::wstring InstallDemoPlugin(const DemoContext& context, const std::wstring& name, const std::string& ini);
-// Installs such a copy and loads it into `editor`; says so when it cannot.
+// beside it (none when empty), loaded into `editor`; says so when it cannot.
 // Returns the copy's path, empty on failure.
 std::wstring LoadDemoPlugin(const DemoContext& context, dbl::EditorDouble& editor, const std::wstring& name,
                             const std::string& ini);

@@ -1,6 +1,5 @@
 // The product tests' main: gtest's own flags, then
 //   --dll=<path of the built Quillstone.dll>   (a Unix path is accepted)
-//   --objdump=<tool>                           (kept for tests that want it)
 #include "tests/host/editor_double.h"
 #include "tests/product/product_support.h"
 
@@ -29,7 +28,6 @@ void ReadOptions() {
     for (int i = 1; i < count; ++i) {
         std::wstring value;
         if (TakeOption(args[i], L"--dll=", value)) SetBuiltDllPath(dbl::WinePathOf(value));
-        if (TakeOption(args[i], L"--objdump=", value)) SetObjdumpTool(dbl::WideToUtf8(value));
     }
     LocalFree(args);
 }
@@ -40,7 +38,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     ReadOptions();
     if (BuiltDllPath().empty()) {
-        fprintf(stderr, "usage: product_tests --dll=<path of Quillstone.dll> [--objdump=<tool>] [gtest flags]\n");
+        fprintf(stderr, "usage: product_tests --dll=<path of Quillstone.dll> [gtest flags]\n");
         return 2;
     }
     if (!dbl::FileExists(BuiltDllPath())) {

@@ -13,7 +13,6 @@
 namespace {
 
 std::wstring builtDll;
-std::string objdump;
 
 // --- PE reading over the file's bytes, every read bounds-checked
 
@@ -145,8 +144,6 @@ void AppendDelayImportNames(const PeImage& pe, std::vector<std::string>& names) 
 
 const std::wstring& BuiltDllPath() { return builtDll; }
 void SetBuiltDllPath(const std::wstring& path) { builtDll = path; }
-const std::string& ObjdumpTool() { return objdump; }
-void SetObjdumpTool(const std::string& tool) { objdump = tool; }
 
 std::wstring InstallPluginCopy(const std::wstring& root, const std::string& ini) {
     return dbl::InstallPlugin(BuiltDllPath(), root, ini);

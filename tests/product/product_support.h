@@ -14,11 +14,6 @@
 const std::wstring& BuiltDllPath();
 void SetBuiltDllPath(const std::wstring& path);
 
-// --objdump=<tool> as given (a Unix program; tests cannot run it under Wine and
-// read the PE file with the functions below instead).
-const std::string& ObjdumpTool();
-void SetObjdumpTool(const std::string& tool);
-
 // Copies the built DLL to root\plugins\Quillstone\Quillstone.dll and returns
 // that path. A fresh root per test gives each test its own plugin instance
 // and its own INI beside it.
