@@ -3,6 +3,7 @@
 #include "bookmarks/bookmarks.h"
 #include "config/config.h"
 #include "plugin/command_table.h"
+#include "plugin/editor_version.h"
 #include "plugin/host.h"
 #include "services/services.h"
 
@@ -18,6 +19,7 @@ void StartPlugin(const NppData& data) {
     hostHandles.main = data._nppHandle;
     hostHandles.mainView = data._scintillaMainHandle;
     hostHandles.secondView = data._scintillaSecondHandle;
+    AskEditorVersion();
     ChooseConfigurationFile();
     BuildCommandTable();
     StartAutosaveTimer();

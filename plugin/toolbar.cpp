@@ -1,6 +1,7 @@
 #include "plugin/toolbar.h"
 
 #include "plugin/command_table.h"
+#include "plugin/editor_version.h"
 #include "plugin/host.h"
 #include "resources/resource_ids.h"
 
@@ -39,10 +40,7 @@ void AddThemeButton(int bitmapId, int iconId, int darkIconId, toolbarIconsWithDa
     SendToEditor(NPPM_ADDTOOLBARICON_FORDARKMODE, CommandIdOf(commandIndex), reinterpret_cast<LPARAM>(&icons));
 }
 
-bool EditorDrawsThemeIcons() {
-    LRESULT version = SendToEditor(NPPM_GETNPPVERSION);
-    return HIWORD(static_cast<DWORD>(version)) >= kFirstIconEditorMajor;
-}
+bool EditorDrawsThemeIcons() { return EditorAtLeast(kFirstIconEditorMajor, 0); }
 
 }  // namespace
 

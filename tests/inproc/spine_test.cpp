@@ -1,6 +1,7 @@
 // The plugin's outer shell: command table, toolbar, dispatcher, About.
 #include "plugin/about.h"
 #include "plugin/command_table.h"
+#include "plugin/editor_version.h"
 #include "plugin/host.h"
 #include "tests/inproc/plugin_fixture.h"
 
@@ -118,4 +119,48 @@ TEST_F(SpineTest, AboutShowsThirteenLinesWithoutOwner) {
     EXPECT_EQ(12, std::count(text.begin(), text.end(), L'\n'));
     EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
     EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
+}
+
+TEST(EditorVersionTest, UnpaddedAnswersOfOldEditorsAreReadAsThreeDigits) {
+    struct Case {
+        WORD major, low;
+        int minor;
+    } cases[] = {
+        {8, 620, 620},  // 8.6.2, padded
+        {8, 460, 460},  // 8.4.6, padded
+        {8, 410, 410},  // 8.4.1, the first to pad
+        {8, 3, 300},    // 8.3 ignores the flag
+        {8, 21, 210},   // 8.2.1
+        {7, 91, 910},   // 7.9.1
+        {8, 0, 0},      // 8.0: nothing to scale
+        {0, 0, 0},      // no answer
+    };
+    for (const Case& c : cases) {
+        EditorVersion v = VersionFromAnswer(MAKELONG(c.low, c.major));
+        EXPECT_EQ(c.major, v.major) << c.major << "." << c.low;
+        EXPECT_EQ(c.minor, v.minor) << c.major << "." << c.low;
+    }
+}
+
+TEST(EditorVersionTest, ComparisonUsesTheKeptVersion) {
+    EditorVersion saved = editorVersion;
+    editorVersion = VersionFromAnswer(MAKELONG(3, 8));  // 8.3 unpadded
+    EXPECT_TRUE(EditorAtLeast(8, 300));
+    EXPECT_FALSE(EditorAtLeast(8, 301));
+    EXPECT_FALSE(EditorAtLeast(8, 460));
+    EXPECT_TRUE(EditorAtLeast(7, 999));
+    editorVersion = VersionFromAnswer(0);
+    EXPECT_FALSE(EditorAtLeast(8, 0));
+    EXPECT_TRUE(EditorAtLeast(0, 0));
+    editorVersion = saved;
+}
+
+TEST_F(SpineTest, SetInfoAsksTheVersionOnceWithPadding) {
+    size_t asked = 0;
+    for (const dbl::SentMessage& m : editor().sentToEditor())
+        if (m.message == NPPM_GETNPPVERSION) {
+            ++asked;
+            EXPECT_EQ(static_cast<WPARAM>(TRUE), m.wParam);
+        }
+    EXPECT_EQ(1u, asked);
 }
