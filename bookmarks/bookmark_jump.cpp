@@ -9,7 +9,7 @@
 #include "history/recording_state.h"
 #include "plugin/guard.h"
 #include "plugin/host.h"
-#include "text/encoding.h"
+#include "text/slashes.h"
 
 #include <string.h>
 
@@ -36,7 +36,7 @@ void EndPendingJump(HWND window, UINT_PTR timerId) {
 }
 
 bool PendingFileIsCurrent() {
-    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str());
+    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str(), nullptr);
     return strcmp(current.c_str(), PendingJump.pendingFile) == 0;
 }
 

@@ -1,6 +1,7 @@
 #include "bookmarks/debug_channel.h"
 
 #include "bookmarks/debug_trace.h"
+#include "text/encoding.h"
 
 #include <windows.h>
 
@@ -10,4 +11,9 @@ void ToDebugger(const char* line) { OutputDebugStringA(line); }
 
 }  // namespace
 
-void InstallDebugChannel() { SetDebugSink(ToDebugger); }
+void InstallDebugChannel() {
+    SetDebugSink(ToDebugger);
+    // The lines go out as ANSI text: a path the code page cannot hold shows
+    // its default character there, while the path itself stays whole.
+    SetTracePathForm(Utf8ToAnsi);
+}

@@ -10,10 +10,18 @@ const size_t kTraceBufferSize = 2048;
 const size_t kTraceMaxLength = 2045;
 
 DebugSink installedSink = nullptr;
+TracePathForm installedPathForm = nullptr;
 
 }  // namespace
 
 void SetDebugSink(DebugSink sink) { installedSink = sink; }
+
+void SetTracePathForm(TracePathForm form) { installedPathForm = form; }
+
+std::string TracePath(const char* path) {
+    if (!path) return std::string();
+    return installedPathForm ? installedPathForm(path) : std::string(path);
+}
 
 int DebugTrace(const char* format, ...) {
     if (!format) return 0;

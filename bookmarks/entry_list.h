@@ -2,19 +2,23 @@
 // capacity beyond which the oldest pair is dropped.
 #pragma once
 
+#include "text/path_text.h"
+
 #include <stdint.h>
 
 #include <list>
 #include <string>
 
-const size_t kEntryNameSize = 520;
+// Room for a bookmark index key: a name of up to 255 bytes, a space and any
+// path the editor reports.
+const size_t kEntryNameSize = 256 + kPathTextSize;
 
 struct NamedEntry {
-    char name[kEntryNameSize];  // zero-terminated, at most 519 bytes of text
+    char name[kEntryNameSize];  // zero-terminated, at most kEntryNameMaxLength bytes of text
     int32_t value;
 };
 
-// A name as the list stores it: its first 519 bytes at most, so that every
+// A name as the list stores it: its first kEntryNameMaxLength bytes at most, so that every
 // stored name keeps its terminator. Find and Set compare against this form, so
 // a longer name still finds the entry that Add made for it.
 const size_t kEntryNameMaxLength = kEntryNameSize - 1;

@@ -21,11 +21,11 @@ const WPARAM kListDoubleClick = MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK);
 
 EntryList& ShownList() { return pluginConfig.autoSortMarkView ? SortedBookmarks : BookmarkIndex; }
 
-// The list shows names in the system's ANSI code page.
-std::string ListText(const std::string& name, int32_t codePage) {
-    if (codePage == kCodePageGbk) return name;
-    if (codePage == kCodePageUtf8) return Utf8ToAnsi(name.c_str());
-    return std::string();
+// A name as the document holds it, straight from the view's code page, so
+// that the list shows it whatever the system's ANSI code page.
+std::wstring ListText(const std::string& name, int32_t codePage) {
+    if (codePage != kCodePageGbk && codePage != kCodePageUtf8) return std::wstring();
+    return CodePageToUtf16(static_cast<unsigned>(codePage), name.c_str());
 }
 
 bool IsChecked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -78,10 +78,9 @@ void marklist::FillList(int32_t codePage) {
     while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
 }
 
-void marklist::AddListLine(const char* text) {
+void marklist::AddListLine(const wchar_t* text) {
     if (!initialised_) return;
-    std::wstring wide = AnsiToUtf16(text);
-    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : L""));
 }
 
 void marklist::OpenListEntry(int32_t lineIndex) {

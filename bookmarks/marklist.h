@@ -17,7 +17,7 @@ public:
     ~marklist() override;
 
     void FillList(int32_t codePage);
-    void AddListLine(const char* text);
+    void AddListLine(const wchar_t* text);
     void OpenListEntry(int32_t lineIndex);
     void Show();
 

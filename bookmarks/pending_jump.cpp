@@ -1,7 +1,7 @@
 #include "bookmarks/pending_jump.h"
 
 #include "history/recording_state.h"
-#include "text/encoding.h"
+#include "text/slashes.h"
 
 #include <string.h>
 
@@ -22,8 +22,9 @@ bool ParkPendingJump(const char* file, const char* target) {
 
     strcpy(PendingJump.pendingTarget, target);
     strcpy(PendingJump.pendingFile, file);
-    // The same form as the current path is compared in (slashes, trail bytes kept).
-    ToForwardSlashes(PendingJump.pendingFile);
+    // The same form as the current path is compared in. In UTF-8 no byte of a
+    // character is 0x5C, so every one is a backslash.
+    ToForwardSlashes(PendingJump.pendingFile, nullptr);
     if (target[0] != '\0') ApplyParkingRule();
     return true;
 }

@@ -2,14 +2,16 @@
 // pending-jump timer applies it once that file is the current document.
 #pragma once
 
+#include "text/path_text.h"
+
 #include <stddef.h>
 
 const size_t kPendingTargetSize = 260;
-const size_t kPendingFileSize = 520;
+const size_t kPendingFileSize = kPathTextSize;
 
 struct PendingJumpRecord {
     char pendingTarget[kPendingTargetSize];   // empty: no jump pending
-    char pendingFile[kPendingFileSize];       // ANSI, every "\" turned into "/"
+    char pendingFile[kPendingFileSize];       // UTF-8, every "\" turned into "/"
     int pendingTicks;
 };
 

@@ -4,6 +4,7 @@
 #include "plugin/host.h"
 #include "services/services.h"
 #include "text/encoding.h"
+#include "text/files.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -14,69 +15,70 @@ PluginConfig pluginConfig = {};
 
 namespace {
 
-const char kSection[] = "cfg";
+const wchar_t kSection[] = L"cfg";
+const DWORD kLongestModulePath = 32768;
 
-bool HasIniPath() { return pluginConfig.iniPath[0] != '\0'; }
+bool HasIniPath() { return pluginConfig.iniPath[0] != L'\0'; }
 
+// The values are kept in UTF-8, the form the paths they are compared with
+// take; a value longer than its field is cut at a whole character.
 void ReadConfigString(const char* key, const char* fallback, char* out, size_t size) {
-    if (!HasIniPath()) {
-        snprintf(out, size, "%s", fallback);
-        return;
+    std::vector<wchar_t> value(size, L'\0');
+    std::wstring fallbackText = Utf8ToUtf16(fallback);
+    if (HasIniPath()) {
+        GetPrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), fallbackText.c_str(), value.data(),
+                                 static_cast<DWORD>(size), pluginConfig.iniPath);
+    } else {
+        fallbackText.copy(value.data(), size - 1);
     }
-    GetPrivateProfileStringA(kSection, key, fallback, out, static_cast<DWORD>(size), pluginConfig.iniPath);
+    value[size - 1] = L'\0';
+    Utf16ToUtf8Cut(value.data(), out, size);
 }
 
-// The module's path in the ANSI code page; empty when it does not fit.
-std::string ModulePath() {
-    std::vector<char> buffer(32768, '\0');
-    DWORD length = GetModuleFileNameA(moduleInstance, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0 || length >= buffer.size()) return std::string();
-    return std::string(buffer.data(), length);
+// The module's full path; empty when it does not fit the system's longest.
+std::wstring ModulePath() {
+    std::vector<wchar_t> buffer(kLongestModulePath, L'\0');
+    DWORD length = GetModuleFileNameW(moduleInstance, buffer.data(), kLongestModulePath);
+    if (length == 0 || length >= kLongestModulePath) return std::wstring();
+    return std::wstring(buffer.data(), length);
 }
 
-// A folder of that name is no configuration file.
-bool IsFile(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+// Takes the path when it fits the field with its terminator; otherwise the
+// field is left empty, so no other file is ever read or written.
+void SetIniPath(const std::wstring& path) {
+    memset(pluginConfig.iniPath, 0, sizeof pluginConfig.iniPath);
+    if (path.size() + 1 > kIniPathUnits) return;
+    path.copy(pluginConfig.iniPath, path.size());
 }
 
-bool ConfigurationFileExists() { return IsFile(pluginConfig.iniPath); }
+// The module's name with ".ini" in place of its extension.
+std::wstring IniPathBesideModule(const std::wstring& modulePath) {
+    std::string utf8 = Utf16ToUtf8(modulePath);
+    std::vector<char> iniPath(utf8.size() + sizeof ".ini", '\0');
+    if (!MakeIniPath(utf8.c_str(), iniPath.data(), iniPath.size())) return std::wstring();
+    return Utf8ToUtf16(iniPath.data());
+}
+
+bool ConfigurationFileExists() { return PathExists(pluginConfig.iniPath, PathKind::FileOnly); }
 
 // Whether the file could be created there; the probe leaves nothing behind.
-bool CanCreateFile(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    DeleteFileA(path);
+bool CanCreateFile(const wchar_t* path) {
+    if (!CreateNewFile(path)) return false;
+    DeleteFileW(path);
     return true;
 }
 
-const char* FileNamePart(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/') name = p + 1;
-    return name;
-}
-
-// The same file name in the editor's plugin configuration folder, in the ANSI
-// code page; empty when the editor names no folder or the path cannot be
-// expressed in that code page or does not fit.
-std::string PathInPluginsConfigDir(const char* fileName) {
+// The same file name in the editor's plugin configuration folder; empty when
+// the editor names no folder.
+std::wstring PathInPluginsConfigDir(const wchar_t* fileName) {
     wchar_t folder[MAX_PATH + 1] = {};
     SendToEditor(NPPM_GETPLUGINSCONFIGDIR, MAX_PATH, reinterpret_cast<LPARAM>(folder));
-    if (!folder[0]) return std::string();
-    std::wstring path = std::wstring(folder) + L"\\" + AnsiToUtf16(fileName);
-    BOOL lossy = FALSE;
-    int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, nullptr, 0, nullptr, &lossy);
-    if (bytes <= 0 || lossy || static_cast<size_t>(bytes) > kIniPathSize) return std::string();
-    std::string ansi(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
-    ansi.resize(static_cast<size_t>(bytes) - 1);
-    return ansi;
+    if (!folder[0]) return std::wstring();
+    return std::wstring(folder) + L"\\" + fileName;
 }
 
 bool WriteDefaultConfiguration() {
-    FILE* file = fopen(pluginConfig.iniPath, "w");  // text mode: each line ends in CR LF on disk
+    FILE* file = _wfopen(pluginConfig.iniPath, L"w");  // text mode: each line ends in CR LF on disk
     if (!file) return false;
     for (const char* line : kDefaultConfigurationLines) {
         fputs(line, file);
@@ -89,25 +91,26 @@ bool WriteDefaultConfiguration() {
 
 int32_t ReadConfigInt(const char* key, int32_t fallback) {
     if (!HasIniPath()) return fallback;
-    return static_cast<int32_t>(GetPrivateProfileIntA(kSection, key, fallback, pluginConfig.iniPath));
+    return static_cast<int32_t>(
+        GetPrivateProfileIntW(kSection, Utf8ToUtf16(key).c_str(), fallback, pluginConfig.iniPath));
 }
 
 void WriteConfigSwitch(const char* key, bool on) {
     if (!HasIniPath()) return;
-    WritePrivateProfileStringA(kSection, key, on ? "1" : "0", pluginConfig.iniPath);
+    WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath);
 }
 
 void ReadConfiguration() {
-    MakeIniPath(ModulePath().c_str(), pluginConfig.iniPath, sizeof pluginConfig.iniPath);
+    SetIniPath(IniPathBesideModule(ModulePath()));
     ReadConfigurationKeys();
 }
 
 void ChooseConfigurationFile() {
-    const char* besideModule = pluginConfig.iniPath;
-    if (!besideModule[0] || IsFile(besideModule) || CanCreateFile(besideModule)) return;
-    std::string inConfigDir = PathInPluginsConfigDir(FileNamePart(besideModule));
-    if (inConfigDir.empty()) return;
-    snprintf(pluginConfig.iniPath, sizeof pluginConfig.iniPath, "%s", inConfigDir.c_str());
+    const wchar_t* besideModule = pluginConfig.iniPath;
+    if (!besideModule[0] || ConfigurationFileExists() || CanCreateFile(besideModule)) return;
+    std::wstring inConfigDir = PathInPluginsConfigDir(FileNamePart(besideModule));
+    if (inConfigDir.empty() || inConfigDir.size() + 1 > kIniPathUnits) return;
+    SetIniPath(inConfigDir);
     ReadConfigurationKeys();
 }
 
@@ -135,6 +138,5 @@ void EditConfigurationFile() {
         }
     }
     if (!ConfigurationFileExists()) return;
-    std::wstring path = AnsiToUtf16(pluginConfig.iniPath);
-    SendToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    SendToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(pluginConfig.iniPath));
 }

@@ -3,21 +3,21 @@
 
 #include <stdint.h>
 
-const size_t kIniPathSize = 1024;
+const size_t kIniPathUnits = 1024;
 const size_t kExtensionListSize = 510;
 const size_t kDefaultLanguageSize = 50;
 
 struct PluginConfig {
-    char iniPath[kIniPathSize];                         // ANSI; empty when no usable path
+    wchar_t iniPath[kIniPathUnits];                     // empty when no usable path
     int32_t doclinkMarkStyle;
     int32_t urlMarkStyle;
-    char openInEditorExtensions[kExtensionListSize];    // ANSI
+    char openInEditorExtensions[kExtensionListSize];    // UTF-8
     bool hideFoldLines;
     bool autosaveEnabled;
     int32_t autosaveIntervalMs;                         // 0 = no autosave
     bool autoRefreshMarkView;
     bool autoSortMarkView;
-    char defaultLanguage[kDefaultLanguageSize];         // ANSI
+    char defaultLanguage[kDefaultLanguageSize];         // UTF-8
     int32_t setLanguageDelayMs;
 };
 

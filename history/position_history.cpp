@@ -35,7 +35,7 @@ int PositionHistory::RecordPosition(const char* file, int32_t position) {
         entries_.RemoveNewest(static_cast<uint32_t>(cursor_));
         cursor_ = 0;
     }
-    DebugTrace("RecordPosition: filename=%s,pos=%ld\n", file, static_cast<long>(position));
+    DebugTrace("RecordPosition: filename=%s,pos=%ld\n", TracePath(file).c_str(), static_cast<long>(position));
     entries_.Add(file, position);
     return 0;
 }
@@ -48,7 +48,7 @@ int PositionHistory::StepBackward(ViewHandle view) {
     NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - 1 - cursor_, &missing);
     if (missing) return 0;
     ++cursor_;
-    DebugTrace("StepBackward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
+    DebugTrace("StepBackward: file=%s,pos=%ld\n", TracePath(entry.name).c_str(), static_cast<long>(entry.value));
     Jump(view, entry);
     return 0;
 }
@@ -61,7 +61,7 @@ int PositionHistory::StepForward(ViewHandle view) {
     NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - cursor_, &missing);
     if (missing) return 0;
     --cursor_;
-    DebugTrace("StepForward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
+    DebugTrace("StepForward: file=%s,pos=%ld\n", TracePath(entry.name).c_str(), static_cast<long>(entry.value));
     Jump(view, entry);
     return 0;
 }

@@ -8,16 +8,17 @@
 #include <stdint.h>
 
 #include "bookmarks/entry_list.h"
+#include "text/path_text.h"
 
 typedef void* ViewHandle;
 
-// Performs a step's jump: the view, the recorded file (ANSI), the target
+// Performs a step's jump: the view, the recorded file (UTF-8), the target
 // ("##" and the position in decimal) and an extra text (always empty here).
 // Its result is not looked at.
 typedef int (*JumpCallback)(ViewHandle view, const char* file, const char* target, const char* extra);
 
 const uint32_t kHistoryCapacity = 100;
-const size_t kRecordedFileSize = 520;
+const size_t kRecordedFileSize = kPathTextSize;
 
 class PositionHistory {
 public:

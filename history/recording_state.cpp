@@ -11,8 +11,6 @@ RecordingState recordingState = {};
 
 namespace {
 
-const size_t kEditorPathUnits = 512;
-
 int32_t ClampToInt32(intptr_t value) {
     if (value > INT32_MAX) return INT32_MAX;
     return static_cast<int32_t>(value);
@@ -25,11 +23,13 @@ std::string CurrentFilePath() {
     wchar_t wide[kEditorPathUnits] = {};
     SendToEditor(NPPM_GETFULLCURRENTPATH, kEditorPathUnits, reinterpret_cast<LPARAM>(wide));
     wide[kEditorPathUnits - 1] = L'\0';
-    char path[kRememberedPathSize];
-    Utf16ToAnsiBounded(wide, path, sizeof path);   // leaves it empty when it does not fit
-    if (strcmp(path, recordingState.rememberedFilePath) != 0) {
+    std::string path = Utf16ToUtf8(wide);
+    // The editor's answer has at most 511 units, whose UTF-8 form always
+    // fits; were it ever longer, no cut path may stand for the document.
+    if (path.size() >= kRememberedPathSize) path.clear();
+    if (strcmp(path.c_str(), recordingState.rememberedFilePath) != 0) {
         recordingState.skipPreviousPosition = true;
-        memcpy(recordingState.rememberedFilePath, path, sizeof path);
+        memcpy(recordingState.rememberedFilePath, path.c_str(), path.size() + 1);
     }
     return path;
 }

@@ -3,16 +3,18 @@
 // keeps it up to date.
 #pragma once
 
+#include "text/path_text.h"
+
 #include <stddef.h>
 
 #include <string>
 
 struct SCNotification;
 
-const size_t kRememberedPathSize = 520;
+const size_t kRememberedPathSize = kPathTextSize;
 
 struct RecordingState {
-    char rememberedFilePath[kRememberedPathSize];   // ANSI
+    char rememberedFilePath[kRememberedPathSize];   // UTF-8
     int lastCaretPosition;
     bool skipNextUpdate;        // the next SCN_UPDATEUI is not the user's own move
     bool skipPreviousPosition;  // the next recording skips lastCaretPosition
@@ -21,9 +23,8 @@ struct RecordingState {
 
 extern RecordingState recordingState;
 
-// The current document's full path in the ANSI code page; empty without a
-// current view, and also when its ANSI form does not fit in 519 bytes (a cut
-// path would name another file). A result other than the remembered path
+// The current document's full path in UTF-8; empty without a current view.
+// Every path the editor can report fits. A result other than the remembered path
 // becomes the remembered path and sets skipPreviousPosition.
 std::string CurrentFilePath();
 

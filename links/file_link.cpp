@@ -46,14 +46,13 @@ int OpenFileLinkAtCaret() {
     LinkText link;
     if (!ExtractLinkAtCaret(text.data(), text.size() - 1, static_cast<size_t>(caret - range.start), &link)) return 0;
 
-    std::string path;
-    if (codePage == kGbkCodePage) {
-        path = link.path;
-    } else if (codePage == kUtf8CodePage) {
-        path = Utf8ToAnsi(link.path.c_str());
-    } else {
+    // Straight from the view's code page to UTF-16: no code page on the way
+    // can put another character in place of one it lacks.
+    std::wstring path;
+    bool known = codePage == kGbkCodePage || codePage == kUtf8CodePage;
+    if (!known || !StrictCodePageToUtf16(static_cast<unsigned>(codePage), link.path.c_str(), &path)) {
         MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
         return 0;
     }
-    return OpenLinkTarget(view, path.c_str(), link.target.c_str(), nullptr);
+    return OpenLinkTarget(view, Utf16ToUtf8(path).c_str(), link.target.c_str(), nullptr);
 }

@@ -6,6 +6,8 @@
 #include "links/link_path.h"
 #include "plugin/host.h"
 #include "text/encoding.h"
+#include "text/files.h"
+#include "text/path_text.h"
 
 #include <shellapi.h>
 
@@ -13,88 +15,85 @@
 
 namespace {
 
-const size_t kDirectoryUnits = 512;
 const INT_PTR kShellAccessDenied = 5;
 
 int ShowNotice(const wchar_t* text, UINT buttons = MB_OK) {
     return MessageBoxW(hostHandles.main, text, kLinkNoticeCaption, buttons);
 }
 
-int ShowPathNotice(const wchar_t* pattern, const char* path, long value = 0, UINT buttons = MB_OK) {
+int ShowPathNotice(const wchar_t* pattern, const std::wstring& path, long value = 0, UINT buttons = MB_OK) {
     wchar_t text[kLinkNoticeUnits];
     // A resolved path always fits; should a text not, say so rather than cut it.
-    if (!FormatLinkNotice(pattern, AnsiToUtf16(path).c_str(), value, text, kLinkNoticeUnits))
+    if (!FormatLinkNotice(pattern, path.c_str(), value, text, kLinkNoticeUnits))
         return ShowNotice(kPathTooLongText);
     return ShowNotice(text, buttons);
 }
 
-bool PathExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+// Beyond this the file functions of the system fail (or, under some
+// systems, reach another file), so such a path is refused before any of them.
+bool WithinPathLimit(const std::wstring& path) { return path.size() <= kLongestPathUnits; }
 
-bool CreateEmptyFile(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+// The current document's folder as the editor reports it, in UTF-8.
+std::string CurrentDirectory() {
+    wchar_t wide[kEditorPathUnits] = {};
+    SendToEditor(NPPM_GETCURRENTDIRECTORY, kEditorPathUnits, reinterpret_cast<LPARAM>(wide));
+    wide[kEditorPathUnits - 1] = L'\0';
+    return Utf16ToUtf8(wide);
 }
 
-// The current document's folder in the ANSI code page; false when its ANSI
-// form does not fit the field.
-bool CurrentDirectory(char (&directory)[kResolvedPathSize]) {
-    wchar_t wide[kDirectoryUnits] = {};
-    SendToEditor(NPPM_GETCURRENTDIRECTORY, kDirectoryUnits, reinterpret_cast<LPARAM>(wide));
-    wide[kDirectoryUnits - 1] = L'\0';
-    return Utf16ToAnsiBounded(wide, directory, sizeof directory);
-}
-
-// Fills `resolved`, or tells the user why there is nothing to open.
-bool ResolveOrTell(const char* path, char (&resolved)[kResolvedPathSize]) {
-    char directory[kResolvedPathSize];
-    if (!CurrentDirectory(directory) && !IsAbsoluteLinkPath(path)) {
-        ShowNotice(kPathTooLongText);
-        return false;
-    }
-    switch (ResolveLinkPath(path, directory, IsAnsiLeadByte, resolved, sizeof resolved)) {
-    case Resolution::Resolved: return true;
+// Fills `resolved` (UTF-16), or tells the user why there is nothing to open.
+bool ResolveOrTell(const char* path, std::wstring* resolved) {
+    char joined[kResolvedPathSize];
+    // UTF-8 holds no 0x5C inside a character: every one is a backslash.
+    switch (ResolveLinkPath(path, CurrentDirectory().c_str(), nullptr, joined, sizeof joined)) {
+    case Resolution::Resolved: break;
     case Resolution::NotSaved: ShowNotice(kNotSavedText); return false;
     case Resolution::TooLong: ShowNotice(kPathTooLongText); return false;
     }
+    *resolved = Utf8ToUtf16(joined);
+    if (WithinPathLimit(*resolved)) return true;
+    ShowNotice(kPathTooLongText);
     return false;
 }
 
 // Ends with `resolved` naming an existing file or folder, falling back to its
 // shortcut or creating it on request; false when there is nothing to open.
-bool FindOrCreate(char (&resolved)[kResolvedPathSize]) {
-    if (PathExists(resolved)) return true;
-    std::string shortcut = std::string(resolved) + ".lnk";
-    if (PathExists(shortcut.c_str())) {
-        if (AppendToPath(resolved, sizeof resolved, ".lnk")) return true;
+bool FindOrCreate(std::wstring* resolved) {
+    if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return true;
+    std::wstring shortcut = *resolved + L".lnk";
+    if (PathExists(shortcut.c_str(), PathKind::FileOrFolder)) {
+        if (WithinPathLimit(shortcut)) {
+            *resolved = shortcut;
+            return true;
+        }
         ShowNotice(kPathTooLongText);
         return false;
     }
-    if (!PathExists(FolderOfPath(resolved, IsAnsiLeadByte).c_str())) {
-        ShowPathNotice(kFileMissingText, resolved);
+    std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str(), nullptr);
+    if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
+        ShowPathNotice(kFileMissingText, *resolved);
         return false;
     }
-    if (ShowPathNotice(kAskCreateText, resolved, 0, MB_YESNO) == IDYES && !CreateEmptyFile(resolved)) {
+    if (ShowPathNotice(kAskCreateText, *resolved, 0, MB_YESNO) == IDYES && !CreateNewFile(resolved->c_str())) {
         ShowNotice(kCreateFailedText);
         return false;
     }
-    return PathExists(resolved);
+    return PathExists(resolved->c_str(), PathKind::FileOrFolder);
 }
 
-bool OpenInEditor(const char* path) {
-    std::wstring wide = AnsiToUtf16(path);
-    return SendToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(wide.c_str())) != 0;
+bool OpenInEditor(const std::wstring& path) {
+    return SendToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(path.c_str())) != 0;
 }
 
-int OpenInEditorAndPark(const char* path, const char* target) {
+int OpenInEditorAndPark(const std::wstring& path, const char* target) {
     if (!OpenInEditor(path)) return 0;
-    ParkPendingJump(path, target);
+    ParkPendingJump(Utf16ToUtf8(path).c_str(), target);
     return 1;
 }
 
-int HandToShell(const char* path, const char* target) {
-    INT_PTR value = reinterpret_cast<INT_PTR>(ShellExecuteA(hostHandles.main, "open", path, nullptr, nullptr, SW_SHOW));
+int HandToShell(const std::wstring& path, const char* target) {
+    INT_PTR value =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(hostHandles.main, L"open", path.c_str(), nullptr, nullptr, SW_SHOW));
     if (value > 32) return 2;
     if (value == kShellAccessDenied && OpenInEditorAndPark(path, target) == 1) return 1;
     ShowPathNotice(kOpenFailedText, path, static_cast<long>(value));
@@ -105,9 +104,10 @@ int HandToShell(const char* path, const char* target) {
 
 int OpenLinkTarget(HWND, const char* path, const char* target, const char*) {
     if (!target) target = "";
-    char resolved[kResolvedPathSize];
-    if (!ResolveOrTell(path, resolved)) return 0;
-    if (!FindOrCreate(resolved)) return 0;
-    if (OpensInEditor(resolved, pluginConfig.openInEditorExtensions)) return OpenInEditorAndPark(resolved, target);
+    std::wstring resolved;
+    if (!ResolveOrTell(path, &resolved)) return 0;
+    if (!FindOrCreate(&resolved)) return 0;
+    if (OpensInEditor(Utf16ToUtf8(resolved).c_str(), pluginConfig.openInEditorExtensions))
+        return OpenInEditorAndPark(resolved, target);
     return HandToShell(resolved, target);
 }

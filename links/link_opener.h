@@ -3,6 +3,6 @@
 
 #include <windows.h>
 
-// Results: 0 nothing opened, 1 opened in the editor and target parked,
-// 2 handed to the shell.
+// `path` is UTF-8. Results: 0 nothing opened, 1 opened in the editor and
+// target parked, 2 handed to the shell.
 int OpenLinkTarget(HWND view, const char* path, const char* target, const char* extra);

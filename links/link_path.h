@@ -1,7 +1,7 @@
 // The path side of opening a link: resolving it against the current
 // document's folder, the folder a missing file would be created in, and the
 // extension rule that decides between the editor and the shell. Paths are
-// 8-bit text in the system's ANSI code page.
+// 8-bit text (UTF-8 in the plugin; the lead-byte test serves double-byte texts).
 #pragma once
 
 #include "text/slashes.h"
@@ -10,7 +10,10 @@
 
 #include <string>
 
-const size_t kResolvedPathSize = 512;   // the resolved path, terminator included
+// The longest path the file functions take is 259 UTF-16 units; its UTF-8
+// form, at most three bytes a unit, fits with its terminator.
+const size_t kLongestPathUnits = 259;
+const size_t kResolvedPathSize = kLongestPathUnits * 3 + 1;
 const size_t kExtensionSize = 10;       // ".", at most 7 bytes, the appended ".", terminator
 
 // A path is absolute when its second byte is ":" (C:/x, C:x).

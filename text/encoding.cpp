@@ -1,50 +1,76 @@
 #include "text/encoding.h"
 
-#include "text/slashes.h"
-
 #include <windows.h>
 
 #include <string.h>
 
 namespace {
 
-std::wstring MultiByteToUtf16(UINT codePage, const char* text) {
+std::wstring ToUtf16(unsigned codePage, DWORD flags, const char* text, bool* valid) {
+    *valid = true;
     if (!text || !*text) return std::wstring();
-    int units = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
-    if (units <= 0) return std::wstring();
+    int units = MultiByteToWideChar(codePage, flags, text, -1, nullptr, 0);
+    if (units <= 0) {
+        *valid = false;
+        return std::wstring();
+    }
     std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(codePage, 0, text, -1, &wide[0], units);
+    MultiByteToWideChar(codePage, flags, text, -1, &wide[0], units);
     wide.resize(static_cast<size_t>(units) - 1);
     return wide;
 }
 
+// The code pages that refuse every flag but WC_ERR_INVALID_CHARS, and refuse
+// a default character and the used-default flag.
+bool TakesNoConversionFlags(unsigned codePage) {
+    return codePage == CP_UTF8 || codePage == CP_UTF7 || codePage == 42 || codePage == 54936 ||
+           (codePage >= 50220 && codePage <= 50229) || (codePage >= 57002 && codePage <= 57011);
+}
+
 }  // namespace
 
-std::wstring AnsiToUtf16(const char* text) { return MultiByteToUtf16(CP_ACP, text); }
-
-std::string Utf8ToAnsi(const char* text) {
-    std::wstring wide = MultiByteToUtf16(CP_UTF8, text);
-    if (wide.empty()) return std::string();
-    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return std::string();
-    std::string ansi(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], bytes, nullptr, nullptr);
-    ansi.resize(static_cast<size_t>(bytes) - 1);
-    return ansi;
+std::wstring CodePageToUtf16(unsigned codePage, const char* text) {
+    bool valid = true;
+    return ToUtf16(codePage, 0, text, &valid);
 }
 
-bool Utf16ToAnsiBounded(const wchar_t* text, char* out, size_t size) {
+bool StrictCodePageToUtf16(unsigned codePage, const char* text, std::wstring* out) {
+    bool valid = true;
+    std::wstring wide = ToUtf16(codePage, MB_ERR_INVALID_CHARS, text, &valid);
+    if (out) *out = valid ? wide : std::wstring();
+    return valid;
+}
+
+std::wstring Utf8ToUtf16(const char* text) { return CodePageToUtf16(CP_UTF8, text); }
+
+std::string Utf16ToUtf8(const wchar_t* text) { return Utf16ToCodePage(CP_UTF8, text); }
+
+std::string Utf16ToUtf8(const std::wstring& text) { return Utf16ToUtf8(text.c_str()); }
+
+std::string Utf16ToCodePage(unsigned codePage, const wchar_t* text) {
+    if (!text || !*text) return std::string();
+    DWORD flags = TakesNoConversionFlags(codePage) ? 0 : WC_NO_BEST_FIT_CHARS;
+    int bytes = WideCharToMultiByte(codePage, flags, text, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return std::string();
+    std::string out(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(codePage, flags, text, -1, &out[0], bytes, nullptr, nullptr);
+    out.resize(static_cast<size_t>(bytes) - 1);
+    return out;
+}
+
+std::string Utf8ToAnsi(const char* text) { return Utf16ToCodePage(GetACP(), Utf8ToUtf16(text).c_str()); }
+
+bool Utf16ToUtf8Cut(const wchar_t* text, char* out, size_t size) {
     if (!out || size == 0) return false;
     memset(out, 0, size);
-    if (!text || !*text) return true;
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0 || static_cast<size_t>(bytes) > size) return false;
-    WideCharToMultiByte(CP_ACP, 0, text, -1, out, bytes, nullptr, nullptr);
-    return true;
+    std::string utf8 = Utf16ToUtf8(text);
+    size_t length = utf8.size();
+    bool whole = length + 1 <= size;
+    if (!whole) {
+        length = size - 1;
+        // Back to the start of the character the cut would split.
+        while (length > 0 && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) --length;
+    }
+    memcpy(out, utf8.data(), length);
+    return whole;
 }
-
-bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByteEx(CP_ACP, byte) != FALSE; }
-
-void ToForwardSlashes(char* text) { ToForwardSlashes(text, IsAnsiLeadByte); }
-
-std::string ToForwardSlashesCopy(const char* text) { return ToForwardSlashesCopy(text, IsAnsiLeadByte); }

@@ -1,17 +1,29 @@
-// Conversions between the system's ANSI code page, UTF-8 and UTF-16, and the
-// ANSI code page's lead-byte test for the slash helpers.
+// Conversions between code pages and UTF-16. Paths travel as UTF-16 to the
+// file system and as UTF-8 inside the plugin's own records, so no conversion
+// on their way can turn one file name into another; the ANSI code page is
+// only used for the lines of the debug channel.
 #pragma once
 
 #include <string>
 
-std::wstring AnsiToUtf16(const char* text);
-// Characters the ANSI code page cannot hold become its default character.
-std::string Utf8ToAnsi(const char* text);
-// The ANSI form of a UTF-16 text; false when it does not fit in `size` bytes
-// with its terminator (then `out` holds an empty text).
-bool Utf16ToAnsiBounded(const wchar_t* text, char* out, size_t size);
+// The text in the given code page as UTF-16; empty for an empty text.
+std::wstring CodePageToUtf16(unsigned codePage, const char* text);
+// The same, but false when the text holds bytes that are not valid in the
+// code page (nothing is guessed).
+bool StrictCodePageToUtf16(unsigned codePage, const char* text, std::wstring* out);
 
-bool IsAnsiLeadByte(unsigned char byte);
-// ToForwardSlashes with the ANSI code page's double-byte characters respected.
-void ToForwardSlashes(char* text);
-std::string ToForwardSlashesCopy(const char* text);
+std::wstring Utf8ToUtf16(const char* text);
+std::string Utf16ToUtf8(const wchar_t* text);
+std::string Utf16ToUtf8(const std::wstring& text);
+
+// The UTF-16 text in the given code page, without best fit: a character the
+// code page lacks becomes its default character, never a look-alike. UTF-8
+// (and the other code pages that take no flags) convert with none.
+std::string Utf16ToCodePage(unsigned codePage, const wchar_t* text);
+// A UTF-8 text in the system's ANSI code page the same way, for the debug lines.
+std::string Utf8ToAnsi(const char* text);
+
+// Copies the UTF-8 form of `text` into `out` (`size` bytes), cut at the last
+// whole character that fits together with the terminator. False when it had
+// to be cut.
+bool Utf16ToUtf8Cut(const wchar_t* text, char* out, size_t size);

@@ -1,5 +1,7 @@
 #include "bookmarks/kit/docking_dlg_interface.h"
 
+#include "text/files.h"
+
 #include <string.h>
 #include <wchar.h>
 
@@ -8,14 +10,6 @@
 namespace {
 
 const DWORD kLongestPath = 32768;
-
-const wchar_t* FileNamePart(const wchar_t* path) {
-    const wchar_t* name = path;
-    for (const wchar_t* p = path; *p; ++p) {
-        if (*p == L'\\' || *p == L'/') name = p + 1;
-    }
-    return name;
-}
 
 }  // namespace
 

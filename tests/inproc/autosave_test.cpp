@@ -134,12 +134,12 @@ TEST_F(AutosaveTest, TheToggleStartsAndStopsTheTimer) {
     editor().runCommand(kCommandToggleAutosave);
     ASSERT_TRUE(editor().pumpUntil([&] { return Saved(doc) >= 1; }, 6000));
     EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
-    EXPECT_EQ(1, GetPrivateProfileIntA("cfg", "enable_autosave", -1, pluginConfig.iniPath));
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, pluginConfig.iniPath));
 
     editor().runCommand(kCommandToggleAutosave);
     EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]);
-    EXPECT_EQ(0, GetPrivateProfileIntA("cfg", "enable_autosave", -1, pluginConfig.iniPath));
-    EXPECT_EQ(1, GetPrivateProfileIntA("cfg", "autosave_seconds", -1, pluginConfig.iniPath));
+    EXPECT_EQ(0, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, pluginConfig.iniPath));
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"autosave_seconds", -1, pluginConfig.iniPath));
     EXPECT_FALSE(AutosaveTimerWasArmed());
 }
 

@@ -21,9 +21,9 @@ std::string DefaultFileBytes() {
 }  // namespace
 
 TEST_F(ConfigTest, IniPathIsTheModulesNameWithIni) {
-    std::string expected = dbl::WideToUtf8(InProcessIniPath());  // the build folder's path is ASCII
-    EXPECT_STREQ(expected.c_str(), pluginConfig.iniPath);
-    EXPECT_EQ(".ini", expected.substr(expected.size() - 4));
+    std::wstring expected = InProcessIniPath();
+    EXPECT_EQ(expected, pluginConfig.iniPath);
+    EXPECT_EQ(L".ini", expected.substr(expected.size() - 4));
 }
 
 TEST_F(ConfigTest, NoFileGivesTheDefaults) {
@@ -148,8 +148,8 @@ TEST_F(ConfigTest, EditCommandOpensAnExistingFileWithoutAsking) {
 
 TEST_F(ConfigTest, EditCommandReportsAFileThatCannotBeCreated) {
     std::wstring folder = dbl::TempDir(L"config-missing-folder");
-    std::string missing = std::string(folder.begin(), folder.end()) + "\\no such folder\\Quillstone.ini";
-    snprintf(pluginConfig.iniPath, sizeof pluginConfig.iniPath, "%s", missing.c_str());
+    std::wstring missing = folder + L"\\no such folder\\Quillstone.ini";
+    wcscpy(pluginConfig.iniPath, missing.c_str());
     editor().queueAnswer(IDYES);
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandEditConfiguration);

@@ -7,6 +7,7 @@
 #include "links/link_opener.h"
 #include "plugin/host.h"
 #include "text/encoding.h"
+#include "text/slashes.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <objbase.h>
@@ -371,7 +372,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     EXPECT_EQ(dbl::AnsiToWide(resolved), editor().doOpenRequests()[0]);
     EXPECT_EQ(resolved, PendingJump.pendingFile);
     // The pending jump compares it with the current path in the same form.
-    EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str()));
+    EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str(), nullptr));
 
     // A missing file is offered, and created, in that same folder.
     editor().queueAnswer(IDYES);

@@ -37,7 +37,7 @@ void DoubleClickListLine(int index) {
 
 std::string IniValue(const char* key) {
     char value[16] = {};
-    GetPrivateProfileStringA("cfg", key, "absent", value, sizeof value, pluginConfig.iniPath);
+    GetPrivateProfileStringA("cfg", key, "absent", value, sizeof value, dbl::WideToAnsi(pluginConfig.iniPath).c_str());
     return value;
 }
 
@@ -240,7 +240,7 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
 TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsLeavesItEmpty) {
     Open(L"three.txt", kThreeBookmarks);
     RebuildBookmarkIndex();
-    bookmarkWindow.AddListLine("x");
+    bookmarkWindow.AddListLine(L"x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
     ShowBookmarkWindow();
@@ -371,21 +371,22 @@ TEST_F(MarklistTest, DialogTemplate1001) {
     }
 }
 
-// Names as the list shows them, in the system's ANSI code page: GBK bytes of
-// a 936 document unchanged, UTF-8 converted, any other code page an empty line.
+// Names as the list shows them: straight from the document's code page,
+// whatever the system's ANSI code page; any other code page an empty line.
 class CodepageMarklistTest : public BookmarkTest {};
 
 TEST_F(CodepageMarklistTest, ListLinesInTheDocumentsCodePages) {
-    const bool gbk = GetACP() == 936;
     struct Case { int codePage; std::string text; std::wstring shown; };
     const Case cases[] = {
-        {936, "&<\xD6\xD0\xCE\xC4>\n&<plain>\n", gbk ? L"中文" : L"\u00D6\u00D0\u00CE\u00C4"},
-        {65001, "&<\xE4\xB8\xAD\xE6\x96\x87>\n&<plain>\n", gbk ? L"中文" : L"??"},
+        {936, "&<\xD6\xD0\xCE\xC4>\n&<plain>\n", L"中文"},
+        {65001, "&<\xE4\xB8\xAD\xE6\x96\x87>\n&<plain>\n", L"中文"},
+        {65001, "&<\xC5\x81\xC3\xB3" "d\xC5\xBA>\n&<plain>\n", L"\u0141\u00F3d\u017A"},
+        {65001, "&<\xED\x95\x9C\xEA\xB8\x80>\n&<plain>\n", L"\uD55C\uAE00"},
         {1252, "&<caf\xE9>\n&<plain>\n", L""},
     };
     for (const Case& c : cases) {
         ResetBookmarkState();
-        int doc = Open(L"cp" + std::to_wstring(c.codePage) + L".txt", c.text, c.codePage);
+        int doc = Open(L"cp" + std::to_wstring(c.codePage) + L"-" + std::to_wstring(&c - cases) + L".txt", c.text, c.codePage);
         ShowBookmarkWindow();
         RebuildBookmarkIndex();
         const std::wstring second = c.codePage == 1252 ? L"" : L"plain";
