@@ -141,24 +141,27 @@ TEST_F(JumpPrimitivesTest, AnEmptyTargetCancelsAndLeavesTheFlags) {
     EXPECT_EQ(0, PendingJump.pendingTarget[3]);
 }
 
-TEST_F(JumpPrimitivesTest, ATrailByteBackslashIsNoSeparator) {
-    ASSERT_EQ(936u, GetACP());
-    EXPECT_TRUE(ParkPendingJump("C:\\\x9C\x5C\\a.txt", "x"));   // C:\淺\a.txt
-    EXPECT_STREQ("C:/\x9C\x5C/a.txt", PendingJump.pendingFile);
+// The file is UTF-8: every 0x5C is a backslash, even after bytes that would
+// begin a double-byte character in code page 936 (北 is E5 8C 97).
+TEST_F(JumpPrimitivesTest, EveryBackslashOfTheUtf8FileIsTurned) {
+    EXPECT_TRUE(ParkPendingJump("C:\\\xE5\x8C\x97\\\xE6\xB7\xBA\\a.txt", "x"));   // C:\北\淺\a.txt
+    EXPECT_STREQ("C:/\xE5\x8C\x97/\xE6\xB7\xBA/a.txt", PendingJump.pendingFile);
 }
 
-// A file of 520 bytes or a target of 260 bytes does not fit its field: it is
-// not cut into another, and no older jump is left pending for it.
+// A file beyond its field (room for any path the editor reports) or a target
+// of 260 bytes does not fit: it is not cut into another, and no older jump is
+// left pending for it.
 TEST_F(JumpPrimitivesTest, AFileOrTargetTooLongForItsFieldIsNotParked) {
-    const std::string file519 = "C:/" + std::string(516, 'f');
+    const std::string longestFile = "C:/" + std::string(kPendingFileSize - 4, 'f');
+    ASSERT_EQ(1533u, longestFile.size());
     const std::string target259(259, 't');
-    EXPECT_TRUE(ParkPendingJump(file519.c_str(), target259.c_str()));
-    EXPECT_EQ(file519, PendingJump.pendingFile);
+    EXPECT_TRUE(ParkPendingJump(longestFile.c_str(), target259.c_str()));
+    EXPECT_EQ(longestFile, PendingJump.pendingFile);
     EXPECT_EQ(target259, PendingJump.pendingTarget);
 
     const struct {
         std::string file, target;
-    } cases[] = {{file519 + "f", "t"}, {"C:/a.txt", target259 + "t"}};
+    } cases[] = {{longestFile + "f", "t"}, {"C:/a.txt", target259 + "t"}};
     for (const auto& c : cases) {
         ParkPendingJump("C:/old.txt", "old");
         recordingState = RecordingState{};

@@ -152,9 +152,8 @@ TEST_F(LinkDetectTest, ATargetIsKeptInTheDocumentsBytes) {
 // The three rows of the code-page table: 936 hands the bytes on, 65001
 // converts them from UTF-8, every other code page is refused.
 TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
-    ASSERT_EQ(936u, GetACP());
     Make(L"\x6DFA.qsdoc");   // 淺: "\x9C\x5C" in code page 936, "\xE6\xB7\xBA" in UTF-8
-    const std::wstring expected = dbl::AnsiToWide(fwd_ + "/\x9C\x5C.qsdoc");
+    const std::wstring expected = dbl::Utf8ToWide(fwd_) + L"/\x6DFA.qsdoc";
     const struct {
         int codePage;
         std::string text;
@@ -170,11 +169,31 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
         EXPECT_EQ(expected, editor().doOpenRequests()[0]) << row.codePage;
         EXPECT_STREQ("sec", PendingJump.pendingTarget) << row.codePage;
     }
-    // A character code page 936 cannot hold (Thai ก) becomes its default character.
+    // A character the ANSI code page cannot hold (Thai ก) is kept.
     Show("file://nofolder/\xE0\xB8\x81.txt", 65001, 12);
     editor().queueAnswer(IDOK);
     EXPECT_EQ(0, OpenFileLinkAtCaret());
-    ExpectOneBox(MissingText(dbl::AnsiToWide(fwd_ + "/nofolder/?.txt")), "default character");
+    ExpectOneBox(MissingText(dbl::Utf8ToWide(fwd_) + L"/nofolder/\x0E01.txt"), "outside the code page");
+
+    // Bytes that are no text in the view's code page open nothing.
+    const struct {
+        int codePage;
+        std::string text;
+    } invalid[] = {
+        {65001, "file://a\xFF.qsdoc@sec"}, {65001, "file://a\xC3(.qsdoc@sec"},
+        {65001, "file://a\xED\xA0\x80.qsdoc@sec"},   // a surrogate written as UTF-8
+        {936, "file://a\xFF.qsdoc@sec"}, {936, "file://a\x81 .qsdoc@sec"},
+    };
+    for (const auto& row : invalid) {
+        Make(L"a.qsdoc");
+        Show(row.text, row.codePage, 9);
+        strcpy(PendingJump.pendingTarget, "old");
+        editor().queueAnswer(IDOK);
+        EXPECT_EQ(0, OpenFileLinkAtCaret()) << row.text;
+        ExpectOneBox(kUnsupportedCodePage, "invalid bytes in " + std::to_string(row.codePage));
+        EXPECT_TRUE(editor().doOpenRequests().empty());
+        EXPECT_STREQ("old", PendingJump.pendingTarget);
+    }
 
     for (int codePage : {0, 1252, 932}) {
         Show("file://\x9C\x5C.qsdoc@sec", codePage, 9);

@@ -319,25 +319,47 @@ TEST_F(LinkOpenerTest, APathTooLongForItsFieldIsRefusedWithANotice) {
     EXPECT_EQ(1, files);
 }
 
-TEST_F(LinkOpenerTest, APathThatJustFitsIsShownWholeInItsNotice) {
-    // A document in a (never created) folder whose name makes the joined
-    // path exactly 511 bytes; the folder is missing, so the notice names it.
-    int doc = OpenNotes();
-    ASSERT_GE(doc, 0);
+// The bound is 259 UTF-16 units of the resolved path, whatever its UTF-8
+// length. Wine opens longer paths than Windows does, so both files exist: the
+// longer one is refused before any file function could reach it.
+TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt259Units) {
+    ASSERT_GE(OpenNotes(), 0);
     const std::string link = "a.qsdoc";
-    std::string folder = dir_ + "\\" + std::string(511 - dir_.size() - 2 - link.size(), 'f');
-    editor().document(doc).path = dbl::AnsiToWide(folder + "\\notes.txt");
-    std::string resolved = Slashed(folder) + "/" + link;
-    ASSERT_EQ(511u, resolved.size());
-    editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(link));
-    ExpectBoxes({{MissingText(resolved), MB_OK}}, "511 bytes");
+    const size_t units = dbl::AnsiToWide(fwd_).size() + 1 + 1 + link.size();   // "/", the folder, "/", the link
+    ASSERT_LT(units, 259u);
+    const std::wstring name(259 - units, L'\x6DFA');   // 淺: one unit, three UTF-8 bytes
+    const std::wstring folder = folder_ + L"\\" + name;
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    dbl::WriteFileBytes(folder + L"\\a.qsdoc", "x");
+    dbl::WriteFileBytes(folder + L"\\a.qsdocx", "x");
+    ASSERT_TRUE(dbl::FileExists(folder + L"\\a.qsdocx"));
+    const std::string base = fwd_ + "/" + dbl::WideToUtf8(name) + "/";
 
-    // One byte more does not fit.
+    EXPECT_EQ(1, Open(base + link, "sec"));
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(259u, editor().doOpenRequests()[0].size());
+    EXPECT_EQ(dbl::Utf8ToWide(base + link), editor().doOpenRequests()[0]);
+    EXPECT_TRUE(editor().messageBoxes().empty());
+
+    ParkOld();
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(0, Open(base + link + "x", "sec"));
+    ExpectBoxes({{kTooLong, MB_OK}}, "260 units");
+    EXPECT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_STREQ("old", PendingJump.pendingTarget);
+
+    // A missing file of 259 units is named whole in its notice; nothing of 260
+    // units is offered for creation.
+    editor().messageBoxes().clear();
+    const std::string missing = base + "b.qsdoc";
+    editor().queueAnswer(IDNO);
+    EXPECT_EQ(0, Open(missing));
+    ExpectBoxes({{L"文件 \"" + dbl::Utf8ToWide(missing) + L"\" 不存在，是否创建？", MB_YESNO}}, "259 units");
     editor().messageBoxes().clear();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(link + "x"));
-    ExpectBoxes({{kTooLong, MB_OK}}, "512 bytes");
+    EXPECT_EQ(0, Open(missing + "x"));
+    ExpectBoxes({{kTooLong, MB_OK}}, "260 units, missing");
+    EXPECT_FALSE(dbl::FileExists(folder + L"\\b.qsdocx"));
 }
 
 TEST_F(LinkOpenerTest, AFolderWhoseAnsiFormDoesNotFitRefusesRelativePathsOnly) {
@@ -355,21 +377,22 @@ TEST_F(LinkOpenerTest, AFolderWhoseAnsiFormDoesNotFitRefusesRelativePathsOnly) {
     EXPECT_TRUE(editor().messageBoxes().empty());
 }
 
-// 淺 is "\x9C\x5C" in code page 936: its trail byte is a backslash. Turning it
-// into "/" would make a link in its folder name another folder.
+// 淺 is "\x9C\x5C" in code page 936: its trail byte is a backslash. The
+// folder the editor reports reaches the path as UTF-8 (E6 B7 BA), where it
+// is no backslash; turning it into "/" would make it another folder.
 TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
-    ASSERT_EQ(936u, GetACP());
-    const std::string name = "\x9C\x5C";
-    ASSERT_EQ(L"\x6DFA", dbl::AnsiToWide(name));
-    MakeFiles({name + "\\", name + "\\a.qsdoc"});
-    std::wstring notes = folder_ + L"\\" + dbl::AnsiToWide(name) + L"\\notes.txt";
+    const std::string name = "\xE6\xB7\xBA";
+    const std::wstring wide = L"\x6DFA";
+    ASSERT_TRUE(CreateDirectoryW((folder_ + L"\\" + wide).c_str(), nullptr));
+    dbl::WriteFileBytes(folder_ + L"\\" + wide + L"\\a.qsdoc", "x");
+    std::wstring notes = folder_ + L"\\" + wide + L"\\notes.txt";
     dbl::WriteFileBytes(notes, "notes\n");
     ASSERT_GE(editor().openFile(notes, 0), 0);
 
     EXPECT_EQ(1, Open("a.qsdoc", "sec"));
     std::string resolved = fwd_ + "/" + name + "/a.qsdoc";
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::AnsiToWide(resolved), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::Utf8ToWide(resolved), editor().doOpenRequests()[0]);
     EXPECT_EQ(resolved, PendingJump.pendingFile);
     // The pending jump compares it with the current path in the same form.
     EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str(), nullptr));
@@ -377,8 +400,9 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     // A missing file is offered, and created, in that same folder.
     editor().queueAnswer(IDYES);
     EXPECT_EQ(1, Open("b.qsdoc"));
-    ExpectBoxes({{AskCreateText(fwd_ + "/" + name + "/b.qsdoc"), MB_YESNO}}, "trail byte");
-    EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + dbl::AnsiToWide(name) + L"\\b.qsdoc"));
+    ExpectBoxes({{L"文件 \"" + dbl::Utf8ToWide(fwd_ + "/" + name + "/b.qsdoc") + L"\" 不存在，是否创建？", MB_YESNO}},
+                "trail byte");
+    EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + wide + L"\\b.qsdoc"));
 }
 
 class LinkShellTest : public LinkOpenerTest {

@@ -73,13 +73,23 @@ TEST_F(RecordingStateTest, CurrentFilePathRemembersANewPathOnce) {
     EXPECT_EQ(untitled, recordingState.rememberedFilePath);
 }
 
-TEST_F(RecordingStateTest, CurrentFilePathKeepsDoubleByteCharacters) {
-    ASSERT_EQ(936u, GetACP());
-    int doc = OpenFile(L"\x6DFA.txt");   // 淺, whose trail byte is a backslash
-    ASSERT_GE(doc, 0);
-    std::string path = CurrentFilePath();
-    ASSERT_GE(path.size(), 6u);
-    EXPECT_EQ("\x9C\x5C.txt", path.substr(path.size() - 6));
+// The path is the editor's own, in UTF-8, whatever the ANSI code page holds.
+TEST_F(RecordingStateTest, CurrentFilePathKeepsEveryCharacter) {
+    const struct {
+        std::wstring name;
+        std::string utf8;
+    } cases[] = {
+        {L"\x6DFA.txt", "\xE6\xB7\xBA.txt"},                          // 淺, a backslash trail byte in 936
+        {L"\xD55C\xAE00.txt", "\xED\x95\x9C\xEA\xB8\x80.txt"},          // 한글
+        {L"\x0141\x00F3" L"d\x017A.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt"},  // Łódź
+        {L"\xD83D\xDE00.txt", "\xF0\x9F\x98\x80.txt"},                  // an emoji
+    };
+    for (const auto& c : cases) {
+        ASSERT_GE(OpenFile(c.name), 0);
+        std::string path = CurrentFilePath();
+        EXPECT_EQ(dbl::WideToUtf8(folder_) + "\\" + c.utf8, path);
+        EXPECT_EQ(path, recordingState.rememberedFilePath);
+    }
 }
 
 TEST_F(RecordingStateTest, WithoutAViewNothingChanges) {
@@ -92,20 +102,20 @@ TEST_F(RecordingStateTest, WithoutAViewNothingChanges) {
     EXPECT_FALSE(recordingState.skipPreviousPosition);
 }
 
-// 300 characters of two bytes each do not fit the 519 bytes of the path;
-// the path is not cut into the name of another file but reads as empty.
-TEST_F(RecordingStateTest, APathTooLongForItsFieldReadsAsEmpty) {
+// The longest answer of the editor, 511 units of three UTF-8 bytes each,
+// fits whole; a path the editor cannot answer within its 512 units reads as
+// empty, never as the name of another file.
+TEST_F(RecordingStateTest, EveryPathTheEditorReportsFitsWhole) {
     int doc = OpenFile(L"a.txt");
-    strcpy(recordingState.rememberedFilePath, "C:\\before.txt");
-    editor().document(doc).path = L"C:\\" + std::wstring(300, L'\x6DFA') + L".txt";
+    const std::wstring longest = L"C:\\" + std::wstring(508, L'\x6DFA');
+    editor().document(doc).path = longest;
+    EXPECT_EQ(dbl::WideToUtf8(longest), CurrentFilePath());
+    EXPECT_EQ(3u + 508u * 3u, strlen(recordingState.rememberedFilePath));
+    recordingState.skipPreviousPosition = false;
+    editor().document(doc).path = longest + L"x";
     EXPECT_EQ("", CurrentFilePath());
     EXPECT_STREQ("", recordingState.rememberedFilePath);
     EXPECT_TRUE(recordingState.skipPreviousPosition);
-    // 259 such characters and "C:\" are 521 bytes, one too many; 258 fit.
-    editor().document(doc).path = L"C:\\" + std::wstring(258, L'\x6DFA');
-    EXPECT_EQ(519u, CurrentFilePath().size());
-    editor().document(doc).path = L"C:\\" + std::wstring(258, L'\x6DFA') + L"x";
-    EXPECT_EQ("", CurrentFilePath());
 }
 
 TEST_F(RecordingStateTest, ModificationSetsTheThreeFlagsAndMaybeTheLastPosition) {
