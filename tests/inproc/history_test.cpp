@@ -284,3 +284,55 @@ TEST_F(HistoryTest, ACaretBeyondThirtyTwoBitsIsNotRecorded) {
     EXPECT_EQ((std::vector<std::string>{At(a, 5)}), Entries());
     EXPECT_EQ(5, recordingState.lastCaretPosition);
 }
+
+namespace {
+
+// Names that no single ANSI code page holds whole: 한글, an emoji, Łódź, 中文.
+const std::wstring kForeignNames[] = {L"\xD55C\xAE00.txt", L"\xD83D\xDE00.txt", L"\x0141\x00F3" L"d\x017A.txt",
+                                      L"\x4E2D\x6587.txt"};
+
+using CodepageHistoryTest = HistoryTest;
+
+}  // namespace
+
+TEST_F(CodepageHistoryTest, StepsReachFilesOfEveryName) {
+    std::vector<int> docs;
+    // One position a file: a caret at the position the last file had is no move.
+    for (const std::wstring& name : kForeignNames) {
+        docs.push_back(OpenSaved(name));
+        editor().setCaret(5 + static_cast<intptr_t>(docs.size()));
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < docs.size(); ++i)
+        expected.push_back(dbl::WideToUtf8(editor().document(docs[i]).path) + "#" + std::to_string(6 + i));
+    EXPECT_EQ(expected, Entries());
+
+    // Back to the oldest entry; each step into another file lands there.
+    editor().clearRecords();
+    while (static_cast<uint32_t>(positionHistory.cursor()) < positionHistory.Count()) {
+        StepAndLand(kStepBack);
+        int doc = editor().currentDocument();
+        EXPECT_EQ(editor().document(doc).path, editor().doOpenRequests().back());
+    }
+    const std::vector<std::wstring>& opened = editor().doOpenRequests();
+    ASSERT_GE(opened.size(), docs.size() - 1);
+    for (size_t i = 0; i + 1 < docs.size(); ++i)
+        EXPECT_EQ(editor().document(docs[i]).path, opened[opened.size() - 1 - i]);
+    EXPECT_EQ(docs[0], editor().currentDocument());
+    EXPECT_EQ(6, Caret());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+}
+
+// The diagnostic line holds the ANSI form of the path, with the code page's
+// default character for what it lacks; the history keeps the path whole.
+TEST_F(CodepageHistoryTest, TheDiagnosticLineHoldsTheAnsiFormOnly) {
+    traced.clear();
+    SetDebugSink(CaptureTrace);
+    int doc = OpenSaved(kForeignNames[0]);
+    editor().setCaret(5);
+    InstallDebugChannel();
+    const std::string utf8 = dbl::WideToUtf8(editor().document(doc).path);
+    const std::string ansi = GetACP() == CP_UTF8 ? utf8 : dbl::WideToAnsi(dir_) + "\\??.txt";
+    EXPECT_EQ((std::vector<std::string>{"RecordPosition: filename=" + ansi + ",pos=5\n"}), traced);
+    EXPECT_EQ((std::vector<std::string>{utf8 + "#5"}), Entries());
+}

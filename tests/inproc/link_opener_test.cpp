@@ -483,3 +483,84 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     ExpectBoxes({{OpenFailedText(fwd_ + "/f" + denied_, 5), MB_OK}}, "access denied");
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 }
+
+namespace {
+
+struct ForeignName {
+    const char* label;
+    std::wstring name;
+};
+
+// Names that no single ANSI code page holds whole.
+const ForeignName kForeignNames[] = {
+    {"Korean", L"\xD55C\xAE00"},              // 한글
+    {"emoji", L"\xD83D\xDE00"},
+    {"Polish", L"\x0141\x00F3" L"d\x017A"},   // Łódź
+    {"Chinese", L"\x4E2D\x6587"},             // 中文
+};
+
+}  // namespace
+
+// Such names reach the file system as written, whatever the ANSI code page.
+class CodepageLinkNamesTest : public LinkShellTest {
+protected:
+    std::wstring Resolved(const std::wstring& file) { return dbl::Utf8ToWide(fwd_) + L"/" + file; }
+    void Clear() {
+        editor().clearRecords();
+        editor().messageBoxes().clear();
+    }
+};
+
+TEST_F(CodepageLinkNamesTest, AnExistingFileOpensInTheEditor) {
+    for (const ForeignName& n : kForeignNames) {
+        const std::wstring file = n.name + L".qsdoc";
+        dbl::WriteFileBytes(folder_ + L"\\" + file, "x");
+        Clear();
+        EXPECT_EQ(1, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        ASSERT_EQ(1u, editor().doOpenRequests().size()) << n.label;
+        EXPECT_EQ(Resolved(file), editor().doOpenRequests()[0]) << n.label;
+        EXPECT_EQ(fwd_ + "/" + dbl::WideToUtf8(file), PendingJump.pendingFile) << n.label;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << n.label;
+    }
+}
+
+TEST_F(CodepageLinkNamesTest, AMissingFileIsCreatedUnderItsOwnName) {
+    for (const ForeignName& n : kForeignNames) {
+        const std::wstring file = n.name + L".qsdoc";
+        Clear();
+        editor().queueAnswer(IDYES);
+        EXPECT_EQ(1, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        ExpectBoxes({{L"文件 \"" + Resolved(file) + L"\" 不存在，是否创建？", MB_YESNO}}, n.label);
+        EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + file)) << n.label;
+        ASSERT_EQ(1u, editor().doOpenRequests().size()) << n.label;
+        EXPECT_EQ(Resolved(file), editor().doOpenRequests()[0]) << n.label;
+    }
+}
+
+TEST_F(CodepageLinkNamesTest, TheShellGetsTheFileUnderItsOwnName) {
+    FileType type(dbl::AnsiToWide(recorded_).c_str(), RecorderCommand());
+    for (const ForeignName& n : kForeignNames) {
+        const std::wstring file = n.name + dbl::AnsiToWide(recorded_);
+        dbl::WriteFileBytes(folder_ + L"\\" + file, "x");
+        DeleteFileW(log_.c_str());
+        Clear();
+        EXPECT_EQ(2, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\" + file) + "\n", WaitForLog()) << n.label;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << n.label;
+    }
+}
+
+// Through best fit, code page 1252 would turn Łódź.qsdoc into Lódz.qsdoc. That
+// file exists here, and is neither opened nor counted as the missing one.
+TEST_F(CodepageLinkNamesTest, ALookAlikeNeverStandsInForTheFile) {
+    const std::wstring lookAlike = folder_ + L"\\L\x00F3" L"dz.qsdoc";
+    dbl::WriteFileBytes(lookAlike, "look-alike");
+    const std::wstring file = L"\x0141\x00F3" L"d\x017A.qsdoc";
+    Clear();
+    editor().queueAnswer(IDNO);
+    EXPECT_EQ(0, Open(dbl::WideToUtf8(file), "sec"));
+    ExpectBoxes({{L"文件 \"" + Resolved(file) + L"\" 不存在，是否创建？", MB_YESNO}}, "look-alike");
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    EXPECT_FALSE(dbl::FileExists(folder_ + L"\\" + file));
+    EXPECT_EQ("look-alike", dbl::ReadFileBytes(lookAlike));
+}
