@@ -68,9 +68,12 @@ if(QS_BENCH_SOURCES)
   add_dependencies(bench Quillstone)
 endif()
 
-# Test suites named Codepage* run under code page 1252 as well as 936.
+# Test suites named Codepage* run under code pages 1252 and 65001 (UTF-8 as
+# the ANSI code page) as well as 936.
 add_test(NAME inproc_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:inproc_tests>)
 add_test(NAME inproc_${QS_ARCH}_cp1252 COMMAND ${QS_WINE_RUN} --locale en_US.UTF-8 $<TARGET_FILE:inproc_tests> --gtest_filter=Codepage*)
+add_test(NAME inproc_${QS_ARCH}_cp65001 COMMAND ${QS_WINE_RUN} --locale hi_IN.UTF-8 $<TARGET_FILE:inproc_tests> --gtest_filter=Codepage*)
 add_test(NAME product_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:product_tests>
          --dll=$<TARGET_FILE:Quillstone>)
-set_tests_properties(inproc_${QS_ARCH} inproc_${QS_ARCH}_cp1252 product_${QS_ARCH} PROPERTIES TIMEOUT 1200)
+set_tests_properties(inproc_${QS_ARCH} inproc_${QS_ARCH}_cp1252 inproc_${QS_ARCH}_cp65001 product_${QS_ARCH}
+                     PROPERTIES TIMEOUT 1200)

@@ -8,10 +8,15 @@ prefix="$root/build/wineprefix"
 mkdir -p "$root/build"
 exec 9>"$root/build/.wineprefix.lock"
 flock 9
-if [ ! -d "$root/build/locale/zh_CN.UTF-8" ] || [ ! -d "$root/build/locale/en_US.UTF-8" ]; then
+# Wine takes the ANSI code page from the Unix locale, not from the registry
+# value ACP: zh_CN gives 936, en_US 1252, and hi_IN, a locale without an
+# ANSI code page, gives 65001 (UTF-8).
+if [ ! -d "$root/build/locale/zh_CN.UTF-8" ] || [ ! -d "$root/build/locale/en_US.UTF-8" ] ||
+   [ ! -d "$root/build/locale/hi_IN.UTF-8" ]; then
   mkdir -p "$root/build/locale"
   localedef -i zh_CN -f UTF-8 "$root/build/locale/zh_CN.UTF-8" 2>/dev/null || true
   localedef -i en_US -f UTF-8 "$root/build/locale/en_US.UTF-8" 2>/dev/null || true
+  localedef -i hi_IN -f UTF-8 "$root/build/locale/hi_IN.UTF-8" 2>/dev/null || true
 fi
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 if [ ! -f "$prefix/.quillstone-ready" ]; then
