@@ -13,8 +13,8 @@ extern const wchar_t kOpenFailedText[];        // %s: the resolved path, %d: the
 extern const wchar_t kPathTooLongText[];
 extern const wchar_t kUnsupportedCodePageText[];
 
-// Room for the longest notice: a resolved path that fits its field has at most
-// 511 UTF-16 units, and the fixed parts and a decimal value add less than 64.
+// Room for the longest notice: a resolved path has at most 259 UTF-16 units
+// (more room is kept), and the fixed parts and a decimal value add less than 64.
 const size_t kLinkNoticeUnits = 512 + 64;
 
 // Replaces "%s" in `pattern` by `path` and "%d" by `value` in

@@ -57,6 +57,23 @@ TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
     EXPECT_EQ(250, pluginConfig.setLanguageDelayMs);
 }
 
+// The file holds text in the ANSI code page (GBK here); the values are kept
+// in UTF-8, the form of the paths they are compared with, and a value longer
+// than its field is cut at a whole character.
+TEST_F(ConfigTest, StringValuesAreKeptInUtf8) {
+    ASSERT_EQ(936u, GetACP());
+    UseConfiguration("[cfg]\r\nopen_with_npp=\".\xD6\xD0.txt.\"\r\ndefault_language=\xD6\xD0\r\n");
+    EXPECT_STREQ(".\xE4\xB8\xAD.txt.", pluginConfig.openInEditorExtensions);
+    EXPECT_STREQ("\xE4\xB8\xAD", pluginConfig.defaultLanguage);
+
+    std::string gbk;
+    for (int i = 0; i < 200; ++i) gbk += "\xD6\xD0";   // 200 characters: 600 bytes of UTF-8
+    UseConfiguration("[cfg]\r\nopen_with_npp=" + gbk + "\r\n");
+    std::string kept;
+    for (int i = 0; i < 169; ++i) kept += "\xE4\xB8\xAD";   // 507 bytes: a 170th would pass 509
+    EXPECT_EQ(kept, pluginConfig.openInEditorExtensions);
+}
+
 TEST_F(ConfigTest, HideFoldLineZeroChangesNothingElse) {
     UseConfiguration("[cfg]\r\nhide_fold_line=0\r\n");
     EXPECT_FALSE(pluginConfig.hideFoldLines);
@@ -165,6 +182,8 @@ TEST_F(ConfigTest, EditCommandReportsAFileThatCannotBeCreated) {
 
 TEST_F(ConfigTest, WritingASwitchCreatesTheFileHoldingOnlyThatKey) {
     WriteConfigSwitch("enable_autosave", true);
+    // The same bytes the ANSI profile functions write into a new file.
+    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(InProcessIniPath()));
     EXPECT_EQ(1, ReadConfigInt("enable_autosave", 0));
     WriteConfigSwitch("enable_autosave", false);
     EXPECT_EQ(0, ReadConfigInt("enable_autosave", 1));

@@ -305,3 +305,34 @@ TEST(CodepageLinkNoticeTest, NoticesAreExactWhateverTheAnsiCodePage) {
     }
     PendingJump = PendingJumpRecord{};
 }
+
+// Links in a UTF-8 document to names no single ANSI code page holds, and in a
+// code-page-936 document to a Chinese name, open those very files.
+using CodepageLinkDocumentTest = LinkDetectTest;
+
+TEST_F(CodepageLinkDocumentTest, EachNameOpensAsWritten) {
+    strcpy(pluginConfig.openInEditorExtensions, ".txt.");
+    const struct {
+        int codePage;
+        std::string link;
+        std::wstring name;
+    } rows[] = {
+        {65001, "\xED\x95\x9C\xEA\xB8\x80.txt", L"\xD55C\xAE00.txt"},                    // 한글
+        {65001, "\xF0\x9F\x98\x80.txt", L"\xD83D\xDE00.txt"},                              // an emoji
+        {65001, "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt", L"\x0141\x00F3" L"d\x017A.txt"},      // Łódź
+        {65001, "\xE4\xB8\xAD\xE6\x96\x87.txt", L"\x4E2D\x6587.txt"},                    // 中文
+        {936, "\xD6\xD0\xCE\xC4.txt", L"\x4E2D\x6587.txt"},                                // 中文
+    };
+    // Lódz.txt is what best fit makes of Łódź.txt in code page 1252.
+    Make(L"L\x00F3" L"dz.txt");
+    for (const auto& row : rows) {
+        Make(row.name);
+        Show("see file://" + row.link + "@sec here", row.codePage, 12);
+        PendingJump = PendingJumpRecord{};
+        EXPECT_EQ(1, OpenFileLinkAtCaret()) << row.link;
+        ASSERT_EQ(1u, editor().doOpenRequests().size()) << row.link;
+        EXPECT_EQ(dbl::Utf8ToWide(fwd_) + L"/" + row.name, editor().doOpenRequests()[0]) << row.link;
+        EXPECT_STREQ("sec", PendingJump.pendingTarget) << row.link;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << row.link;
+    }
+}

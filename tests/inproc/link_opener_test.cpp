@@ -293,8 +293,8 @@ TEST_F(LinkOpenerTest, TheDefaultListOpensNothingInTheEditor) {
     EXPECT_TRUE(editor().doOpenRequests().empty());
 }
 
-// Document text can make a path of about 1000 bytes. A path that does not fit
-// its 512-byte field is refused whole, never cut into the name of another file.
+// Document text can make a path of about 1000 bytes. A path beyond the bound
+// is refused whole, never cut into the name of another file.
 TEST_F(LinkOpenerTest, APathTooLongForItsFieldIsRefusedWithANotice) {
     ASSERT_GE(OpenNotes(), 0);
     ParkOld();
@@ -362,11 +362,11 @@ TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt259Units) {
     EXPECT_FALSE(dbl::FileExists(folder + L"\\b.qsdocx"));
 }
 
-TEST_F(LinkOpenerTest, AFolderWhoseAnsiFormDoesNotFitRefusesRelativePathsOnly) {
+TEST_F(LinkOpenerTest, AFolderTooDeepForTheBoundRefusesRelativePathsOnly) {
     int doc = OpenNotes();
     ASSERT_GE(doc, 0);
     MakeFiles({"a.qsdoc"});
-    // 300 characters of two bytes each in code page 936: 600 bytes.
+    // 300 characters: the folder alone is beyond the 259 units of a path.
     std::wstring deep = L"C:\\" + std::wstring(300, L'\x6DFA') + L"\\notes.txt";
     editor().document(doc).path = deep;
     editor().queueAnswer(IDOK);
@@ -504,6 +504,10 @@ const ForeignName kForeignNames[] = {
 // Such names reach the file system as written, whatever the ANSI code page.
 class CodepageLinkNamesTest : public LinkShellTest {
 protected:
+    void SetUp() override {
+        LinkShellTest::SetUp();
+        SetList(".txt.");
+    }
     std::wstring Resolved(const std::wstring& file) { return dbl::Utf8ToWide(fwd_) + L"/" + file; }
     void Clear() {
         editor().clearRecords();
@@ -513,7 +517,7 @@ protected:
 
 TEST_F(CodepageLinkNamesTest, AnExistingFileOpensInTheEditor) {
     for (const ForeignName& n : kForeignNames) {
-        const std::wstring file = n.name + L".qsdoc";
+        const std::wstring file = n.name + L".txt";
         dbl::WriteFileBytes(folder_ + L"\\" + file, "x");
         Clear();
         EXPECT_EQ(1, Open(dbl::WideToUtf8(file), "sec")) << n.label;
@@ -526,7 +530,7 @@ TEST_F(CodepageLinkNamesTest, AnExistingFileOpensInTheEditor) {
 
 TEST_F(CodepageLinkNamesTest, AMissingFileIsCreatedUnderItsOwnName) {
     for (const ForeignName& n : kForeignNames) {
-        const std::wstring file = n.name + L".qsdoc";
+        const std::wstring file = n.name + L".txt";
         Clear();
         editor().queueAnswer(IDYES);
         EXPECT_EQ(1, Open(dbl::WideToUtf8(file), "sec")) << n.label;
@@ -550,12 +554,12 @@ TEST_F(CodepageLinkNamesTest, TheShellGetsTheFileUnderItsOwnName) {
     }
 }
 
-// Through best fit, code page 1252 would turn Łódź.qsdoc into Lódz.qsdoc. That
+// Through best fit, code page 1252 would turn Łódź.txt into Lódz.txt. That
 // file exists here, and is neither opened nor counted as the missing one.
 TEST_F(CodepageLinkNamesTest, ALookAlikeNeverStandsInForTheFile) {
-    const std::wstring lookAlike = folder_ + L"\\L\x00F3" L"dz.qsdoc";
+    const std::wstring lookAlike = folder_ + L"\\L\x00F3" L"dz.txt";
     dbl::WriteFileBytes(lookAlike, "look-alike");
-    const std::wstring file = L"\x0141\x00F3" L"d\x017A.qsdoc";
+    const std::wstring file = L"\x0141\x00F3" L"d\x017A.txt";
     Clear();
     editor().queueAnswer(IDNO);
     EXPECT_EQ(0, Open(dbl::WideToUtf8(file), "sec"));

@@ -207,23 +207,25 @@ TEST(EntryListTest, NamesAreStoredZeroFilled) {
     for (size_t i = 2; i < kEntryNameSize; ++i) ASSERT_EQ('\0', entry.name[i]) << i;
 }
 
-// The name field holds 519 bytes and a terminator. A longer name is stored cut
-// to 519 bytes; Find and Set still reach that entry with the full name.
-TEST(EntryListTest, ANameOf520BytesOrMoreIsCutTo519) {
-    std::string exact(519, 'p');
-    std::string longer = std::string(519, 'q') + "tail";
+// The name field holds a key of a 255-byte name, a space and a path of 1533
+// bytes, and a terminator. A longer name is stored cut to that length; Find
+// and Set still reach that entry with the full name.
+TEST(EntryListTest, ANameLongerThanTheFieldIsCutToIt) {
+    ASSERT_EQ(1789u, kEntryNameMaxLength);
+    std::string exact(kEntryNameMaxLength, 'p');
+    std::string longer = std::string(kEntryNameMaxLength, 'q') + "tail";
     EntryList list(10);
     list.Add(exact.c_str(), 1);
     list.Add(longer.c_str(), 2);
     bool missing = true;
     NamedEntry entry = list.EntryAt(1, &missing);
     ASSERT_FALSE(missing);
-    EXPECT_EQ('\0', entry.name[519]);
-    EXPECT_EQ(std::string(519, 'q'), std::string(entry.name));
+    EXPECT_EQ('\0', entry.name[kEntryNameMaxLength]);
+    EXPECT_EQ(std::string(kEntryNameMaxLength, 'q'), std::string(entry.name));
     EXPECT_EQ(1, list.Find(exact.c_str()));
     EXPECT_EQ(2, list.Find(longer.c_str()));
     list.Set(longer.c_str(), 7);
     EXPECT_EQ(2u, list.Count());
     EXPECT_EQ(7, list.Find(longer.c_str()));
-    EXPECT_EQ(-1, list.Find(std::string(518, 'q').c_str()));
+    EXPECT_EQ(-1, list.Find(std::string(kEntryNameMaxLength - 1, 'q').c_str()));
 }

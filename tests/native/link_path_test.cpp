@@ -70,13 +70,15 @@ TEST(LinkPathTest, RelativePathWithoutDirectoryIsNotSaved) {
 }
 
 TEST(LinkPathTest, APathThatDoesNotFitItsFieldIsRefusedWhole) {
+    // The field holds 777 bytes: 259 units of three UTF-8 bytes each.
+    ASSERT_EQ(778u, kResolvedPathSize);
     std::string directory = "C:\\" + std::string(497, 'd');     // 500 bytes
-    std::string fits(10, 'p');                                 // 500 + 1 + 10 = 511
-    EXPECT_EQ(511u, Resolve(fits.c_str(), directory.c_str()).size());
-    std::string oneMore(11, 'p');
+    std::string fits(276, 'p');                                // 500 + 1 + 276 = 777
+    EXPECT_EQ(777u, Resolve(fits.c_str(), directory.c_str()).size());
+    std::string oneMore(277, 'p');
     EXPECT_EQ("", Resolve(oneMore.c_str(), directory.c_str(), Resolution::TooLong));
 
-    std::string absolute = "C:/" + std::string(508, 'a');       // 511 bytes
+    std::string absolute = "C:/" + std::string(774, 'a');       // 777 bytes
     EXPECT_EQ(absolute, Resolve(absolute.c_str(), ""));
     absolute += 'a';
     EXPECT_EQ("", Resolve(absolute.c_str(), "", Resolution::TooLong));
@@ -163,7 +165,7 @@ TEST(LinkNoticeTest, FormatsThePathAndTheValue) {
 }
 
 TEST(LinkNoticeTest, EveryPathThatFitsItsFieldFitsEveryNotice) {
-    std::wstring longest(kResolvedPathSize - 1, L'p');
+    std::wstring longest(kLongestPathUnits, L'p');
     wchar_t text[kLinkNoticeUnits];
     for (const wchar_t* pattern : {kFileMissingText, kAskCreateText, kOpenFailedText}) {
         ASSERT_TRUE(FormatLinkNotice(pattern, longest.c_str(), -2147483647L - 1, text, kLinkNoticeUnits));

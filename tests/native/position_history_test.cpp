@@ -244,8 +244,10 @@ TEST_F(PositionHistoryTest, KeepsDoubleByteBytesOfAPath) {
 }
 
 TEST_F(PositionHistoryTest, APathTooLongForAnEntryIsNotRecorded) {
-    std::string longest = "C:\\" + std::string(kEntryNameSize - 1 - 3, 'x');  // 519 bytes
-    std::string tooLong = longest + "y";                                      // 520 bytes
+    // Room for any path the editor reports: 511 units of three bytes each.
+    std::string longest = "C:\\" + std::string(kRecordedFileSize - 1 - 3, 'x');
+    ASSERT_EQ(1533u, longest.size());
+    std::string tooLong = longest + "y";
 
     history.RecordPosition(tooLong.c_str(), 1);
     EXPECT_EQ(0u, history.Count());
