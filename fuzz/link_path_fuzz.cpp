@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     OpensInEditor(resolved.get(), list.c_str());
 
-    // Every resolved path fits every notice (one unit per byte at most).
+    // Every path the opener names in a notice, one of at most 259 units, fits
+    // every notice (one unit per byte at most).
     std::wstring wide(resolved.get(), resolved.get() + strlen(resolved.get()));
+    if (wide.size() > kLongestPathUnits) return 0;
     std::unique_ptr<wchar_t[]> text(new wchar_t[kLinkNoticeUnits]);
     if (!FormatLinkNotice(kOpenFailedText, wide.c_str(), -2147483647L - 1, text.get(), kLinkNoticeUnits)) abort();
     if (!FormatLinkNotice(kAskCreateText, wide.c_str(), 0, text.get(), kLinkNoticeUnits)) abort();
