@@ -61,6 +61,25 @@ protected:
         EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
     }
 
+    // Presses the commands in turn; each lands on its place ("document:position")
+    // or, with an empty place, steps to nothing and leaves the caret where it is.
+    struct Press {
+        int command;
+        std::string lands;
+    };
+    void Walk(const std::vector<Press>& presses) {
+        for (size_t i = 0; i < presses.size(); ++i) {
+            const std::string before = Place();
+            if (presses[i].lands.empty()) {
+                StepToNothing(presses[i].command);
+                EXPECT_EQ(before, Place()) << "press " << i;
+            } else {
+                StepAndLand(presses[i].command);
+                EXPECT_EQ(presses[i].lands, Place()) << "press " << i;
+            }
+        }
+    }
+
     std::wstring PathOf(int doc) { return editor_.document(doc).path; }
     std::string AnsiPathOf(int doc) { return dbl::WideToAnsi(PathOf(doc)); }
     intptr_t Caret() { return editor_.document(editor_.currentDocument()).caret; }
@@ -97,19 +116,8 @@ TEST_F(HistoryProductTest, EveryPressMovesTheCaret) {
     int b = OpenSaved(L"b.txt");
     editor_.setCaret(25);
 
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 40), Place());
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 12), Place());
-    StepToNothing(kStepBack);
-    EXPECT_EQ(Place(a, 12), Place());
-
-    StepAndLand(kStepForward);
-    EXPECT_EQ(Place(a, 40), Place());
-    StepAndLand(kStepForward);
-    EXPECT_EQ(Place(b, 25), Place());
-    StepToNothing(kStepForward);
-    EXPECT_EQ(Place(b, 25), Place());
+    Walk({{kStepBack, Place(a, 40)}, {kStepBack, Place(a, 12)}, {kStepBack, ""},
+          {kStepForward, Place(a, 40)}, {kStepForward, Place(b, 25)}, {kStepForward, ""}});
 
     // A line for each entry landed on, none for those stepped over.
     EXPECT_EQ((std::vector<std::string>{Recorded(a, 12), Recorded(a, 40), Recorded(b, 25), Back(a, 40), Back(a, 12),
@@ -130,15 +138,9 @@ TEST_F(HistoryProductTest, AMoveAfterAStepBackDiscardsTheEntriesSteppedOver) {
     editor_.setCaret(20);
     editor_.setCaret(30);
 
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 20), Place());
+    Walk({{kStepBack, Place(a, 20)}});
     editor_.setCaret(40);   // the history is now 10, 40
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 10), Place());
-    StepToNothing(kStepBack);
-    StepAndLand(kStepForward);
-    EXPECT_EQ(Place(a, 40), Place());
-    StepToNothing(kStepForward);
+    Walk({{kStepBack, Place(a, 10)}, {kStepBack, ""}, {kStepForward, Place(a, 40)}, {kStepForward, ""}});
 
     EXPECT_EQ((std::vector<std::string>{Recorded(a, 10), Recorded(a, 20), Recorded(a, 30), Back(a, 20),
                                         Recorded(a, 40), Back(a, 10), Forward(a, 40)}),
@@ -158,9 +160,7 @@ TEST_F(HistoryProductTest, TwoQuickPressesOverRepeatedEntriesWalkAsTwoSlowOnes) 
     ASSERT_TRUE(editor_.pumpUntil([&] { return editor_.countSent(SCI_SETSELECTIONEND) > landings; },
                                   kLandingTimeoutMs));
     EXPECT_EQ(Place(a, 20), Place());
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 10), Place());
-    StepToNothing(kStepBack);
+    Walk({{kStepBack, Place(a, 10)}, {kStepBack, ""}});
 
     EXPECT_EQ((std::vector<std::string>{Recorded(a, 10), Recorded(a, 20), Recorded(a, 10), Recorded(a, 20),
                                         Back(a, 10), Back(a, 20), Back(a, 10)}),
@@ -176,11 +176,7 @@ TEST_F(HistoryProductTest, ADoubleClickDoesNotCostTheNextCaretMove) {
     ASSERT_EQ(38, Caret());
     editor_.setCaret(50);
 
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 38), Place());
-    StepAndLand(kStepBack);
-    EXPECT_EQ(Place(a, 5), Place());
-    StepToNothing(kStepBack);
+    Walk({{kStepBack, Place(a, 38)}, {kStepBack, Place(a, 5)}, {kStepBack, ""}});
     EXPECT_EQ((std::vector<std::string>{Recorded(a, 5), Recorded(a, 38), Recorded(a, 50), Back(a, 38), Back(a, 5)}),
               HistoryLines());
 }
