@@ -56,29 +56,37 @@ bool ResolveOrTell(const char* path, std::wstring* resolved) {
     return false;
 }
 
+enum class Found { Nothing, File, ShortcutTwin };
+
 // Ends with `resolved` naming an existing file or folder, falling back to its
-// shortcut or creating it on request; false when there is nothing to open.
-bool FindOrCreate(std::wstring* resolved) {
-    if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return true;
+// shortcut or creating it on request.
+Found FindOrCreate(std::wstring* resolved) {
+    if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return Found::File;
     std::wstring shortcut = *resolved + L".lnk";
     if (PathExists(shortcut.c_str(), PathKind::FileOrFolder)) {
         if (WithinPathLimit(shortcut)) {
             *resolved = shortcut;
-            return true;
+            return Found::ShortcutTwin;
         }
         ShowNotice(kPathTooLongText);
-        return false;
+        return Found::Nothing;
     }
     std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str(), nullptr);
     if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
         ShowPathNotice(kFileMissingText, *resolved);
-        return false;
+        return Found::Nothing;
     }
     if (ShowPathNotice(kAskCreateText, *resolved, 0, MB_YESNO) == IDYES && !CreateNewFile(resolved->c_str())) {
         ShowNotice(kCreateFailedText);
-        return false;
+        return Found::Nothing;
     }
-    return PathExists(resolved->c_str(), PathKind::FileOrFolder);
+    return PathExists(resolved->c_str(), PathKind::FileOrFolder) ? Found::File : Found::Nothing;
+}
+
+// The one place where the rule is applied.
+bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule) {
+    if (rule == OpenRule::InsideEditor && found == Found::File) return true;
+    return OpensInEditor(Utf16ToUtf8(resolved).c_str(), pluginConfig.openInEditorExtensions);
 }
 
 bool OpenInEditor(const std::wstring& path) {
@@ -102,12 +110,12 @@ int HandToShell(const std::wstring& path, const char* target) {
 
 }  // namespace
 
-int OpenLinkTarget(HWND, const char* path, const char* target, const char*) {
+int OpenLinkTarget(HWND, const char* path, const char* target, const char*, OpenRule rule) {
     if (!target) target = "";
     std::wstring resolved;
     if (!ResolveOrTell(path, &resolved)) return 0;
-    if (!FindOrCreate(&resolved)) return 0;
-    if (OpensInEditor(Utf16ToUtf8(resolved).c_str(), pluginConfig.openInEditorExtensions))
-        return OpenInEditorAndPark(resolved, target);
+    Found found = FindOrCreate(&resolved);
+    if (found == Found::Nothing) return 0;
+    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, target);
     return HandToShell(resolved, target);
 }
