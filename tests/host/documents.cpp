@@ -176,13 +176,20 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
     }
     int doc = addDocument(full, false, ReadFileBytes(full), view);
     sendEditor(NPPN_FILEBEFOREOPEN, doc);
-    show(doc, view);
-    refreshShownLinks();
     if (replaced >= 0) {
+        // The clean untitled document gives way at once: shown first.
+        show(doc, view);
+        refreshShownLinks();
         docs[static_cast<size_t>(replaced)].closed = true;
         sendEditor(NPPN_BUFFERACTIVATED, doc);
+        sendEditor(NPPN_FILEOPENED, doc);
+    } else {
+        // The new document has its tab, but the view still shows the one
+        // shown before until the activation.
+        sendEditor(NPPN_FILEOPENED, doc);
+        show(doc, view);
+        refreshShownLinks();
     }
-    sendEditor(NPPN_FILEOPENED, doc);
     sendEditor(NPPN_BUFFERACTIVATED, doc);
     if (byPlugin)
         requestUpdateUI(view);
@@ -202,6 +209,26 @@ void EditorDouble::State::reloadIfChangedOnDisk(int doc) {
     d.caret = ClampPosition(d, d.caret);
     d.anchor = ClampPosition(d, d.anchor);
     TextChanged(d, linkIndicators);
+}
+
+void EditorDouble::State::closeDocument(int doc) {
+    if (doc < 0 || static_cast<size_t>(doc) >= docs.size() || docs[static_cast<size_t>(doc)].closed) return;
+    const int view = docs[static_cast<size_t>(doc)].view;
+    const uintptr_t id = static_cast<uintptr_t>(docs[static_cast<size_t>(doc)].id);
+    docs[static_cast<size_t>(doc)].closed = true;
+    if (viewDoc[view] == doc) {
+        int next = -1;
+        for (size_t i = 0; i < docs.size(); ++i)
+            if (!docs[i].closed && docs[i].view == view) next = static_cast<int>(i);
+        viewDoc[view] = next;
+        if (next >= 0) {
+            show(next, view);
+            refreshShownLinks();
+            sendEditor(NPPN_BUFFERACTIVATED, next);
+            sendUpdateUI(view);
+        }
+    }
+    send(main, id, NPPN_FILECLOSED);
 }
 
 bool EditorDouble::State::saveCurrent() {
@@ -231,6 +258,32 @@ int EditorDouble::newUntitled(int inView) {
 int EditorDouble::openFile(const std::wstring& path, int inView) {
     state_->flushUpdates();
     return state_->openPath(path, inView, false);
+}
+
+void EditorDouble::closeDocument(int doc) {
+    state_->flushUpdates();
+    state_->closeDocument(doc);
+}
+
+ViewSettings& EditorDouble::viewSettings(int view) { return state_->viewSettings[view >= 0 && view < kViewCount ? view : 0]; }
+
+unsigned EditorDouble::drawnMarkers(int view, intptr_t line) {
+    if (view < 0 || view >= kViewCount) return 0;
+    State& s = *state_;
+    const ViewSettings& settings = s.viewSettings[view];
+    unsigned inMargins = 0;
+    for (int m = 0; m < kMarginCount; ++m)
+        if (settings.marginWidth[m] > 0) inMargins |= settings.marginMask[m];
+    unsigned defined = 0;
+    for (const auto& symbol : settings.markerSymbols) defined |= 1u << symbol.first;
+    const Document& doc = s.shownIn(view);
+    auto found = doc.markers.find(line);
+    const unsigned onLine = found == doc.markers.end() ? 0u : found->second;
+    return onLine & inMargins & defined;
+}
+
+bool EditorDouble::markerDrawn(int view, intptr_t line, int marker) {
+    return marker >= 0 && marker < 32 && (drawnMarkers(view, line) & (1u << marker)) != 0;
 }
 
 void EditorDouble::activate(int doc, int inView) {

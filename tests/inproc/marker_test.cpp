@@ -76,7 +76,7 @@ protected:
     void Start(const std::string& ini = std::string()) {
         editor_.reset();
         UseConfiguration(ini);
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}};
+        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
         editor_.reset(new dbl::EditorDouble());
         editor_->attach(LinkedPluginApi());
     }
@@ -134,7 +134,7 @@ TEST_F(MarkerTest, MarksTheFixtureUnderEachPairOfStyles) {
         std::map<int, int> symbols;
         if (c.fileOn) symbols[22] = c.doclinkSymbol;
         if (c.webOn) symbols[23] = c.urlSymbol;
-        EXPECT_EQ(symbols, editor().document(doc).markerSymbols);
+        EXPECT_EQ(symbols, editor().viewSettings(0).markerSymbols);
         std::set<WPARAM> defined, cleared;
         if (c.fileOn) defined.insert(22), cleared.insert(22);
         if (c.webOn) defined.insert(23), cleared.insert(23);
@@ -192,10 +192,10 @@ TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
     int doc = OpenFixture();
     editor().runCommand(kCommandMarkLinkLines);
     dbl::WriteFileBytes(InProcessIniPath(), "[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=-1\n");
-    editor().document(doc).markerSymbols.clear();
+    editor().viewSettings(0).markerSymbols.clear();
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true);
-    EXPECT_EQ((std::map<int, int>{{22, 24}, {23, 26}}), editor().document(doc).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{22, 24}, {23, 26}}), editor().viewSettings(0).markerSymbols);
 }
 
 TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
@@ -206,7 +206,7 @@ TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true, 1, 2);
-    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}}), editor().document(doc).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}}), editor().viewSettings(0).markerSymbols);
     EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
@@ -256,7 +256,7 @@ TEST_F(MarkerTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
     int doc = editor().openFile(path);
     ASSERT_GE(doc, 0);
     ExpectMarks(doc, true, true);
-    EXPECT_EQ(0, editor().document(doc).foldFlags);
+    EXPECT_EQ(0, editor().viewSettings(0).foldFlags);
 }
 
 TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
@@ -277,11 +277,11 @@ TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
         editor().setCurrentView(1);
         editor().clearRecords();
         editor().notify(editor().mainWindow(), NPPN_FILEOPENED);
-        EXPECT_EQ(c.foldFlags, editor().document(doc).foldFlags);
+        EXPECT_EQ(c.foldFlags, editor().viewSettings(1).foldFlags);
         EXPECT_EQ(c.foldMessages, editor().countSent(SCI_SETFOLDFLAGS));
         ExpectMarks(doc, true, true);   // the fold setting leaves the markers alone
     }
-    EXPECT_EQ(24, editor().document(editor().currentDocument()).markerSymbols[22]);
+    EXPECT_EQ(24, editor().viewSettings(1).markerSymbols[22]);
 }
 
 TEST_F(MarkerTest, FoldLinesNeedAView) {

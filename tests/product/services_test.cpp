@@ -50,8 +50,8 @@ TEST_F(ServicesProductTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
     EXPECT_EQ(0u, MarkersOn(d, 2));
     EXPECT_EQ(1u << 22, MarkersOn(d, 3));
     EXPECT_EQ(0u, MarkersOn(d, 4));
-    EXPECT_EQ((std::map<int, int>{{22, 0}, {23, 4}}), d.markerSymbols);
-    EXPECT_EQ(0, d.foldFlags);
+    EXPECT_EQ((std::map<int, int>{{22, 0}, {23, 4}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
 }
 
 TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
@@ -62,8 +62,8 @@ TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
     dbl::Document& d = editor_.document(doc);
     EXPECT_EQ(1u << 3, MarkersOn(d, 0));
     EXPECT_EQ(1u << 4, MarkersOn(d, 1));
-    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), d.markerSymbols);
-    EXPECT_EQ(-1, d.foldFlags);
+    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_EQ(-1, editor_.viewSettings(0).foldFlags);
     EXPECT_EQ(1u, editor_.countSent(NPPM_ALLOCATEMARKER));
 }
 
