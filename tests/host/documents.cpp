@@ -162,7 +162,6 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
     }
     if (!IsFile(full)) return -1;
 
-    sendEditor(NPPN_FILEBEFORELOAD, -1);
     int replaced = -1;
     int shown = viewDoc[view];
     if (shown >= 0) {
@@ -174,27 +173,37 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
             if (openInView == 1) replaced = shown;
         }
     }
-    int doc = addDocument(full, false, ReadFileBytes(full), view);
-    sendEditor(NPPN_FILEBEFOREOPEN, doc);
-    if (replaced >= 0) {
+    int doc = -1;
+    if (replaced < 0) {
+        // The new document has its tab, but the view still shows the one
+        // shown before until the activation.
+        doc = openUnshown(full, view);
+        show(doc, view);
+        refreshShownLinks();
+    } else {
         // The clean untitled document gives way at once: shown first.
+        sendEditor(NPPN_FILEBEFORELOAD, -1);
+        doc = addDocument(full, false, ReadFileBytes(full), view);
+        sendEditor(NPPN_FILEBEFOREOPEN, doc);
         show(doc, view);
         refreshShownLinks();
         docs[static_cast<size_t>(replaced)].closed = true;
         sendEditor(NPPN_BUFFERACTIVATED, doc);
         sendEditor(NPPN_FILEOPENED, doc);
-    } else {
-        // The new document has its tab, but the view still shows the one
-        // shown before until the activation.
-        sendEditor(NPPN_FILEOPENED, doc);
-        show(doc, view);
-        refreshShownLinks();
     }
     sendEditor(NPPN_BUFFERACTIVATED, doc);
     if (byPlugin)
         requestUpdateUI(view);
     else
         sendUpdateUI(view);
+    return doc;
+}
+
+int EditorDouble::State::openUnshown(const std::wstring& full, int view) {
+    sendEditor(NPPN_FILEBEFORELOAD, -1);
+    int doc = addDocument(full, false, ReadFileBytes(full), view);
+    sendEditor(NPPN_FILEBEFOREOPEN, doc);
+    sendEditor(NPPN_FILEOPENED, doc);
     return doc;
 }
 
@@ -258,6 +267,23 @@ int EditorDouble::newUntitled(int inView) {
 int EditorDouble::openFile(const std::wstring& path, int inView) {
     state_->flushUpdates();
     return state_->openPath(path, inView, false);
+}
+
+std::vector<int> EditorDouble::restoreSession(const std::vector<std::wstring>& paths, size_t shown, int inView) {
+    State& s = *state_;
+    s.flushUpdates();
+    std::vector<int> opened;
+    for (const std::wstring& path : paths) {
+        std::wstring full = FullPath(path);
+        opened.push_back(IsFile(full) ? s.openUnshown(full, inView) : -1);
+    }
+    if (shown < opened.size() && opened[shown] >= 0) {
+        s.show(opened[shown], inView);
+        s.refreshShownLinks();
+        s.sendEditor(NPPN_BUFFERACTIVATED, opened[shown]);
+        s.sendUpdateUI(inView);
+    }
+    return opened;
 }
 
 void EditorDouble::closeDocument(int doc) {

@@ -108,6 +108,7 @@ struct EditorDouble::State {
     int addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view);
     void show(int doc, int view);
     int openPath(const std::wstring& path, int view, bool byPlugin);  // NPPM_DOOPEN's work
+    int openUnshown(const std::wstring& full, int view);              // a new file's tab, up to NPPN_FILEOPENED
     void reloadIfChangedOnDisk(int doc);
     bool saveCurrent();
     void closeDocument(int doc);

@@ -174,6 +174,11 @@ public:
     // open file is only activated in its own view: NPPN_BUFFERACTIVATED
     // (twice when that is the other view).
     int openFile(const std::wstring& path, int inView = 0);
+    // A session restored at start-up: each file opened in view `inView`
+    // (NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED, none
+    // shown), then the one at `shown` shown (NPPN_BUFFERACTIVATED,
+    // SCN_UPDATEUI). Returns the documents, -1 for a missing file.
+    std::vector<int> restoreSession(const std::vector<std::wstring>& paths, size_t shown, int inView = 0);
     // Closes an open document: when its view shows it, the view shows the
     // latest other open document of that view (NPPN_BUFFERACTIVATED, then
     // SCN_UPDATEUI) or none; then NPPN_FILECLOSED with its id in idFrom.
