@@ -169,6 +169,11 @@ void InitBookmarkWindow(HINSTANCE instance) {
     bookmarkWindow.Init(instance, nullptr);
 }
 
-void ShowBookmarkWindow() { bookmarkWindow.Show(); }
+// A panel opened on a document with bookmarks shows them at once, whether
+// or not the list follows document switches.
+void ShowBookmarkWindow() {
+    bookmarkWindow.Show();
+    RebuildBookmarkIndex();
+}
 
 void FillBookmarkList(int32_t codePage) { bookmarkWindow.FillList(codePage); }

@@ -191,13 +191,14 @@ TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
 }
 
 TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
-    Open(L"three.txt", kThreeBookmarks);
+    int doc = Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
+    editor().setText(doc, "&<other>\n");
     Click(IDC_MARKLIST_AUTOREFRESH);
     EXPECT_TRUE(pluginConfig.autoRefreshMarkView);
     EXPECT_EQ("1", IniValue("auto_refresh_mark_view"));
-    EXPECT_TRUE(ListLines().empty());
-    EXPECT_EQ(0u, BookmarkIndex.Count());
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    EXPECT_EQ(3u, BookmarkIndex.Count());
     Click(IDC_MARKLIST_AUTOREFRESH);
     EXPECT_FALSE(pluginConfig.autoRefreshMarkView);
     EXPECT_EQ("0", IniValue("auto_refresh_mark_view"));
@@ -237,16 +238,41 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
 }
 
-TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsLeavesItEmpty) {
-    Open(L"three.txt", kThreeBookmarks);
+TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsTouchesNoWindow) {
+    int doc = Open(L"three.txt", kThreeBookmarks);
     RebuildBookmarkIndex();
     bookmarkWindow.AddListLine("x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
-    ShowBookmarkWindow();
-    EXPECT_TRUE(ListLines().empty());
-    RebuildBookmarkIndex();
-    EXPECT_EQ(3u, ListLines().size());
+    EXPECT_FALSE(bookmarkWindow.IsCreated());
+    EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+}
+
+// The panel opens filled: the command rebuilds the index of the current
+// document each time it shows the panel, automatic refresh on or off.
+TEST_F(MarklistTest, ThePanelOpensFilled) {
+    for (bool autoRefresh : {false, true}) {
+        SCOPED_TRACE(autoRefresh);
+        ResetBookmarkState();
+        pluginConfig.autoRefreshMarkView = autoRefresh;
+        int doc = Open(L"three.txt", kThreeBookmarks);
+        editor().runCommand(6);
+        EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+        editor().setText(doc, "&<one>\n&<two>\n");
+        editor().runCommand(6);
+        EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), ListLines());
+        editor().setText(doc, kThreeBookmarks);
+    }
+}
+
+TEST_F(MarklistTest, ThePanelShownWithoutAViewKeepsItsList) {
+    Open(L"three.txt", kThreeBookmarks);
+    editor().runCommand(6);
+    ASSERT_EQ(3u, ListLines().size());
+    editor().setCurrentView(-1);
+    editor().runCommand(6);
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    EXPECT_EQ(2u, editor().shownDialogs().size());
 }
 
 TEST_F(MarklistTest, ALookupThatFillsTheIndexDoesNotRefillTheWindow) {
