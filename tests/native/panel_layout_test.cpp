@@ -9,10 +9,6 @@
 
 namespace {
 
-bool operator==(const PanelBox& a, const PanelBox& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 std::string Text(const PanelBox& box) {
     return std::to_string(box.x) + "," + std::to_string(box.y) + " " + std::to_string(box.width) + "x" +
            std::to_string(box.height);
@@ -21,6 +17,12 @@ std::string Text(const PanelBox& box) {
 // 宋体 9 pt: 12 pixels a character; a check mark of 13.
 PanelMeasures Panel(int right, int bottom, int refreshText = 72, int sortText = 48, int check = 13) {
     return PanelMeasures{0, 0, right, bottom, refreshText, sortText, check};
+}
+
+// The visible controls: label, list, button, refresh box, sort box.
+std::vector<std::string> Visible(const PanelLayout& layout) {
+    return {Text(layout.caption), Text(layout.list), Text(layout.refreshButton), Text(layout.refreshCheckBox),
+            Text(layout.sortCheckBox)};
 }
 
 bool Inside(const PanelBox& box, const PanelMeasures& m) {
@@ -38,16 +40,10 @@ TEST(PanelLayoutTest, TheDesignedRowWhereItFits) {
     // w = (300 - 8) / 3 = 97; the sort box ends at 97 + 170 = 267.
     PanelLayout layout = LayOutBookmarkPanel(Panel(300, 400));
     EXPECT_TRUE(layout.oneRow);
-    struct Case { const char* name; PanelBox actual, expected; } cases[] = {
-        {"caption", layout.caption, {0, 3, 300, 13}},
-        {"list", layout.list, {0, 18, 300, 357}},
-        {"button", layout.refreshButton, {2, 378, 97, 20}},
-        {"hidden 2", layout.hiddenButton2, {101, 378, 97, 20}},
-        {"hidden 3", layout.hiddenButton3, {200, 378, 97, 20}},
-        {"refresh box", layout.refreshCheckBox, {105, 381, 95, 14}},
-        {"sort box", layout.sortCheckBox, {202, 381, 65, 14}},
-    };
-    for (const Case& c : cases) EXPECT_TRUE(c.actual == c.expected) << c.name << ": " << Text(c.actual);
+    EXPECT_EQ((std::vector<std::string>{"0,3 300x13", "0,18 300x357", "2,378 97x20", "105,381 95x14", "202,381 65x14"}),
+              Visible(layout));
+    EXPECT_EQ("101,378 97x20", Text(layout.hiddenButton2));
+    EXPECT_EQ("200,378 97x20", Text(layout.hiddenButton3));
 }
 
 TEST(PanelLayoutTest, WhenTheRowFits) {
@@ -77,14 +73,8 @@ TEST(PanelLayoutTest, ANarrowPanelStacksTheCheckBoxesBelowTheButton) {
     // w = (200 - 8) / 3 = 64
     PanelLayout layout = LayOutBookmarkPanel(Panel(200, 400));
     EXPECT_FALSE(layout.oneRow);
-    struct Case { const char* name; PanelBox actual, expected; } cases[] = {
-        {"caption", layout.caption, {0, 3, 200, 13}},
-        {"list", layout.list, {0, 18, 200, 321}},
-        {"button", layout.refreshButton, {2, 342, 64, 20}},
-        {"refresh box", layout.refreshCheckBox, {2, 363, 89, 14}},
-        {"sort box", layout.sortCheckBox, {2, 381, 65, 14}},
-    };
-    for (const Case& c : cases) EXPECT_TRUE(c.actual == c.expected) << c.name << ": " << Text(c.actual);
+    EXPECT_EQ((std::vector<std::string>{"0,3 200x13", "0,18 200x321", "2,342 64x20", "2,363 89x14", "2,381 65x14"}),
+              Visible(layout));
 }
 
 TEST(PanelLayoutTest, NoVisibleControlLeavesThePanelOrCoversAnother) {
@@ -110,8 +100,8 @@ TEST(PanelLayoutTest, AShortNarrowPanelGivesUpTheListFirst) {
     // 79 pixels hold the label and the three rows; the list has none left.
     PanelLayout layout = LayOutBookmarkPanel(Panel(200, 79));
     EXPECT_EQ(0, layout.list.height);
-    EXPECT_TRUE((layout.refreshButton == PanelBox{2, 21, 64, 20})) << Text(layout.refreshButton);
-    EXPECT_TRUE((layout.sortCheckBox == PanelBox{2, 60, 65, 14})) << Text(layout.sortCheckBox);
+    EXPECT_EQ("2,21 64x20", Text(layout.refreshButton));
+    EXPECT_EQ("2,60 65x14", Text(layout.sortCheckBox));
     // Shorter still: the rows stay below the label, the list stays empty.
     layout = LayOutBookmarkPanel(Panel(200, 50));
     EXPECT_EQ(0, layout.list.height);
