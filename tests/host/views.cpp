@@ -290,7 +290,7 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return 0;
 
     case SCI_MARKERDEFINE:
-        doc.markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
+        if (wParam < 32) s.viewSettings[view].markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
         return 0;
     case SCI_MARKERADD:
         if (position < 0 || position >= LineCount(doc)) return -1;
@@ -307,8 +307,19 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return found == doc.markers.end() ? 0 : static_cast<LRESULT>(found->second);
     }
     case SCI_SETFOLDFLAGS:
-        doc.foldFlags = static_cast<int>(wParam);
+        s.viewSettings[view].foldFlags = static_cast<int>(wParam);
         return 0;
+    case SCI_SETMARGINMASKN:
+        if (wParam < kMarginCount) s.viewSettings[view].marginMask[wParam] = static_cast<unsigned>(lParam);
+        return 0;
+    case SCI_GETMARGINMASKN:
+        // Scintilla answers an int: bit 31 makes it negative.
+        return wParam < kMarginCount ? static_cast<int>(s.viewSettings[view].marginMask[wParam]) : 0;
+    case SCI_SETMARGINWIDTHN:
+        if (wParam < kMarginCount) s.viewSettings[view].marginWidth[wParam] = static_cast<int>(lParam);
+        return 0;
+    case SCI_GETMARGINWIDTHN:
+        return wParam < kMarginCount ? s.viewSettings[view].marginWidth[wParam] : 0;
 
     case SCI_SETINDICATORCURRENT:
         s.indicatorCurrent[view] = static_cast<int>(wParam);
