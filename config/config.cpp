@@ -4,6 +4,7 @@
 #include "plugin/host.h"
 #include "services/services.h"
 #include "text/encoding.h"
+#include "text/new_file.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -75,14 +76,12 @@ std::string PathInPluginsConfigDir(const char* fileName) {
     return ansi;
 }
 
-bool WriteDefaultConfiguration() {
-    FILE* file = fopen(pluginConfig.iniPath, "w");  // text mode: each line ends in CR LF on disk
-    if (!file) return false;
-    for (const char* line : kDefaultConfigurationLines) {
-        fputs(line, file);
-        fputc('\n', file);
-    }
-    return fclose(file) == 0;
+// The question has no owner, so the editor stays usable while it is open: a
+// file that appeared meanwhile (a switch written back, the command run again)
+// is opened as it is, never overwritten with the defaults.
+bool CreateDefaultConfiguration() {
+    std::string text = DefaultConfigurationText();
+    return CreateNewFile(pluginConfig.iniPath, text.data(), text.size()) || ConfigurationFileExists();
 }
 
 }  // namespace
@@ -129,7 +128,7 @@ void ReadConfigurationKeys() {
 void EditConfigurationFile() {
     if (!ConfigurationFileExists()) {
         if (MessageBoxW(nullptr, L"配置文件不存在，是否创建", L"提示", MB_YESNO) != IDYES) return;
-        if (!WriteDefaultConfiguration()) {
+        if (!CreateDefaultConfiguration()) {
             MessageBoxW(nullptr, L"配置文件创建失败", L"提示", MB_OK);
             return;
         }

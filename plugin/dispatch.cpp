@@ -6,6 +6,7 @@
 #include "links/file_link.h"
 #include "plugin/editor_link.h"
 #include "plugin/host.h"
+#include "plugin/old_editor.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"
 
@@ -38,6 +39,10 @@ void OnBufferActivated() {
 
 void DispatchNotification(const SCNotification& n) {
     if (n.nmhdr.hwndFrom == hostHandles.main && n.nmhdr.code == NPPN_TBMODIFICATION) AddToolbarIcons();
+    if (EditorTooOld()) {
+        if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();
+        return;
+    }
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: RecordCaretMove(); break;

@@ -5,6 +5,7 @@
 #include "plugin/command_table.h"
 #include "plugin/editor_version.h"
 #include "plugin/host.h"
+#include "plugin/old_editor.h"
 #include "services/services.h"
 
 const wchar_t kPluginName[] = L"Quillstone";
@@ -22,5 +23,5 @@ void StartPlugin(const NppData& data) {
     AskEditorVersion();
     ChooseConfigurationFile();
     BuildCommandTable();
-    StartAutosaveTimer();
+    if (!EditorTooOld()) StartAutosaveTimer();
 }

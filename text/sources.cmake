@@ -3,4 +3,5 @@ list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/slashes.cpp)
 list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/encoding.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/line_reader.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/line_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/new_file.cpp)

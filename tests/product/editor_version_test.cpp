@@ -64,9 +64,9 @@ bool AutosaveTimerWasArmed(dbl::EditorDouble& editor) { return KillTimer(editor.
 }  // namespace
 
 TEST_F(EditorVersionTest, AnOldEditorGetsOneNoticeAndNoWorkOnItsDocuments) {
+    if (!kBuiltFor64Bit) GTEST_SKIP() << "the 32-bit plugin works with old editors";
     for (const VersionCase& c : kOldEditors) {
         SCOPED_TRACE(c.name);
-        if (!kBuiltFor64Bit) continue;
         Load(c, true);
         EXPECT_EQ(1u, editor().messageBoxes().size());
         for (const dbl::MessageBoxSeen& notice : editor().messageBoxes()) {
@@ -93,9 +93,9 @@ TEST_F(EditorVersionTest, AnOldEditorGetsOneNoticeAndNoWorkOnItsDocuments) {
 }
 
 TEST_F(EditorVersionTest, AnOldEditorRunsOnlyTheConfigurationAndAboutCommands) {
+    if (!kBuiltFor64Bit) GTEST_SKIP() << "the 32-bit plugin works with old editors";
     for (const VersionCase& c : kOldEditors) {
         SCOPED_TRACE(c.name);
-        if (!kBuiltFor64Bit) continue;
         Load(c, true);
         OpenNotes();
         for (int command : {0, 1, 2, 3, 4, 6}) {
@@ -130,7 +130,11 @@ TEST_F(EditorVersionTest, ACurrentEditorOrA32BitOneGetsTheWholePlugin) {
             if (cases == kOldEditors && kBuiltFor64Bit) continue;
             Load(c, false);
             EXPECT_TRUE(editor().messageBoxes().empty());
-            EXPECT_EQ(2u, editor().toolbarIcons().size());
+            ASSERT_EQ(2u, editor().toolbarIcons().size());
+            // No answer still counts as an editor before 8 for the toolbar.
+            bool beforeEight = HIWORD(c.answer) < 8;
+            UINT iconMessage = beforeEight ? NPPM_ADDTOOLBARICON : NPPM_ADDTOOLBARICON_FORDARKMODE;
+            EXPECT_EQ(iconMessage, editor().toolbarIcons()[0].message);
             EXPECT_TRUE(AutosaveTimerWasArmed(editor()));
             int notes = OpenNotes();
             EXPECT_EQ(0, editor().document(notes).foldFlags);
