@@ -3,7 +3,6 @@
 #include "bookmarks/bookmark_index.h"
 #include "bookmarks/bookmark_syntax.h"
 #include "bookmarks/bookmarks.h"
-#include "bookmarks/debug_channel.h"
 #include "config/config.h"
 #include "plugin/host.h"
 #include "resources/resource_ids.h"
@@ -41,12 +40,6 @@ void Place(HWND control, int x, int y, int width, int height) { MoveWindow(contr
 marklist::~marklist() {
     DestroyDialog();
     ForgetControls();
-}
-
-void marklist::Reset() {
-    DestroyDialog();
-    ForgetControls();
-    docking_ = tTbData{};
 }
 
 void marklist::ForgetControls() {
@@ -164,10 +157,7 @@ void marklist::LayOut() {
     Redraw();
 }
 
-void InitBookmarkWindow(HINSTANCE instance) {
-    InstallDebugChannel();
-    bookmarkWindow.Init(instance, nullptr);
-}
+void InitBookmarkWindow(HINSTANCE instance) { bookmarkWindow.Init(instance, nullptr); }
 
 void ShowBookmarkWindow() { bookmarkWindow.Show(); }
 

@@ -1,31 +1,17 @@
-#include "config/config.h"
+#include "config/config_place.h"
 
+#include "config/config.h"
 #include "config/config_rules.h"
 #include "plugin/host.h"
-#include "services/services.h"
 #include "text/encoding.h"
-#include "text/new_file.h"
+#include "text/files.h"
 
 #include <stdio.h>
-#include <string.h>
 
+#include <string>
 #include <vector>
 
-PluginConfig pluginConfig = {};
-
 namespace {
-
-const char kSection[] = "cfg";
-
-bool HasIniPath() { return pluginConfig.iniPath[0] != '\0'; }
-
-void ReadConfigString(const char* key, const char* fallback, char* out, size_t size) {
-    if (!HasIniPath()) {
-        snprintf(out, size, "%s", fallback);
-        return;
-    }
-    GetPrivateProfileStringA(kSection, key, fallback, out, static_cast<DWORD>(size), pluginConfig.iniPath);
-}
 
 // The module's path in the ANSI code page; empty when it does not fit.
 std::string ModulePath() {
@@ -34,14 +20,6 @@ std::string ModulePath() {
     if (length == 0 || length >= buffer.size()) return std::string();
     return std::string(buffer.data(), length);
 }
-
-// A folder of that name is no configuration file.
-bool IsFile(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool ConfigurationFileExists() { return IsFile(pluginConfig.iniPath); }
 
 // Whether the file could be created there; the probe leaves nothing behind.
 bool CanCreateFile(const char* path) {
@@ -76,25 +54,7 @@ std::string PathInPluginsConfigDir(const char* fileName) {
     return ansi;
 }
 
-// The question has no owner, so the editor stays usable while it is open: a
-// file that appeared meanwhile (a switch written back, the command run again)
-// is opened as it is, never overwritten with the defaults.
-bool CreateDefaultConfiguration() {
-    std::string text = DefaultConfigurationText();
-    return CreateNewFile(pluginConfig.iniPath, text.data(), text.size()) || ConfigurationFileExists();
-}
-
 }  // namespace
-
-int32_t ReadConfigInt(const char* key, int32_t fallback) {
-    if (!HasIniPath()) return fallback;
-    return static_cast<int32_t>(GetPrivateProfileIntA(kSection, key, fallback, pluginConfig.iniPath));
-}
-
-void WriteConfigSwitch(const char* key, bool on) {
-    if (!HasIniPath()) return;
-    WritePrivateProfileStringA(kSection, key, on ? "1" : "0", pluginConfig.iniPath);
-}
 
 void ReadConfiguration() {
     MakeIniPath(ModulePath().c_str(), pluginConfig.iniPath, sizeof pluginConfig.iniPath);
@@ -108,32 +68,4 @@ void ChooseConfigurationFile() {
     if (inConfigDir.empty()) return;
     snprintf(pluginConfig.iniPath, sizeof pluginConfig.iniPath, "%s", inConfigDir.c_str());
     ReadConfigurationKeys();
-}
-
-void ReadConfigurationKeys() {
-    PluginConfig& c = pluginConfig;
-    c.doclinkMarkStyle = ReadConfigInt("doclink_line_mark_style", 0);
-    c.urlMarkStyle = ReadConfigInt("url_line_mark_style", 4);
-    ReadConfigString("open_with_npp", ".py", c.openInEditorExtensions, sizeof c.openInEditorExtensions);
-    c.hideFoldLines = ReadConfigInt("hide_fold_line", 1) != 0;
-    c.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
-    c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));
-    c.autoRefreshMarkView = ReadConfigInt("auto_refresh_mark_view", 1) != 0;
-    c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
-    BuildLanguageTable();
-    ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
-    c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
-}
-
-void EditConfigurationFile() {
-    if (!ConfigurationFileExists()) {
-        if (MessageBoxW(nullptr, L"配置文件不存在，是否创建", L"提示", MB_YESNO) != IDYES) return;
-        if (!CreateDefaultConfiguration()) {
-            MessageBoxW(nullptr, L"配置文件创建失败", L"提示", MB_OK);
-            return;
-        }
-    }
-    if (!ConfigurationFileExists()) return;
-    std::wstring path = AnsiToUtf16(pluginConfig.iniPath);
-    SendToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(path.c_str()));
 }

@@ -10,8 +10,6 @@
 
 #include <stdint.h>
 
-PositionHistory positionHistory;
-
 namespace {
 
 // The history hands the view through as an opaque handle; the opener wants it

@@ -6,7 +6,7 @@
 #include "links/link_path.h"
 #include "plugin/host.h"
 #include "text/encoding.h"
-#include "text/new_file.h"
+#include "text/files.h"
 
 #include <shellapi.h>
 

@@ -2,6 +2,7 @@
 
 #include "bookmarks/bookmarks.h"
 #include "config/config.h"
+#include "config/edit_command.h"
 #include "history/history.h"
 #include "plugin/about.h"
 #include "plugin/guard.h"

@@ -2,7 +2,6 @@ list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/about.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dispatch.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/editor_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editor_version.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp

@@ -1,7 +1,9 @@
 list(APPEND QS_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/debug_trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_split.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slashes.cpp)
 list(APPEND QS_SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/debug_channel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_reader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/new_file.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/files.cpp)

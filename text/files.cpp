@@ -1,4 +1,4 @@
-#include "text/new_file.h"
+#include "text/files.h"
 
 #include <windows.h>
 
@@ -16,6 +16,11 @@ bool WriteWhole(HANDLE file, const char* bytes, size_t size) {
 }
 
 }  // namespace
+
+bool IsFile(const char* path) {
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 bool CreateNewFile(const char* path, const char* bytes, size_t size) {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
