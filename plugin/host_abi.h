@@ -188,5 +188,17 @@ const unsigned int SCN_DOUBLECLICK = 2006;
 const unsigned int SCN_UPDATEUI = 2007;
 const unsigned int SCN_MODIFIED = 2008;
 
+// SCNotification.modificationType bits: only the first two change the text.
+const int SC_MOD_INSERTTEXT = 0x1;
+const int SC_MOD_DELETETEXT = 0x2;
+const int SC_PERFORMED_USER = 0x10;
+const int SC_PERFORMED_UNDO = 0x20;
+const int SC_PERFORMED_REDO = 0x40;
+const int SC_MOD_CHANGEINDICATOR = 0x4000;
+
+// Scrolling the caret into sight.
+const UINT SCI_SCROLLCARET = 2169;
+const UINT SCI_ENSUREVISIBLE = 2232;
+
 // The editor's link indicator.
 const int kEditorLinkIndicator = 8;

@@ -8,11 +8,6 @@ namespace dbl {
 
 namespace {
 
-const int SC_MOD_INSERTTEXT = 0x1;
-const int SC_MOD_DELETETEXT = 0x2;
-const int SC_PERFORMED_USER = 0x10;
-const int SC_MOD_CHANGEINDICATOR = 0x4000;
-
 std::wstring FullPath(const std::wstring& path) {
     DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     if (needed == 0) return path;
@@ -100,6 +95,20 @@ void EditorDouble::State::sendUpdateUI(int view) {
     inUpdateUI[view] = true;
     send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_UPDATEUI);
     inUpdateUI[view] = false;
+
+    // The editor's smart highlighting marks the selected word after the
+    // update and takes the marks away at the first update without selection.
+    Document& d = shownIn(view);
+    const bool selection = d.anchor != d.caret;
+    if (!selection && !d.smartHighlight) return;
+    if (selection) d.highlightStart = d.anchor < d.caret ? d.anchor : d.caret;
+    d.smartHighlight = selection;
+    sendIndicatorChange(view, d.highlightStart, 0);
+}
+
+void EditorDouble::State::sendIndicatorChange(int view, intptr_t position, intptr_t length) {
+    send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_MODIFIED, position, nullptr, length,
+         SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER);
 }
 
 // Like the real view, which reports caret and selection changes at its next
@@ -301,6 +310,7 @@ void EditorDouble::insertText(intptr_t pos, const std::string& bytes) {
     d.anchor = ShiftedByInsertion(d.anchor, pos, length);
     d.modified = true;
     TextChanged(d, s.linkIndicators);
+    ScrollCaretIntoView(d);
     const std::string inserted = bytes;
     s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_MODIFIED, pos, inserted.c_str(),
            length, SC_MOD_INSERTTEXT | SC_PERFORMED_USER, CountLineEnds(inserted));
@@ -331,6 +341,7 @@ void EditorDouble::setCaret(intptr_t pos) {
     int view = s.activeView();
     Document& d = s.shownIn(view);
     d.caret = d.anchor = ClampPosition(d, pos);
+    ScrollCaretIntoView(d);
     s.sendUpdateUI(view);
 }
 
@@ -351,6 +362,7 @@ void EditorDouble::doubleClick(intptr_t pos) {
         }
         d.anchor = start;
         d.caret = end;
+        ScrollCaretIntoView(d);
     }
     s.sendUpdateUI(view);
     s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_DOUBLECLICK, pos);

@@ -127,7 +127,8 @@ struct EditorDouble::State {
     void send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position = 0, const char* text = nullptr,
               intptr_t length = 0, int modificationType = 0, intptr_t linesAdded = 0);
     void sendEditor(unsigned code, int doc);          // NPPN_ from the main window, idFrom = doc's id
-    void sendUpdateUI(int view);          // now
+    void sendUpdateUI(int view);          // now, followed by smart highlighting's change
+    void sendIndicatorChange(int view, intptr_t position, intptr_t length);
     void requestUpdateUI(int view);       // from the message loop, once for all changes until then
     void flushUpdates();                  // deliver the deferred ones now
 
@@ -154,6 +155,7 @@ intptr_t LineStart(Document& doc, intptr_t line);     // line within 0..count-1
 intptr_t LineLength(Document& doc, intptr_t line);    // 0 outside the document
 intptr_t LineFromPosition(Document& doc, intptr_t pos);
 intptr_t ClampPosition(const Document& doc, intptr_t pos);
+void ScrollCaretIntoView(Document& doc);              // first visible line so the caret's line is shown
 bool IsWordByte(unsigned char c);
 
 // Message boxes (message_boxes.cpp) and debugger output (debug_capture.cpp):

@@ -48,6 +48,14 @@ struct Document {
     int failedSaves = 0;           // saves refused so far (each with its box)
     int view = 0;                  // the view the document was opened in
     bool closed = false;           // closed documents keep their index but are no longer open
+    // Smart highlighting: the marks of the selected word are shown (from
+    // highlightStart on) until an update finds the selection empty.
+    bool smartHighlight = false;
+    intptr_t highlightStart = 0;
+    // SCI_GETFIRSTVISIBLELINE. The user's own caret moves, SCI_GOTOLINE and
+    // SCI_SCROLLCARET scroll the caret's line into the kLinesOnScreen lines
+    // shown; the selection messages and SCI_ENSUREVISIBLE do not scroll.
+    intptr_t firstVisibleLine = 0;
 
     // The double's own bookkeeping: the line starts of `bytes`, rebuilt when
     // the text changes. Changes through setText/insertText/deleteText are always
@@ -62,6 +70,8 @@ struct Document {
         std::vector<intptr_t> lineStarts;
     } index;
 };
+
+const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
 
 // A message box the plugin showed, as the CBT hook saw it.
 struct MessageBoxSeen {
@@ -131,6 +141,12 @@ struct ShellOpening {              // the editor's own link check after a double
 //    many messages made the change; a test action or runCommand first
 //    delivers such a pending update.
 //
+// Smart highlighting, on in the real editor, follows each SCN_UPDATEUI that
+// leaves a non-empty selection (a double-click's among them) with SCN_MODIFIED
+// of type SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER and null text, and does
+// so once more at the first update that finds the selection empty again. A
+// plugin's SCI_INDICATORCLEARRANGE that clears something sends the same.
+//
 // Path answers (NPPM_GETFULLCURRENTPATH, NPPM_GETCURRENTDIRECTORY,
 // NPPM_GETEXTPART, NPPM_GETPLUGINSCONFIGDIR) that do not fit in wParam units,
 // terminator included, return FALSE and write nothing, as current editors do.
@@ -195,8 +211,10 @@ public:
     void scroll();                   // SCN_UPDATEUI without a caret change
     void saveCurrent();              // writes the file, sends NPPN_FILESAVED (untitled: nothing)
 
-    // Notifications by hand (a whole SCNotification each).
-    void notify(HWND from, unsigned code, intptr_t position = 0, const char* text = nullptr, int modificationType = 0);
+    // Notifications by hand (a whole SCNotification each); the type is that of
+    // an insertion unless given.
+    void notify(HWND from, unsigned code, intptr_t position = 0, const char* text = nullptr,
+                int modificationType = SC_MOD_INSERTTEXT);
     void notifyForeign();            // the rebar/tab bar codes and third-view SCN_ codes the real editor passes on
     std::vector<NotificationSent>& notifications();   // every notification the double sent, in order
 

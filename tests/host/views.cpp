@@ -19,6 +19,8 @@ const UINT SCI_SETCURRENTPOS = 2141;
 const UINT SCI_GETSELECTIONSTART = 2143;
 const UINT SCI_GETSELECTIONEND = 2145;
 const UINT SCI_SETSEL = 2160;
+const UINT SCI_GETFIRSTVISIBLELINE = 2152;
+const UINT SCI_LINESONSCREEN = 2370;
 
 const size_t kCopiedTextLimit = 64 * 1024;
 
@@ -82,13 +84,19 @@ intptr_t RunEnd(const Document& doc, intptr_t pos) {
     return pos;
 }
 
-void ClearIndicatorRange(Document& doc, intptr_t start, intptr_t length) {
+// True when some byte of the range had the indicator.
+bool ClearIndicatorRange(Document& doc, intptr_t start, intptr_t length) {
     if (start < 0) {
         length += start;
         start = 0;
     }
+    bool changed = false;
     const intptr_t size = static_cast<intptr_t>(doc.linkIndicator.size());
-    for (intptr_t i = start; i < size && i < start + length; ++i) doc.linkIndicator[static_cast<size_t>(i)] = 0;
+    for (intptr_t i = start; i < size && i < start + length; ++i) {
+        changed = changed || doc.linkIndicator[static_cast<size_t>(i)] != 0;
+        doc.linkIndicator[static_cast<size_t>(i)] = 0;
+    }
+    return changed;
 }
 
 void AddMarker(Document& doc, intptr_t line, int marker) {
@@ -228,6 +236,12 @@ intptr_t ClampPosition(const Document& doc, intptr_t pos) {
     return pos < 0 ? 0 : (pos > length ? length : pos);
 }
 
+void ScrollCaretIntoView(Document& doc) {
+    const intptr_t line = LineFromPosition(doc, doc.caret);
+    if (line < doc.firstVisibleLine) doc.firstVisibleLine = line;
+    if (line >= doc.firstVisibleLine + kLinesOnScreen) doc.firstVisibleLine = line - kLinesOnScreen + 1;
+}
+
 // Every answer is computed before a notification goes out: the plugin may
 // open documents from its handler, which can move `docs` in memory.
 LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -268,9 +282,19 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_GOTOLINE: {
         intptr_t line = std::min(std::max<intptr_t>(position, 0), LineCount(doc) - 1);
         doc.caret = doc.anchor = LineStart(doc, line);
+        ScrollCaretIntoView(doc);
         s.requestUpdateUI(view);
         return 0;
     }
+    case SCI_SCROLLCARET:
+        ScrollCaretIntoView(doc);
+        return 0;
+    case SCI_ENSUREVISIBLE:   // unfolds the line; nothing is folded here
+        return 0;
+    case SCI_GETFIRSTVISIBLELINE:
+        return doc.firstVisibleLine;
+    case SCI_LINESONSCREEN:
+        return kLinesOnScreen;
     case SCI_GOTOPOS:
     case SCI_SETCURRENTPOS:
     case SCI_SETSELECTIONEND:
@@ -316,7 +340,8 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_GETINDICATORCURRENT:
         return s.indicatorCurrent[view];
     case SCI_INDICATORCLEARRANGE:
-        if (s.indicatorCurrent[view] == kEditorLinkIndicator) ClearIndicatorRange(doc, position, lParam);
+        if (s.indicatorCurrent[view] == kEditorLinkIndicator && ClearIndicatorRange(doc, position, lParam))
+            s.sendIndicatorChange(view, position, lParam);
         return 0;
     case SCI_INDICATORVALUEAT:
         return static_cast<int>(wParam) == kEditorLinkIndicator ? IndicatorAt(doc, lParam) : 0;

@@ -210,7 +210,8 @@ TEST_F(DoubleTest, CaretMessagesMoveTheCaretAndUpdateTheViewFromTheMessageLoop) 
     EXPECT_TRUE(plugin_.codes.empty());
     EXPECT_TRUE(editor_.pumpUntil([&] { return !plugin_.codes.empty(); }, 2000));
     editor_.pump(20);
-    EXPECT_EQ((Codes{SCN_UPDATEUI}), plugin_.codes);
+    // One update, then smart highlighting's change for the selection 4..7.
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED}), plugin_.codes);
     EXPECT_EQ(editor_.view(0), plugin_.senders[0]);
 
     // A move made while the plugin handles SCN_UPDATEUI is reported after
@@ -415,15 +416,16 @@ TEST_F(DoubleTest, OpeningFromInsideTheDoubleClickHandlerNotifiesBeforeDoOpenRet
     Forget();
     editor_.doubleClick(5);
     EXPECT_EQ(1, opened);
-    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_DOUBLECLICK, NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED,
-                     NPPN_BUFFERACTIVATED}),
+    // The word's selection is smart-highlighted before the double-click is reported.
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED, SCN_DOUBLECLICK, NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN,
+                     NPPN_FILEOPENED, NPPN_BUFFERACTIVATED}),
               seenBeforeReturn);
     EXPECT_EQ(seenBeforeReturn, plugin_.codes);
     // The view's update after the opening comes from the message loop.
     EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() == seenBeforeReturn.size() + 1; }, 2000));
     EXPECT_EQ(SCN_UPDATEUI, plugin_.codes.back());
-    EXPECT_EQ(5, plugin_.records[1].position);
-    EXPECT_EQ(editor_.view(0), plugin_.senders[1]);
+    EXPECT_EQ(5, plugin_.records[2].position);
+    EXPECT_EQ(editor_.view(0), plugin_.senders[2]);
     // The word "target" was selected in the document clicked.
     EXPECT_EQ(4, editor_.document(notes).anchor);
     EXPECT_EQ(10, editor_.document(notes).caret);
@@ -451,6 +453,97 @@ TEST_F(DoubleTest, EditsSendModifiedWithTheirBytes) {
     EXPECT_EQ(7, editor_.document(doc).caret);   // 5, +3, -1
     EXPECT_TRUE(editor_.document(doc).modified);
     EXPECT_EQ(3, ToView(SCI_GETLINECOUNT));
+}
+
+TEST_F(DoubleTest, SmartHighlightingFollowsEachUpdateWithASelectionAndItsEnd) {
+    Untitled("alpha beta gamma\r\ndelta");
+    editor_.setCaret(2);
+    Forget();
+
+    editor_.doubleClick(8);      // selects "beta", 6..10
+    editor_.pump(20);
+    ASSERT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED, SCN_DOUBLECLICK}), plugin_.codes);
+    const SCNotification& highlight = plugin_.records[1];
+    EXPECT_EQ(SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER, highlight.modificationType);
+    EXPECT_EQ(0x4010, highlight.modificationType);
+    EXPECT_EQ(6, highlight.position);
+    EXPECT_EQ(nullptr, highlight.text);
+    EXPECT_EQ(editor_.view(0), plugin_.senders[1]);
+
+    // The next update removes the marks: one more change, then none.
+    Forget();
+    editor_.setCaret(14);
+    editor_.setCaret(3);
+    editor_.scroll();
+    ASSERT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED, SCN_UPDATEUI, SCN_UPDATEUI}), plugin_.codes);
+    EXPECT_EQ(0x4010, plugin_.records[1].modificationType);
+    EXPECT_EQ(nullptr, plugin_.records[1].text);
+
+    // A selection the plugin makes by message is highlighted at its update.
+    Forget();
+    ToView(SCI_SETSELECTIONSTART, 0);
+    ToView(SCI_SETSELECTIONEND, 18);
+    EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() >= 2; }, 2000));
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED}), plugin_.codes);
+    EXPECT_EQ(0x4010, plugin_.records[1].modificationType);
+}
+
+TEST_F(DoubleTest, ClearingTheLinkIndicatorNotifiesTheChangeOnce) {
+    const std::string text = "see file://docs/plan.txt here";
+    int doc = Untitled(text);
+    const intptr_t link = static_cast<intptr_t>(text.find("file://"));
+    Forget();
+    ToView(SCI_SETINDICATORCURRENT, kEditorLinkIndicator);
+    ToView(SCI_INDICATORCLEARRANGE, static_cast<WPARAM>(link), 20);
+    ASSERT_EQ((Codes{SCN_MODIFIED}), plugin_.codes);
+    EXPECT_EQ(0x4010, plugin_.records[0].modificationType);
+    EXPECT_EQ(link, plugin_.records[0].position);
+    EXPECT_EQ(20, plugin_.records[0].length);
+    EXPECT_EQ(nullptr, plugin_.records[0].text);
+    EXPECT_EQ(0, editor_.document(doc).linkIndicator[static_cast<size_t>(link)]);
+
+    // Nothing left to clear: no change, no notification.
+    ToView(SCI_INDICATORCLEARRANGE, static_cast<WPARAM>(link), 20);
+    EXPECT_EQ(1u, plugin_.codes.size());
+}
+
+TEST_F(DoubleTest, AModificationByHandIsAnInsertionUnlessTypedOtherwise) {
+    Untitled("abc");
+    Forget();
+    editor_.notify(editor_.view(0), SCN_MODIFIED, 2, "x");
+    editor_.notify(editor_.view(0), SCN_MODIFIED, 2, nullptr, 0x4010);
+    ASSERT_EQ(2u, plugin_.records.size());
+    EXPECT_EQ(SC_MOD_INSERTTEXT, plugin_.records[0].modificationType);
+    EXPECT_EQ(1, plugin_.records[0].length);
+    EXPECT_EQ(0x4010, plugin_.records[1].modificationType);
+}
+
+// Measured: a caret put on line 10 by the selection messages alone, from
+// line 2,903 of 3,000, left the first visible line at 2,866.
+TEST_F(DoubleTest, OnlyTheUsersMovesGotoLineAndScrollCaretScrollTheView) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    int doc = Untitled(text);
+    const intptr_t line10 = ToView(SCI_POSITIONFROMLINE, 10);
+    const intptr_t line2903 = ToView(SCI_POSITIONFROMLINE, 2903);
+    EXPECT_EQ(38, ToView(2370));   // SCI_LINESONSCREEN
+    EXPECT_EQ(0, ToView(2152));    // SCI_GETFIRSTVISIBLELINE
+
+    editor_.setCaret(line2903);
+    EXPECT_EQ(2866, editor_.document(doc).firstVisibleLine);
+    ToView(SCI_SETSELECTIONSTART, static_cast<WPARAM>(line10));
+    ToView(SCI_SETSELECTIONEND, static_cast<WPARAM>(line10));
+    ToView(SCI_ENSUREVISIBLE, 10);
+    EXPECT_EQ(2866, ToView(2152));
+    ToView(SCI_SCROLLCARET);
+    EXPECT_EQ(10, ToView(2152));
+
+    ToView(SCI_GOTOLINE, 2000, 1);
+    EXPECT_EQ(1963, editor_.document(doc).firstVisibleLine);
+    editor_.setCaret(ToView(SCI_POSITIONFROMLINE, 1970));
+    EXPECT_EQ(1963, editor_.document(doc).firstVisibleLine);
+    editor_.setCaret(0);
+    EXPECT_EQ(0, editor_.document(doc).firstVisibleLine);
 }
 
 TEST_F(DoubleTest, SavingWritesTheFileAndNotifies) {
