@@ -23,9 +23,7 @@ std::string ModulePath() {
 
 // Whether the file could be created there; the probe leaves nothing behind.
 bool CanCreateFile(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
+    if (!CreateNewFile(path)) return false;
     DeleteFileA(path);
     return true;
 }
