@@ -171,7 +171,6 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
     }
     if (!IsFile(full)) return -1;
 
-    sendEditor(NPPN_FILEBEFORELOAD, -1);
     int replaced = -1;
     int shown = viewDoc[view];
     if (shown >= 0) {
@@ -183,20 +182,37 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
             if (openInView == 1) replaced = shown;
         }
     }
-    int doc = addDocument(full, false, ReadFileBytes(full), view);
-    sendEditor(NPPN_FILEBEFOREOPEN, doc);
-    show(doc, view);
-    refreshShownLinks();
-    if (replaced >= 0) {
+    int doc = -1;
+    if (replaced < 0) {
+        // The new document has its tab, but the view still shows the one
+        // shown before until the activation.
+        doc = openUnshown(full, view);
+        show(doc, view);
+        refreshShownLinks();
+    } else {
+        // The clean untitled document gives way at once: shown first.
+        sendEditor(NPPN_FILEBEFORELOAD, -1);
+        doc = addDocument(full, false, ReadFileBytes(full), view);
+        sendEditor(NPPN_FILEBEFOREOPEN, doc);
+        show(doc, view);
+        refreshShownLinks();
         docs[static_cast<size_t>(replaced)].closed = true;
         sendEditor(NPPN_BUFFERACTIVATED, doc);
+        sendEditor(NPPN_FILEOPENED, doc);
     }
-    sendEditor(NPPN_FILEOPENED, doc);
     sendEditor(NPPN_BUFFERACTIVATED, doc);
     if (byPlugin)
         requestUpdateUI(view);
     else
         sendUpdateUI(view);
+    return doc;
+}
+
+int EditorDouble::State::openUnshown(const std::wstring& full, int view) {
+    sendEditor(NPPN_FILEBEFORELOAD, -1);
+    int doc = addDocument(full, false, ReadFileBytes(full), view);
+    sendEditor(NPPN_FILEBEFOREOPEN, doc);
+    sendEditor(NPPN_FILEOPENED, doc);
     return doc;
 }
 
@@ -211,6 +227,26 @@ void EditorDouble::State::reloadIfChangedOnDisk(int doc) {
     d.caret = ClampPosition(d, d.caret);
     d.anchor = ClampPosition(d, d.anchor);
     TextChanged(d, linkIndicators);
+}
+
+void EditorDouble::State::closeDocument(int doc) {
+    if (doc < 0 || static_cast<size_t>(doc) >= docs.size() || docs[static_cast<size_t>(doc)].closed) return;
+    const int view = docs[static_cast<size_t>(doc)].view;
+    const uintptr_t id = static_cast<uintptr_t>(docs[static_cast<size_t>(doc)].id);
+    docs[static_cast<size_t>(doc)].closed = true;
+    if (viewDoc[view] == doc) {
+        int next = -1;
+        for (size_t i = 0; i < docs.size(); ++i)
+            if (!docs[i].closed && docs[i].view == view) next = static_cast<int>(i);
+        viewDoc[view] = next;
+        if (next >= 0) {
+            show(next, view);
+            refreshShownLinks();
+            sendEditor(NPPN_BUFFERACTIVATED, next);
+            sendUpdateUI(view);
+        }
+    }
+    send(main, id, NPPN_FILECLOSED);
 }
 
 bool EditorDouble::State::saveCurrent() {
@@ -261,6 +297,49 @@ int EditorDouble::newUntitled(int inView) {
 int EditorDouble::openFile(const std::wstring& path, int inView) {
     state_->flushUpdates();
     return state_->openPath(path, inView, false);
+}
+
+std::vector<int> EditorDouble::restoreSession(const std::vector<std::wstring>& paths, size_t shown, int inView) {
+    State& s = *state_;
+    s.flushUpdates();
+    std::vector<int> opened;
+    for (const std::wstring& path : paths) {
+        std::wstring full = FullPath(path);
+        opened.push_back(IsFile(full) ? s.openUnshown(full, inView) : -1);
+    }
+    if (shown < opened.size() && opened[shown] >= 0) {
+        s.show(opened[shown], inView);
+        s.refreshShownLinks();
+        s.sendEditor(NPPN_BUFFERACTIVATED, opened[shown]);
+        s.sendUpdateUI(inView);
+    }
+    return opened;
+}
+
+void EditorDouble::closeDocument(int doc) {
+    state_->flushUpdates();
+    state_->closeDocument(doc);
+}
+
+ViewSettings& EditorDouble::viewSettings(int view) { return state_->viewSettings[view >= 0 && view < kViewCount ? view : 0]; }
+
+unsigned EditorDouble::drawnMarkers(int view, intptr_t line) {
+    if (view < 0 || view >= kViewCount) return 0;
+    State& s = *state_;
+    const ViewSettings& settings = s.viewSettings[view];
+    unsigned inMargins = 0;
+    for (int m = 0; m < kMarginCount; ++m)
+        if (settings.marginWidth[m] > 0) inMargins |= settings.marginMask[m];
+    unsigned defined = 0;
+    for (const auto& symbol : settings.markerSymbols) defined |= 1u << symbol.first;
+    const Document& doc = s.shownIn(view);
+    auto found = doc.markers.find(line);
+    const unsigned onLine = found == doc.markers.end() ? 0u : found->second;
+    return onLine & inMargins & defined;
+}
+
+bool EditorDouble::markerDrawn(int view, intptr_t line, int marker) {
+    return marker >= 0 && marker < 32 && (drawnMarkers(view, line) & (1u << marker)) != 0;
 }
 
 void EditorDouble::activate(int doc, int inView) {
@@ -354,11 +433,27 @@ void EditorDouble::doubleClick(intptr_t pos) {
         pos = ClampPosition(d, pos);
         const std::string& b = d.bytes;
         const intptr_t length = static_cast<intptr_t>(b.size());
-        auto word = [&](intptr_t at) { return IsWordByte(static_cast<unsigned char>(b[static_cast<size_t>(at)])); };
+        // The word grows by characters: a click never lands inside one, and
+        // a character of two bytes is a word character.
+        const std::vector<bool> starts = CharacterStarts(d);
+        while (!starts[static_cast<size_t>(pos)]) --pos;
+        auto next = [&](intptr_t at) {
+            do ++at;
+            while (at < length && !starts[static_cast<size_t>(at)]);
+            return at;
+        };
+        auto previous = [&](intptr_t at) {
+            do --at;
+            while (at > 0 && !starts[static_cast<size_t>(at)]);
+            return at;
+        };
+        auto word = [&](intptr_t at) {
+            return next(at) - at == 2 || IsWordByte(static_cast<unsigned char>(b[static_cast<size_t>(at)]));
+        };
         intptr_t start = pos, end = pos;
-        if ((pos < length && word(pos)) || (pos > 0 && word(pos - 1))) {
-            while (start > 0 && word(start - 1)) --start;
-            while (end < length && word(end)) ++end;
+        if ((pos < length && word(pos)) || (pos > 0 && word(previous(pos)))) {
+            while (start > 0 && word(previous(start))) start = previous(start);
+            while (end < length && word(end)) end = next(end);
         }
         d.anchor = start;
         d.caret = end;

@@ -67,6 +67,7 @@ struct EditorDouble::State {
     std::vector<Document> docs;
     Document scratch[kViewCount];        // what a view without a document shows
     int viewDoc[kViewCount] = {-1, -1, -1};
+    ViewSettings viewSettings[kViewCount];
     int indicatorCurrent[kViewCount] = {};
     int currentView = 0;
     int untitledCount = 0;
@@ -76,7 +77,9 @@ struct EditorDouble::State {
     // --- answers
     bool allocateAccept = false;
     int allocateNext = 1;
-    LRESULT nppVersion = 0;
+    LRESULT nppVersion = 0;               // the raw answer, when no version is set
+    bool haveEditorVersion = false;
+    int versionMajor = 0, versionMinor = 0, versionPatch = 0;
     bool haveConfigDir = false;
     std::wstring configDir;
     bool characterPointer = true;
@@ -136,9 +139,13 @@ struct EditorDouble::State {
     int addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view);
     void show(int doc, int view);
     int openPath(const std::wstring& path, int view, bool byPlugin);  // NPPM_DOOPEN's work
+    int openUnshown(const std::wstring& full, int view);              // a new file's tab, up to NPPN_FILEOPENED
     void reloadIfChangedOnDisk(int doc);
     bool saveCurrent();
     LRESULT saveRequested();              // NPPM_SAVECURRENTFILE
+    void closeDocument(int doc);
+    LRESULT versionAnswer(bool padded) const;   // NPPM_GETNPPVERSION
+    void setMargins(bool changeHistory);        // as the editor sets up its views
     void refreshShownLinks();
 };
 
@@ -157,6 +164,9 @@ intptr_t LineFromPosition(Document& doc, intptr_t pos);
 intptr_t ClampPosition(const Document& doc, intptr_t pos);
 void ScrollCaretIntoView(Document& doc);              // first visible line so the caret's line is shown
 bool IsWordByte(unsigned char c);
+// Whether each position of the document (its end included) begins a
+// character: in code page 936 the second byte of a character does not.
+std::vector<bool> CharacterStarts(const Document& doc);
 
 // Message boxes (message_boxes.cpp) and debugger output (debug_capture.cpp):
 // the double registers itself while it lives.

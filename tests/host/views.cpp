@@ -170,6 +170,20 @@ bool IsWordByte(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
 }
 
+std::vector<bool> CharacterStarts(const Document& doc) {
+    const std::string& b = doc.bytes;
+    std::vector<bool> starts(b.size() + 1, true);
+    if (doc.codePage != 936) return starts;
+    // GBK: a byte 0x81-0xFE and a second byte 0x40-0x7E or 0x80-0xFE.
+    for (size_t at = 0; at + 1 < b.size(); ++at) {
+        unsigned char lead = static_cast<unsigned char>(b[at]);
+        unsigned char second = static_cast<unsigned char>(b[at + 1]);
+        bool pair = lead >= 0x81 && lead <= 0xFE && ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFE));
+        if (pair) starts[++at] = false;
+    }
+    return starts;
+}
+
 void ComputeLinkIndicator(Document& doc, bool enabled) {
     const std::string& b = doc.bytes;
     doc.index.links = enabled;
@@ -314,7 +328,7 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return 0;
 
     case SCI_MARKERDEFINE:
-        doc.markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
+        if (wParam < 32) s.viewSettings[view].markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
         return 0;
     case SCI_MARKERADD:
         if (position < 0 || position >= LineCount(doc)) return -1;
@@ -331,8 +345,19 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return found == doc.markers.end() ? 0 : static_cast<LRESULT>(found->second);
     }
     case SCI_SETFOLDFLAGS:
-        doc.foldFlags = static_cast<int>(wParam);
+        s.viewSettings[view].foldFlags = static_cast<int>(wParam);
         return 0;
+    case SCI_SETMARGINMASKN:
+        if (wParam < kMarginCount) s.viewSettings[view].marginMask[wParam] = static_cast<unsigned>(lParam);
+        return 0;
+    case SCI_GETMARGINMASKN:
+        // Scintilla answers an int: bit 31 makes it negative.
+        return wParam < kMarginCount ? static_cast<int>(s.viewSettings[view].marginMask[wParam]) : 0;
+    case SCI_SETMARGINWIDTHN:
+        if (wParam < kMarginCount) s.viewSettings[view].marginWidth[wParam] = static_cast<int>(lParam);
+        return 0;
+    case SCI_GETMARGINWIDTHN:
+        return wParam < kMarginCount ? s.viewSettings[view].marginWidth[wParam] : 0;
 
     case SCI_SETINDICATORCURRENT:
         s.indicatorCurrent[view] = static_cast<int>(wParam);

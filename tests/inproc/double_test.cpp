@@ -22,6 +22,8 @@ struct FakePlugin {
     std::vector<HWND> senders;
     std::vector<SCNotification> records;
     std::function<void(const SCNotification&)> onNotify;
+    std::vector<uintptr_t> currentIds;          // NPPM_GETCURRENTBUFFERID at each notification
+    std::vector<std::wstring> currentPaths;     // NPPM_GETFULLCURRENTPATH at each notification
     NppData npp{};
     FuncItem items[2]{};
     int commandRuns = 0;
@@ -48,6 +50,15 @@ void FakeBeNotified(SCNotification* n) {
     fake->codes.push_back(n->nmhdr.code);
     fake->senders.push_back(static_cast<HWND>(n->nmhdr.hwndFrom));
     fake->records.push_back(*n);
+    // What the editor reports as current at each of its own notifications.
+    uintptr_t current = 0;
+    wchar_t path[MAX_PATH] = {};
+    if (n->nmhdr.hwndFrom == fake->npp._nppHandle) {
+        current = static_cast<uintptr_t>(SendMessageW(fake->npp._nppHandle, NPPM_GETCURRENTBUFFERID, 0, 0));
+        SendMessageW(fake->npp._nppHandle, NPPM_GETFULLCURRENTPATH, MAX_PATH, reinterpret_cast<LPARAM>(path));
+    }
+    fake->currentIds.push_back(current);
+    fake->currentPaths.push_back(path);
     if (fake->onNotify) fake->onNotify(*n);
 }
 LRESULT FakeMessageProc(UINT, WPARAM, LPARAM) { return TRUE; }
@@ -96,6 +107,8 @@ protected:
         plugin_.codes.clear();
         plugin_.senders.clear();
         plugin_.records.clear();
+        plugin_.currentIds.clear();
+        plugin_.currentPaths.clear();
     }
 
     FakePlugin plugin_;
@@ -185,6 +198,34 @@ TEST_F(DoubleTest, TextRangeIsClippedToTheDocumentAndEndsInAZero) {
     }
 }
 
+// The record of 64-bit editors before 8.3: 32-bit positions, then the pointer.
+struct TextRange32 {
+    int32_t cpMin, cpMax;
+    char* lpstrText;
+};
+
+TEST_F(DoubleTest, A64BitEditorBefore83ReadsTheTextRangeWith32BitPositions) {
+    Untitled("hello");
+    char buffer[16] = {};
+    TextRange32 old{1, 3, buffer};
+    Sci_TextRange wide{1, 3, buffer};
+    editor_.setEditorVersion(8, 2, 1);
+    EXPECT_EQ(2, ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&old)));
+    EXPECT_STREQ("el", buffer);
+#ifdef _WIN64
+    LRESULT copied = -1;
+    EXPECT_NONFATAL_FAILURE(copied = ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&wide)),
+                            "would write through 0x3");
+    EXPECT_EQ(0, copied);
+#else
+    EXPECT_EQ(2, ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&wide)));   // the same record on x86
+#endif
+    editor_.setEditorVersion(8, 3);
+    memset(buffer, 0, sizeof buffer);
+    EXPECT_EQ(2, ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&wide)));
+    EXPECT_STREQ("el", buffer);
+}
+
 TEST_F(DoubleTest, CharacterPointerShowsTheBytesUntilSwitchedOff) {
     Untitled("abc");
     const char* bytes = reinterpret_cast<const char*>(ToView(SCI_GETCHARACTERPOINTER));
@@ -254,11 +295,114 @@ TEST_F(DoubleTest, MarkersArePerLineBitSets) {
     EXPECT_EQ(1 << 5, ToView(SCI_MARKERGET, 1));
     ToView(SCI_MARKERDELETEALL, static_cast<WPARAM>(-1));
     EXPECT_TRUE(editor_.document(doc).markers.empty());
-    EXPECT_EQ(4, editor_.document(doc).markerSymbols[22]);
+    EXPECT_EQ((std::map<int, int>{{22, 4}}), editor_.viewSettings(0).markerSymbols);
     ToView(SCI_SETFOLDFLAGS, 0);
-    EXPECT_EQ(0, editor_.document(doc).foldFlags);
+    EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
+    EXPECT_EQ(-1, editor_.viewSettings(1).foldFlags);
     EXPECT_EQ(1u, editor_.countSent(SCI_SETFOLDFLAGS));
     EXPECT_EQ(4u, editor_.countSent(SCI_MARKERADD));
+}
+
+// Definitions, fold flags and margins stay with the view when it shows
+// another document; markers on lines stay with the document.
+TEST_F(DoubleTest, DefinitionsBelongToTheViewAndMarkersToTheDocument) {
+    int first = Untitled("a\nb");
+    ToView(SCI_MARKERDEFINE, 3, 1);
+    ToView(SCI_MARKERADD, 1, 3);
+    ToView(SCI_SETMARGINMASKN, 1, 1 << 3);
+    int second = Untitled("c\nd");
+    EXPECT_EQ(0, ToView(SCI_MARKERGET, 1));
+    EXPECT_EQ(1 << 3, ToView(SCI_GETMARGINMASKN, 1));
+    EXPECT_EQ((std::map<int, int>{{3, 1}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_TRUE(editor_.viewSettings(1).markerSymbols.empty());
+    editor_.activate(first);
+    EXPECT_EQ(1 << 3, ToView(SCI_MARKERGET, 1));
+    EXPECT_TRUE(editor_.document(second).markers.empty());
+    EXPECT_EQ(0u, editor_.viewSettings(1).marginMask[1] & (1u << 3));
+}
+
+TEST_F(DoubleTest, MarginsAndVersionAnswersFollowTheEditorsVersion) {
+    struct Case {
+        int major, minor, patch;
+        LRESULT padded, plain;
+        unsigned symbolMask, changeHistoryMask;
+        int changeHistoryWidth;
+    } cases[] = {
+        {8, 6, 2, MAKELONG(620, 8), MAKELONG(62, 8), 0x1C0000u, 0x1E00000u, 9},
+        {8, 4, 6, MAKELONG(460, 8), MAKELONG(46, 8), 0x1C0000u, 0x1E00000u, 9},
+        {8, 4, 5, MAKELONG(450, 8), MAKELONG(45, 8), 0x1C00000u, 0u, 0},
+        {8, 4, 1, MAKELONG(410, 8), MAKELONG(41, 8), 0x1C00000u, 0u, 0},
+        {8, 3, 0, MAKELONG(3, 8), MAKELONG(3, 8), 0x1C00000u, 0u, 0},
+        {8, 2, 1, MAKELONG(21, 8), MAKELONG(21, 8), 0x1C00000u, 0u, 0},
+        {7, 9, 5, MAKELONG(95, 7), MAKELONG(95, 7), 0x1C00000u, 0u, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.major) + "." + std::to_string(c.minor) + "." + std::to_string(c.patch));
+        editor_.setEditorVersion(c.major, c.minor, c.patch);
+        EXPECT_EQ(c.padded, ToEditor(NPPM_GETNPPVERSION, TRUE));
+        EXPECT_EQ(c.plain, ToEditor(NPPM_GETNPPVERSION, FALSE));
+        for (int v = 0; v < 2; ++v) {
+            HWND view = editor_.view(v);
+            EXPECT_EQ(static_cast<LRESULT>(c.symbolMask), SendMessageW(view, SCI_GETMARGINMASKN, 1, 0));
+            EXPECT_EQ(16, SendMessageW(view, SCI_GETMARGINWIDTHN, 1, 0));
+            EXPECT_EQ(static_cast<LRESULT>(static_cast<int>(0xFE000000u)), SendMessageW(view, SCI_GETMARGINMASKN, 2, 0));
+            EXPECT_EQ(static_cast<LRESULT>(c.changeHistoryMask), SendMessageW(view, SCI_GETMARGINMASKN, 3, 0));
+            EXPECT_EQ(c.changeHistoryWidth, SendMessageW(view, SCI_GETMARGINWIDTHN, 3, 0));
+            EXPECT_EQ(0, SendMessageW(view, SCI_GETMARGINMASKN, 0, 0));
+            EXPECT_EQ(0, SendMessageW(view, SCI_GETMARGINMASKN, 5, 0));
+        }
+    }
+    // The raw answer, 0 included, whatever the flag; the margins stay.
+    editor_.setNppVersion(0);
+    EXPECT_EQ(0, ToEditor(NPPM_GETNPPVERSION, TRUE));
+    EXPECT_EQ(0, ToEditor(NPPM_GETNPPVERSION, FALSE));
+    EXPECT_EQ(0x1C00000, SendMessageW(editor_.view(0), SCI_GETMARGINMASKN, 1, 0));
+}
+
+TEST_F(DoubleTest, AMarkerIsDrawnWhenItsLineHoldsItAMarginShowsItAndItIsDefined) {
+    editor_.setEditorVersion(8, 6, 2);
+    Untitled("a\nb\nc");
+    ToView(SCI_MARKERADD, 0, 1);
+    ToView(SCI_MARKERADD, 0, 19);
+    ToView(SCI_MARKERADD, 1, 22);
+    EXPECT_EQ(0u, editor_.drawnMarkers(0, 0));          // nothing defined yet
+    ToView(SCI_MARKERDEFINE, 1, 0);
+    ToView(SCI_MARKERDEFINE, 19, 0);
+    ToView(SCI_MARKERDEFINE, 22, 4);
+    EXPECT_EQ(1u << 19, editor_.drawnMarkers(0, 0));    // marker 1 is in no margin
+    EXPECT_TRUE(editor_.markerDrawn(0, 1, 22));         // the change-history margin
+    ToView(SCI_SETMARGINMASKN, 1, 0x1C0000 | 0x2);
+    EXPECT_EQ((1u << 19) | (1u << 1), editor_.drawnMarkers(0, 0));
+    ToView(SCI_SETMARGINWIDTHN, 1, 0);
+    EXPECT_EQ(0u, editor_.drawnMarkers(0, 0));
+    EXPECT_FALSE(editor_.markerDrawn(0, 0, 1));
+    EXPECT_FALSE(editor_.markerDrawn(1, 0, 1));         // the other view shows nothing
+}
+
+TEST_F(DoubleTest, ClosingADocumentShowsTheLatestOtherOneAndReportsItsId) {
+    int a = editor_.openFile(File(L"a.txt", "alpha"));
+    int b = editor_.openFile(File(L"b.txt", "beta"));
+    int c = editor_.openFile(File(L"c.txt", "gamma"));
+    EXPECT_EQ(static_cast<LRESULT>(editor_.document(c).id), ToEditor(NPPM_GETCURRENTBUFFERID));
+    Forget();
+    editor_.closeDocument(a);                            // not shown: the closing alone
+    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(c, editor_.currentDocument());
+    Forget();
+    editor_.closeDocument(c);
+    EXPECT_EQ((Codes{NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[2].nmhdr.idFrom);
+    EXPECT_EQ(b, editor_.currentDocument());
+    EXPECT_TRUE(editor_.document(c).closed);
+    EXPECT_EQ(-1, editor_.findDocument(dir_ + L"\\c.txt"));
+    Forget();
+    editor_.closeDocument(c);                            // closed already
+    editor_.closeDocument(b);
+    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(-1, editor_.currentDocument());
+    EXPECT_EQ(0, ToEditor(NPPM_GETCURRENTBUFFERID));
 }
 
 TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
@@ -301,6 +445,7 @@ TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
 }
 
 TEST_F(DoubleTest, RecordsTheEditorRequests) {
+    editor_.clearRecords();   // what the fake asked while it was loaded
     int first = -1;
     EXPECT_FALSE(ToEditor(NPPM_ALLOCATEMARKER, 2, reinterpret_cast<LPARAM>(&first)));
     EXPECT_EQ(0, first);
@@ -309,6 +454,7 @@ TEST_F(DoubleTest, RecordsTheEditorRequests) {
     EXPECT_EQ(3, first);
     editor_.setNppVersion(MAKELONG(69, 8));
     EXPECT_EQ(MAKELONG(69, 8), ToEditor(NPPM_GETNPPVERSION));
+    EXPECT_EQ(MAKELONG(69, 8), ToEditor(NPPM_GETNPPVERSION, TRUE));
 
     HBITMAP bitmap = CreateBitmap(20, 16, 1, 32, nullptr);
     toolbarIcons icons{bitmap, nullptr};
@@ -344,7 +490,7 @@ TEST_F(DoubleTest, RecordsTheEditorRequests) {
     ToEditor(NPPM_MODELESSDIALOG, MODELESSDIALOGREMOVE, reinterpret_cast<LPARAM>(dialog));
     EXPECT_TRUE(editor_.modelessDialogs().empty());
 
-    EXPECT_EQ(9u, editor_.sentToEditor().size());
+    EXPECT_EQ(10u, editor_.sentToEditor().size());
     EXPECT_EQ(static_cast<UINT>(NPPM_ALLOCATEMARKER), editor_.sentToEditor()[0].message);
     editor_.clearRecords();
     EXPECT_TRUE(editor_.sentToEditor().empty());
@@ -366,12 +512,22 @@ TEST_F(DoubleTest, OpeningSendsTheEditorsNotificationsInOrder) {
     EXPECT_EQ("alpha", editor_.document(docA).bytes);
     EXPECT_EQ(editor_.mainWindow(), plugin_.senders[3]);
     EXPECT_EQ(static_cast<uintptr_t>(editor_.document(docA).id), plugin_.records[3].nmhdr.idFrom);
+    const uintptr_t idA = static_cast<uintptr_t>(editor_.document(docA).id);
+    const uintptr_t idUntitled = static_cast<uintptr_t>(editor_.document(untitled).id);
+    EXPECT_EQ((std::vector<uintptr_t>{idUntitled, idUntitled, idA, idA, idA, 0}), plugin_.currentIds);
 
+    // After another document: NPPN_FILEOPENED while that one is still shown.
     Forget();
     int docB = editor_.openFile(b);
     EXPECT_EQ((Codes{NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI}),
               plugin_.codes);
     EXPECT_EQ(docB, editor_.currentDocument());
+    const uintptr_t idB = static_cast<uintptr_t>(editor_.document(docB).id);
+    EXPECT_EQ((std::vector<uintptr_t>{idA, idA, idA, idB, 0}), plugin_.currentIds);
+    EXPECT_EQ(idB, plugin_.records[2].nmhdr.idFrom);
+    EXPECT_EQ(idB, plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(L"a.txt", plugin_.currentPaths[2].substr(dir_.size() + 1));
+    EXPECT_EQ(L"b.txt", plugin_.currentPaths[3].substr(dir_.size() + 1));
 
     // Already open: activated alone, twice when it is in the other view. A
     // clean document whose file changed on disk is reloaded silently.
@@ -430,6 +586,30 @@ TEST_F(DoubleTest, OpeningFromInsideTheDoubleClickHandlerNotifiesBeforeDoOpenRet
     EXPECT_EQ(4, editor_.document(notes).anchor);
     EXPECT_EQ(10, editor_.document(notes).caret);
     EXPECT_EQ(L"target.txt", editor_.document(editor_.currentDocument()).path.substr(dir_.size() + 1));
+}
+
+// As the real view does in a double-byte code page, a double-click selects
+// whole characters: the second byte of 東 (0x7C, "|") does not end the word,
+// and a click on a second byte lands before its character.
+TEST_F(DoubleTest, ADoubleClickInAGbkDocumentSelectsWholeCharacters) {
+    const std::string text = "a \x96\x7C\xBE\xA9|b \x88\x40x";   // a 東京|b 園x
+    const struct {
+        int codePage;
+        intptr_t click;
+        intptr_t anchor, caret;
+    } cases[] = {
+        {936, 2, 2, 6}, {936, 3, 2, 6}, {936, 5, 2, 6}, {936, 6, 2, 6},
+        {936, 10, 9, 12}, {936, 11, 9, 12},
+        // Byte by byte, 0x7C and 0x40 are no word bytes.
+        {65001, 2, 2, 3}, {65001, 10, 9, 10},
+    };
+    for (const auto& c : cases) {
+        int doc = Untitled(text);
+        editor_.document(doc).codePage = c.codePage;
+        editor_.doubleClick(c.click);
+        EXPECT_EQ(c.anchor, editor_.document(doc).anchor) << c.codePage << " " << c.click;
+        EXPECT_EQ(c.caret, editor_.document(doc).caret) << c.codePage << " " << c.click;
+    }
 }
 
 TEST_F(DoubleTest, EditsSendModifiedWithTheirBytes) {
@@ -667,6 +847,51 @@ TEST_F(DoubleTest, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {
     EXPECT_EQ(L"文件", editor_.messageBoxes()[0].text);
     EXPECT_EQ(L"提示", editor_.messageBoxes()[0].caption);
     EXPECT_EQ(nullptr, editor_.messageBoxes()[0].owner);
+}
+
+TEST_F(DoubleTest, ABoxActionRunsWhileTheBoxIsOpenAndBeforeItsAnswer) {
+    bool returned = false;
+    size_t seenWhileOpen = 0;
+    int nested = 0;
+    editor_.queueAnswer(IDYES, [&] {
+        seenWhileOpen = editor_.messageBoxes().size();
+        EXPECT_FALSE(returned);
+        nested = MessageBoxW(nullptr, L"inner", L"提示", MB_YESNO);   // answered from the queue's next entry
+    });
+    editor_.queueAnswer(IDNO);
+    EXPECT_EQ(IDYES, MessageBoxW(nullptr, L"outer", L"提示", MB_YESNO));
+    returned = true;
+    EXPECT_EQ(1u, seenWhileOpen);
+    EXPECT_EQ(IDNO, nested);
+    ASSERT_EQ(2u, editor_.messageBoxes().size());
+    EXPECT_EQ(L"outer", editor_.messageBoxes()[0].text);
+    EXPECT_EQ(L"inner", editor_.messageBoxes()[1].text);
+}
+
+TEST_F(DoubleTest, ASaveThatFailsShowsTheEditorsOwnBoxForItsTime) {
+    int doc = editor_.openFile(File(L"locked.txt", "on disk"));
+    editor_.setText(doc, "edited");
+    editor_.document(doc).modified = true;
+    size_t boxesWhileOpen = 99;
+    editor_.setSaveFails(doc, 200, [&] {
+        boxesWhileOpen = editor_.messageBoxes().size();
+        ToEditor(NPPM_GETCURRENTDIRECTORY, 0, 0);
+    });
+    editor_.clearRecords();
+    EXPECT_EQ(FALSE, ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ(0u, boxesWhileOpen);                       // not taken for one of the plugin's boxes
+    EXPECT_TRUE(editor_.messageBoxes().empty());
+    EXPECT_EQ(1, editor_.document(doc).failedSaves);
+    EXPECT_EQ(0, editor_.document(doc).savedCount);
+    EXPECT_EQ("on disk", dbl::ReadFileBytes(dir_ + L"\\locked.txt"));
+    ASSERT_EQ(2u, editor_.sentToEditor().size());
+    EXPECT_EQ(0, editor_.sentToEditor()[0].savesInProgress);
+    EXPECT_EQ(static_cast<UINT>(NPPM_GETCURRENTDIRECTORY), editor_.sentToEditor()[1].message);
+    EXPECT_EQ(1, editor_.sentToEditor()[1].savesInProgress);   // sent from inside the box
+
+    editor_.setSaveFails(doc, 0);
+    EXPECT_EQ(TRUE, ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ("edited", dbl::ReadFileBytes(dir_ + L"\\locked.txt"));
 }
 
 TEST_F(DoubleTest, AnUnexpectedMessageBoxFailsTheTestAndIsClosed) {

@@ -72,6 +72,39 @@ TEST_F(BookmarkProductTest, AFileLinkWithABookmarkLandsOnItsLine) {
     EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
 }
 
+// In code page 936: the folder 東京 ends in 0x7C ("|") and the target 園區
+// holds 0x40 ("@") as the second byte of 園. Neither is syntax: the link
+// opens 東京/plan.txt and lands on &<園區>, and a bookmark link to 園區 in that
+// file jumps to the same line rather than to &<區>.
+TEST_F(BookmarkProductTest, GbkCharactersWithSyntaxSecondBytesStayWhole) {
+    Load("[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    const std::string east = "\x96\x7C", capital = "\xBE\xA9", garden = "\x88\x40", area = "\x85\x5E";
+    const std::wstring folder = work_ + L"\\\x6771\x4EAC";   // 東京
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::string plan = "plan\r\n&<" + area + ">\r\n&<" + garden + area + ">\r\nsee @" + garden + area + "\r\n";
+    dbl::WriteFileBytes(folder + L"\\plan.txt", plan);
+    const std::string link = "file://" + east + capital + "/plan.txt@" + garden + area;
+    dbl::WriteFileBytes(work_ + L"\\gbk.txt", link);
+    editor_.setNewDocumentCodePage(936);
+    int notes = editor_.openFile(work_ + L"\\gbk.txt");
+    ASSERT_GE(notes, 0);
+    editor_.doubleClick(static_cast<intptr_t>(link.size()));
+
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    std::wstring expected = folder + L"\\plan.txt";
+    for (wchar_t& c : expected)
+        if (c == L'\\') c = L'/';
+    EXPECT_EQ(expected, editor_.doOpenRequests()[0]);
+    int opened = editor_.findDocument(folder + L"\\plan.txt");
+    ASSERT_GE(opened, 0);
+    const std::pair<intptr_t, intptr_t> gardenLine(13, 22);   // "&<園區>\r\n"
+    ASSERT_TRUE(editor_.pumpUntil([&] { return Selection(opened) == gardenLine; }, 5000));
+
+    editor_.setCaret(0);
+    editor_.doubleClick(static_cast<intptr_t>(plan.find("see @")) + 7);
+    EXPECT_EQ(gardenLine, Selection(opened));
+}
+
 TEST_F(BookmarkProductTest, ABookmarkLinkJumpsWithinTheDocument) {
     Load();
     int plan = editor_.openFile(work_ + L"\\docs\\plan.txt");
@@ -104,6 +137,38 @@ TEST_F(BookmarkProductTest, ThePanelListsTheBookmarksOfTheCurrentDocument) {
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kListBox, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
     EXPECT_EQ((std::pair<intptr_t, intptr_t>(18, 39)), Selection(plan));
+}
+
+// Opened on a document with bookmarks, the panel lists them at once, also
+// without automatic refresh; at the width the editor first docks it, every
+// control is inside it and none covers another.
+TEST_F(BookmarkProductTest, ThePanelOpensFilledAndFitsItsFirstWidth) {
+    Load("[cfg]\r\nauto_refresh_mark_view=0\r\n");
+    ASSERT_GE(editor_.openFile(work_ + L"\\docs\\plan.txt"), 0);
+    editor_.runCommand(6);
+    ASSERT_EQ(1u, editor_.dockingRegistrations().size());
+    HWND dialog = editor_.dockingRegistrations()[0].data.hClient;
+    EXPECT_EQ((std::vector<std::wstring>{L"budget"}), ListLines(dialog));
+
+    RECT frame = {0, 0, 200, 400};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int visible[] = {1002, 1003, 1006, 1007, 1008};
+    std::vector<RECT> rects;
+    for (int id : visible) {
+        RECT rect = {};
+        GetWindowRect(GetDlgItem(dialog, id), &rect);
+        MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= 200 && rect.bottom <= 400) << id;
+        rects.push_back(rect);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t k = i + 1; k < rects.size(); ++k) {
+            RECT both = {};
+            EXPECT_FALSE(IntersectRect(&both, &rects[i], &rects[k])) << visible[i] << " and " << visible[k];
+        }
 }
 
 TEST(BookmarkPanelPlaceTest, APluginInADeepFolderStillNamesItsModule) {

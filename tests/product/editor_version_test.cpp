@@ -20,22 +20,23 @@ const bool kBuiltFor64Bit = false;
 const char kIni[] = "[cfg]\r\nenable_autosave=1\r\nautosave_seconds=1\r\ndefault_language=PYTHON\r\n";
 const char kNotes[] = "@intro here\r\n&<intro>\r\nsee file://plan.txt\r\n";
 
+// The double answers as that editor: 8.2 and 8.3 unpadded (2 and 3), 8.4.1
+// padded (410); a major of 0 is an editor that gives no answer.
 struct VersionCase {
     const char* name;
-    LRESULT answer;          // NPPM_GETNPPVERSION as that editor answers it
-    bool positions32;        // its views' Sci_TextRange on x64
+    int major, minor, patch;
 };
 
 const VersionCase kOldEditors[] = {
-    {"8.2, unpadded", MAKELONG(2, 8), true},
-    {"8.2.1, unpadded", MAKELONG(21, 8), true},
-    {"7.9.5, unpadded", MAKELONG(95, 7), true},
+    {"8.2", 8, 2, 0},
+    {"8.2.1", 8, 2, 1},
+    {"7.9.5", 7, 9, 5},
 };
 
 const VersionCase kCurrentEditors[] = {
-    {"8.3, unpadded", MAKELONG(3, 8), false},
-    {"8.4.1, padded", MAKELONG(410, 8), false},
-    {"no answer", 0, false},
+    {"8.3", 8, 3, 0},
+    {"8.4.1", 8, 4, 1},
+    {"no answer", 0, 0, 0},
 };
 
 class EditorVersionTest : public ::testing::Test {
@@ -44,8 +45,8 @@ protected:
         editor_.reset(new dbl::EditorDouble());
         root_ = dbl::TempDir(L"editor-version");
         std::wstring dll = InstallPluginCopy(root_, kIni);
-        editor_->setNppVersion(c.answer);
-        editor_->setTextRangePositions32(c.positions32);
+        if (c.major > 0) editor_->setEditorVersion(c.major, c.minor, c.patch);
+        editor_->setAllocateMarkerAnswer(true, 1);
         if (expectNotice) editor_->queueAnswer(IDOK);
         ASSERT_TRUE(editor_->loadDll(dll));
     }
@@ -86,7 +87,8 @@ TEST_F(EditorVersionTest, AnOldEditorGetsOneNoticeAndNoWorkOnItsDocuments) {
         EXPECT_EQ(1u, editor().messageBoxes().size());
         EXPECT_EQ(0u, editor().countSent(SCI_GETTEXTRANGE));
         EXPECT_TRUE(editor().document(notes).markers.empty());
-        EXPECT_EQ(-1, editor().document(notes).foldFlags);
+        EXPECT_EQ(-1, editor().viewSettings(0).foldFlags);
+        EXPECT_EQ(0u, editor().countSent(NPPM_ALLOCATEMARKER));
         EXPECT_TRUE(editor().menuCommands().empty());
         EXPECT_TRUE(editor().doOpenRequests().empty());
     }
@@ -132,13 +134,13 @@ TEST_F(EditorVersionTest, ACurrentEditorOrA32BitOneGetsTheWholePlugin) {
             EXPECT_TRUE(editor().messageBoxes().empty());
             ASSERT_EQ(2u, editor().toolbarIcons().size());
             // No answer still counts as an editor before 8 for the toolbar.
-            bool beforeEight = HIWORD(c.answer) < 8;
+            bool beforeEight = c.major < 8;
             UINT iconMessage = beforeEight ? NPPM_ADDTOOLBARICON : NPPM_ADDTOOLBARICON_FORDARKMODE;
             EXPECT_EQ(iconMessage, editor().toolbarIcons()[0].message);
             EXPECT_TRUE(AutosaveTimerWasArmed(editor()));
             int notes = OpenNotes();
-            EXPECT_EQ(0, editor().document(notes).foldFlags);
-            EXPECT_EQ(1u << 22, editor().document(notes).markers[2]);
+            EXPECT_EQ(0, editor().viewSettings(0).foldFlags);
+            EXPECT_EQ(1u, editor().document(notes).markers.count(2));   // the link line
             editor().doubleClick(static_cast<intptr_t>(editor().document(notes).bytes.find("intro")));
             EXPECT_GT(editor().countSent(SCI_GETTEXTRANGE), 0u);
             EXPECT_EQ(13, editor().document(notes).anchor);   // the line of &<intro> is selected
