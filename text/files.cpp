@@ -2,6 +2,21 @@
 
 #include <windows.h>
 
+namespace {
+
+bool WriteWhole(HANDLE file, const char* bytes, size_t size) {
+    while (size > 0) {
+        DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!WriteFile(file, bytes, chunk, &written, nullptr) || written == 0) return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PathExists(const wchar_t* path, PathKind kind) {
     if (!path || !*path) return false;
     DWORD attributes = GetFileAttributesW(path);
@@ -9,20 +24,15 @@ bool PathExists(const wchar_t* path, PathKind kind) {
     return kind == PathKind::FileOrFolder || !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool CreateNewFile(const wchar_t* path, const void* bytes, size_t size) {
+bool CreateNewFile(const wchar_t* path, const char* bytes, size_t size) {
     if (!path || !*path) return false;
     HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    bool written = true;
-    const char* next = static_cast<const char*>(bytes);
-    while (written && next && size > 0) {
-        DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
-        DWORD done = 0;
-        written = WriteFile(file, next, chunk, &done, nullptr) && done == chunk;
-        next += chunk;
-        size -= chunk;
-    }
-    return CloseHandle(file) && written;
+    bool written = !bytes || WriteWhole(file, bytes, size);
+    bool closed = CloseHandle(file) != FALSE;
+    if (written && closed) return true;
+    DeleteFileW(path);
+    return false;
 }
 
 const wchar_t* FileNamePart(const wchar_t* path) {

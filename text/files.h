@@ -1,10 +1,10 @@
-// The file system questions and the one way of creating a file, on UTF-16
-// paths so that every name reaches the file system as the user wrote it.
+// Files on disk, on UTF-16 paths so that every name reaches the file system
+// as the user wrote it: whether something is there, making a file only where
+// nothing exists yet (CREATE_NEW), so that whatever appeared at the path in
+// the meantime is never overwritten, and the file name part of a path.
 #pragma once
 
 #include <stddef.h>
-
-#include <string>
 
 enum class PathKind {
     FileOrFolder,   // anything of that name
@@ -13,10 +13,10 @@ enum class PathKind {
 
 bool PathExists(const wchar_t* path, PathKind kind);
 
-// Creates the file only when nothing of that name exists yet (CREATE_NEW)
-// and writes `size` bytes into it. False when it exists, cannot be created,
-// or not every byte was written.
-bool CreateNewFile(const wchar_t* path, const void* bytes = nullptr, size_t size = 0);
+// Creates the file at `path` holding the `size` bytes at `bytes`. False when
+// something is at the path already or the file cannot be made or written; a
+// file made but not written whole is removed again.
+bool CreateNewFile(const wchar_t* path, const char* bytes = nullptr, size_t size = 0);
 
 // The part after the last "\" or "/"; the whole path when it has neither.
 const wchar_t* FileNamePart(const wchar_t* path);

@@ -1,0 +1,60 @@
+#include "config/config.h"
+
+#include "config/config_rules.h"
+#include "plugin/host.h"
+#include "services/services.h"
+#include "text/encoding.h"
+
+#include <string>
+#include <vector>
+
+PluginConfig pluginConfig = {};
+
+namespace {
+
+const wchar_t kSection[] = L"cfg";
+
+bool HasIniPath() { return pluginConfig.iniPath[0] != L'\0'; }
+
+// The values are kept in UTF-8, the form the paths they are compared with
+// take; a value longer than its field is cut at a whole character.
+void ReadConfigString(const char* key, const char* fallback, char* out, size_t size) {
+    std::vector<wchar_t> value(size, L'\0');
+    std::wstring fallbackText = Utf8ToUtf16(fallback);
+    if (HasIniPath()) {
+        GetPrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), fallbackText.c_str(), value.data(),
+                                 static_cast<DWORD>(size), pluginConfig.iniPath);
+    } else {
+        fallbackText.copy(value.data(), size - 1);
+    }
+    value[size - 1] = L'\0';
+    Utf16ToUtf8Cut(value.data(), out, size);
+}
+
+}  // namespace
+
+int32_t ReadConfigInt(const char* key, int32_t fallback) {
+    if (!HasIniPath()) return fallback;
+    return static_cast<int32_t>(
+        GetPrivateProfileIntW(kSection, Utf8ToUtf16(key).c_str(), fallback, pluginConfig.iniPath));
+}
+
+void WriteConfigSwitch(const char* key, bool on) {
+    if (!HasIniPath()) return;
+    WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath);
+}
+
+void ReadConfigurationKeys() {
+    PluginConfig& c = pluginConfig;
+    c.doclinkMarkStyle = ReadConfigInt("doclink_line_mark_style", 0);
+    c.urlMarkStyle = ReadConfigInt("url_line_mark_style", 4);
+    ReadConfigString("open_with_npp", ".txt.py.", c.openInEditorExtensions, sizeof c.openInEditorExtensions);
+    c.hideFoldLines = ReadConfigInt("hide_fold_line", 1) != 0;
+    c.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
+    c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));
+    c.autoRefreshMarkView = ReadConfigInt("auto_refresh_mark_view", 1) != 0;
+    c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
+    BuildLanguageTable();
+    ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
+    c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
+}
