@@ -222,7 +222,7 @@ TEST_F(ConfigTest, TwoQuestionsOpenAtOnceKeepTheEditsMadeBetweenThem) {
 TEST_F(ConfigTest, AFolderAtThePathIsAFileThatCannotBeCreated) {
     std::wstring folder = dbl::TempDir(L"config-folder-at-path") + L"\\Quillstone.ini";
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    snprintf(pluginConfig.iniPath, sizeof pluginConfig.iniPath, "%s", dbl::WideToAnsi(folder).c_str());
+    wcscpy(pluginConfig.iniPath, folder.c_str());
     editor().queueAnswer(IDYES);
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandEditConfiguration);
