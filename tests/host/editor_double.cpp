@@ -19,6 +19,19 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return HandleEditorMessage(*state, message, wParam, lParam);
 }
 
+// The price the real views charge for a message that crosses the window
+// system: spent, not slept, so that it shows in the caller's time.
+void BusyWait(int microseconds) {
+    if (microseconds <= 0) return;
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    const LONGLONG ticks = frequency.QuadPart * microseconds / 1000000;
+    do {
+        QueryPerformanceCounter(&now);
+    } while (now.QuadPart - start.QuadPart < ticks);
+}
+
 LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* slot = reinterpret_cast<ViewSlot*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (slot && message == kDeferredUpdateMessage) {
@@ -26,6 +39,7 @@ LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     if (!slot || !Logged(message)) return DefWindowProcW(window, message, wParam, lParam);
+    BusyWait(slot->state->sentViewCostMicroseconds);
     slot->state->logViewMessage(window, message, wParam, lParam);
     if (message == WM_COMMAND) return 0;
     return HandleViewMessage(*slot->state, slot->index, message, wParam, lParam);
@@ -50,6 +64,17 @@ void RegisterClasses() {
 
 }  // namespace
 
+// The same model as the window procedure, without the window system; the
+// slot is cleared when the double goes, so a late call answers 0.
+intptr_t __cdecl ViewDirectFunction(intptr_t pointer, unsigned int message, uintptr_t wParam, intptr_t lParam) {
+    auto* slot = reinterpret_cast<ViewSlot*>(pointer);
+    if (!slot || !slot->state) return 0;
+    EditorDouble::State& s = *slot->state;
+    s.logViewMessage(s.views[slot->index], message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam),
+                     Route::Direct, reinterpret_cast<uintptr_t>(&pointer));
+    return HandleViewMessage(s, slot->index, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+}
+
 // --- the message log
 
 void EditorDouble::State::count(UINT message) {
@@ -71,15 +96,19 @@ void EditorDouble::State::logEditorMessage(UINT message, WPARAM wParam, LPARAM l
     toEditor.push_back(sent);
 }
 
-void EditorDouble::State::logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+void EditorDouble::State::logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam, Route route,
+                                         uintptr_t argumentsAt) {
     count(message);
     ++viewMessages;
+    if (route == Route::Direct) ++directViewMessages;
     if (toViews.size() >= viewLogLimit) return;
     SentMessage sent;
     sent.window = view;
     sent.message = message;
     sent.wParam = wParam;
     sent.lParam = lParam;
+    sent.route = route;
+    sent.argumentsAt = argumentsAt;
     toViews.push_back(sent);
 }
 
@@ -110,7 +139,10 @@ EditorDouble::~EditorDouble() {
     State& s = *state_;
     UnregisterForDebugOutput(&s);
     UnregisterForMessageBoxes(&s);
-    for (int v = 0; v < kViewCount; ++v) SetWindowLongPtrW(s.views[v], GWLP_USERDATA, 0);
+    for (int v = 0; v < kViewCount; ++v) {
+        SetWindowLongPtrW(s.views[v], GWLP_USERDATA, 0);
+        s.slots[v].state = nullptr;
+    }
     SetWindowLongPtrW(s.main, GWLP_USERDATA, 0);
     // Destroying the windows ends the plugin's timers before its code goes away.
     DestroyWindow(s.main);
@@ -209,6 +241,16 @@ void EditorDouble::setDoOpenFails(bool fail) { state_->doOpenFails = fail; }
 void EditorDouble::setNewDocumentCodePage(int codePage) { state_->newCodePage = codePage; }
 void EditorDouble::setViewLogLimit(size_t entries) { state_->viewLogLimit = entries; }
 size_t EditorDouble::viewMessageCount() const { return state_->viewMessages; }
+size_t EditorDouble::viewMessageCount(Route route) const {
+    const State& s = *state_;
+    return route == Route::Direct ? s.directViewMessages : s.viewMessages - s.directViewMessages;
+}
+void EditorDouble::setDirectAnswers(int which, bool function, bool pointer) {
+    if (which < 0 || which >= kViewCount) return;
+    state_->directFunction[which] = function;
+    state_->directPointer[which] = pointer;
+}
+void EditorDouble::setSentViewMessageCost(int microseconds) { state_->sentViewCostMicroseconds = microseconds; }
 
 // --- records
 
@@ -227,6 +269,7 @@ void EditorDouble::clearRecords() {
     s.toEditor.clear();
     s.toViews.clear();
     s.viewMessages = 0;
+    s.directViewMessages = 0;
     s.lowCounts.clear();
     s.highCounts.clear();
     s.boxes.clear();
