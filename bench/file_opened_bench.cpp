@@ -143,6 +143,7 @@ struct Measured {
     size_t sent = 0;        // by SendMessageW: to the views and to the main window
     size_t sentToViews = 0;
     size_t direct = 0;      // through a view's direct function
+    double fileOpenedMs = 0;   // of an opening: the part inside NPPN_FILEOPENED
 };
 
 // Which notifications of an action count: all of them, or, for an opening,
@@ -180,7 +181,9 @@ void TimedBeNotified(SCNotification* n) {
     timing.beNotified(n);
     --timing.depth;
     if (!counted) return;
-    timing.taken.ms += Seconds(start, Now()) * 1e3;
+    const double ms = Seconds(start, Now()) * 1e3;
+    timing.taken.ms += ms;
+    if (code == NPPN_FILEOPENED) timing.taken.fileOpenedMs += ms;
     timing.taken.sent += SentSoFar() - sentBefore;
     timing.taken.sentToViews += timing.editor->viewMessageCount(dbl::Route::Sent) - viewsBefore;
     timing.taken.direct += timing.editor->viewMessageCount(dbl::Route::Direct) - directBefore;
@@ -334,6 +337,9 @@ void PrintMeasured(const char* what, const Measured& m, double memchrMs) {
 void PrintRow(const Row& row, double memchrMs) {
     printf("  %s, SendMessageW to a view +%d us:\n", row.kind.name, row.kind.costMicroseconds);
     PrintMeasured("opening", row.opening, memchrMs);
+    if (row.opening.done)
+        printf("    %-15s %10.3f ms of it inside NPPN_FILEOPENED, %.3f ms inside NPPN_BUFFERACTIVATED\n", "",
+               row.opening.fileOpenedMs, row.opening.ms - row.opening.fileOpenedMs);
     PrintMeasured("tab switch", row.tabSwitch, memchrMs);
     PrintMeasured("missing lookup", row.lookup, memchrMs);
     PrintMeasured("keystroke", row.keystroke, memchrMs);
