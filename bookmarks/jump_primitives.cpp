@@ -7,6 +7,11 @@ void GoToPosition(int32_t position) {
     if (!view) return;
     SendToView(view, SCI_SETSELECTIONSTART, static_cast<WPARAM>(position));
     SendToView(view, SCI_SETSELECTIONEND, static_cast<WPARAM>(position));
+    // The selection messages do not scroll: a far position would leave the
+    // caret out of sight (and inside a fold, hidden).
+    LRESULT line = SendToView(view, SCI_LINEFROMPOSITION, static_cast<WPARAM>(position));
+    SendToView(view, SCI_ENSUREVISIBLE, static_cast<WPARAM>(line));
+    SendToView(view, SCI_SCROLLCARET);
 }
 
 void SelectLine(int32_t line) {

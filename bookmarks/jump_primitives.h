@@ -3,5 +3,6 @@
 
 #include <stdint.h>
 
+// Caret to the position with nothing selected, scrolled into view.
 void GoToPosition(int32_t position);
 void SelectLine(int32_t line);

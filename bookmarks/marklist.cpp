@@ -4,6 +4,7 @@
 #include "bookmarks/bookmark_syntax.h"
 #include "bookmarks/bookmarks.h"
 #include "bookmarks/debug_channel.h"
+#include "bookmarks/panel_layout.h"
 #include "config/config.h"
 #include "plugin/host.h"
 #include "resources/resource_ids.h"
@@ -34,7 +35,24 @@ void SetChecked(HWND checkBox, bool on) {
     SendMessageW(checkBox, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Place(HWND control, int x, int y, int width, int height) { MoveWindow(control, x, y, width, height, TRUE); }
+void Place(HWND control, const PanelBox& box) { MoveWindow(control, box.x, box.y, box.width, box.height, TRUE); }
+
+// A control's text as drawn in `font`, in pixels. Texts longer than the
+// buffer are measured as far as it holds them.
+int TextWidth(HWND control, HFONT font) {
+    if (!control) return 0;
+    wchar_t text[64] = {};
+    int length = GetWindowTextW(control, text, static_cast<int>(sizeof text / sizeof text[0]));
+    if (length <= 0) return 0;
+    HDC dc = GetDC(control);
+    if (!dc) return 0;
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, text, length, &extent);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
 
 }  // namespace
 
@@ -152,15 +170,23 @@ void marklist::OnAutoSortClicked() {
 void marklist::LayOut() {
     RECT client = {};
     GetClientRect(&client);
-    const int l = client.left, t = client.top, r = client.right, b = client.bottom;
-    const int w = (r - l - 8) / 3;
-    Place(captionLabel_, l, t + 3, r, 13);
-    Place(list_, l, t + 18, r, b - 43);
-    Place(refreshButton_, l + 2, b - 22, w, 20);
-    Place(hiddenButton2_, l + w + 4, b - 22, w, 20);
-    Place(hiddenButton3_, l + 2 * w + 6, b - 22, w, 20);
-    Place(refreshCheckBox_, l + w + 8, b - 19, 95, 14);
-    Place(sortCheckBox_, l + w + 105, b - 19, 65, 14);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(Self(), WM_GETFONT, 0, 0));
+    PanelMeasures measures = {};
+    measures.left = client.left;
+    measures.top = client.top;
+    measures.right = client.right;
+    measures.bottom = client.bottom;
+    measures.refreshTextWidth = TextWidth(refreshCheckBox_, font);
+    measures.sortTextWidth = TextWidth(sortCheckBox_, font);
+    measures.checkMarkWidth = GetSystemMetrics(SM_CXMENUCHECK);
+    const PanelLayout layout = LayOutBookmarkPanel(measures);
+    Place(captionLabel_, layout.caption);
+    Place(list_, layout.list);
+    Place(refreshButton_, layout.refreshButton);
+    Place(hiddenButton2_, layout.hiddenButton2);
+    Place(hiddenButton3_, layout.hiddenButton3);
+    Place(refreshCheckBox_, layout.refreshCheckBox);
+    Place(sortCheckBox_, layout.sortCheckBox);
     Redraw();
 }
 
@@ -169,6 +195,11 @@ void InitBookmarkWindow(HINSTANCE instance) {
     bookmarkWindow.Init(instance, nullptr);
 }
 
-void ShowBookmarkWindow() { bookmarkWindow.Show(); }
+// A panel opened on a document with bookmarks shows them at once, whether
+// or not the list follows document switches.
+void ShowBookmarkWindow() {
+    bookmarkWindow.Show();
+    RebuildBookmarkIndex();
+}
 
 void FillBookmarkList(int32_t codePage) { bookmarkWindow.FillList(codePage); }

@@ -115,7 +115,7 @@ void ReadConfigurationKeys() {
     PluginConfig& c = pluginConfig;
     c.doclinkMarkStyle = ReadConfigInt("doclink_line_mark_style", 0);
     c.urlMarkStyle = ReadConfigInt("url_line_mark_style", 4);
-    ReadConfigString("open_with_npp", ".py", c.openInEditorExtensions, sizeof c.openInEditorExtensions);
+    ReadConfigString("open_with_npp", ".txt.py.", c.openInEditorExtensions, sizeof c.openInEditorExtensions);
     c.hideFoldLines = ReadConfigInt("hide_fold_line", 1) != 0;
     c.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
     c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));

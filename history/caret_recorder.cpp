@@ -3,30 +3,55 @@
 #include "history/history.h"
 
 #include "bookmarks/bookmarks.h"
+#include "bookmarks/pending_jump.h"
+#include "bookmarks/position_target.h"
 #include "history/position_history.h"
 #include "history/recording_state.h"
 #include "links/link_opener.h"
 #include "plugin/host.h"
+#include "text/encoding.h"
 
 #include <stdint.h>
+#include <string.h>
+
+#include <string>
 
 PositionHistory positionHistory;
 
 namespace {
 
 // The history hands the view through as an opaque handle; the opener wants it
-// back as the window it is.
+// back as the window it is. Every recorded file was a document of the editor.
 int OpenRecordedPosition(ViewHandle view, const char* file, const char* target, const char* extra) {
-    return OpenLinkTarget(static_cast<HWND>(view), file, target, extra);
+    return OpenLinkTarget(static_cast<HWND>(view), file, target, extra, OpenRule::InsideEditor);
 }
 
-typedef int (PositionHistory::*HistoryStep)(ViewHandle view);
+// While the position of an earlier step waits for its file, the caret is as
+// good as there: a quick second press must walk on from it, as a slow one would.
+CaretPlaceTest CaretPlaceIn(HWND view) {
+    const std::string target(PendingJump.pendingTarget, strnlen(PendingJump.pendingTarget, kPendingTargetSize));
+    const int32_t pending = ParsePositionTarget(target.c_str());
+    if (pending >= 0) {
+        const std::string file(PendingJump.pendingFile, strnlen(PendingJump.pendingFile, kPendingFileSize));
+        return [file, pending](const char* entryFile, int32_t position) {
+            return position == pending && ToForwardSlashesCopy(entryFile) == file;
+        };
+    }
+    const LRESULT caret = SendToView(view, SCI_GETCURRENTPOS);
+    const std::string file(recordingState.rememberedFilePath,
+                           strnlen(recordingState.rememberedFilePath, kRememberedPathSize));
+    return [file, caret](const char* entryFile, int32_t position) {
+        return position == caret && file == entryFile;
+    };
+}
+
+typedef int (PositionHistory::*HistoryStep)(ViewHandle view, const CaretPlaceTest& isCaretPlace);
 
 void RunHistoryStep(HistoryStep step) {
     HWND view = CurrentView();
     if (!view) return;
     positionHistory.SetJumpCallback(OpenRecordedPosition);
-    (positionHistory.*step)(view);
+    (positionHistory.*step)(view, CaretPlaceIn(view));
     StartPendingJumpTimer(view);
 }
 

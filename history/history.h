@@ -4,7 +4,7 @@
 struct SCNotification;
 
 void RecordCaretMove();                         // SCN_UPDATEUI
-void ApplyModifiedRule(const SCNotification& n); // SCN_MODIFIED
+void ApplyModifiedRule(const SCNotification& n); // SCN_MODIFIED; text changes only
 void ApplyBufferActivatedRule();                // NPPN_BUFFERACTIVATED, before the rebuild
 void TrackCurrentFilePath();                    // CurrentFilePath for its side effect
 void StepBackCommand();                         // command 0

@@ -19,6 +19,10 @@ bool FitsInEntry(const char* file) {
     return strlen(file) < kRecordedFileSize && strlen(file) < kEntryNameSize;
 }
 
+bool NamesCaretPlace(const CaretPlaceTest& isCaretPlace, const NamedEntry& entry) {
+    return isCaretPlace && isCaretPlace(entry.name, entry.value);
+}
+
 }  // namespace
 
 PositionHistory::PositionHistory()
@@ -40,30 +44,38 @@ int PositionHistory::RecordPosition(const char* file, int32_t position) {
     return 0;
 }
 
-int PositionHistory::StepBackward(ViewHandle view) {
+int PositionHistory::StepBackward(ViewHandle view, const CaretPlaceTest& isCaretPlace) {
     if (!jumpCallback_) return 0;
-    if (static_cast<uint32_t>(cursor_) >= entries_.Count()) return 0;
-
-    bool missing = true;
-    NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - 1 - cursor_, &missing);
-    if (missing) return 0;
-    ++cursor_;
-    DebugTrace("StepBackward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
-    Jump(view, entry);
+    for (int32_t over = cursor_; over < static_cast<int32_t>(entries_.Count()); ++over) {
+        bool missing = true;
+        NamedEntry entry = EntryFromNewest(over, &missing);
+        if (missing) return 0;
+        if (NamesCaretPlace(isCaretPlace, entry)) continue;
+        cursor_ = over + 1;
+        DebugTrace("StepBackward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
+        Jump(view, entry);
+        return 0;
+    }
     return 0;
 }
 
-int PositionHistory::StepForward(ViewHandle view) {
+int PositionHistory::StepForward(ViewHandle view, const CaretPlaceTest& isCaretPlace) {
     if (!jumpCallback_) return 0;
-    if (cursor_ <= 0) return 0;
-
-    bool missing = true;
-    NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - cursor_, &missing);
-    if (missing) return 0;
-    --cursor_;
-    DebugTrace("StepForward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
-    Jump(view, entry);
+    for (int32_t over = cursor_ - 1; over >= 0; --over) {
+        bool missing = true;
+        NamedEntry entry = EntryFromNewest(over, &missing);
+        if (missing) return 0;
+        if (NamesCaretPlace(isCaretPlace, entry)) continue;
+        cursor_ = over;
+        DebugTrace("StepForward: file=%s,pos=%ld\n", entry.name, static_cast<long>(entry.value));
+        Jump(view, entry);
+        return 0;
+    }
     return 0;
+}
+
+NamedEntry PositionHistory::EntryFromNewest(int32_t over, bool* missing) const {
+    return entries_.EntryAt(static_cast<int32_t>(entries_.Count()) - 1 - over, missing);
 }
 
 void PositionHistory::SetJumpCallback(JumpCallback callback) { jumpCallback_ = callback; }

@@ -7,6 +7,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <functional>
+
 #include "bookmarks/entry_list.h"
 
 typedef void* ViewHandle;
@@ -15,6 +17,12 @@ typedef void* ViewHandle;
 // ("##" and the position in decimal) and an extra text (always empty here).
 // Its result is not looked at.
 typedef int (*JumpCallback)(ViewHandle view, const char* file, const char* target, const char* extra);
+
+// Whether an entry names the place where the caret already stands (or where a
+// pending jump is about to put it). Such an entry would be a step that does
+// not move, so a step goes on over it to the next entry in its direction.
+// The shell supplies it, in whatever spelling it compares paths.
+typedef std::function<bool(const char* file, int32_t position)> CaretPlaceTest;
 
 const uint32_t kHistoryCapacity = 100;
 const size_t kRecordedFileSize = 520;
@@ -27,9 +35,11 @@ public:
     // absolute drive path, does not fit in an entry, or repeats the last
     // accepted pair. Drops the entries stepped back over. Returns 0.
     int RecordPosition(const char* file, int32_t position);
-    // Each hands one entry to the jump callback. Return 0.
-    int StepBackward(ViewHandle view);
-    int StepForward(ViewHandle view);
+    // Each hands the next entry in its direction that does not name the
+    // caret's place to the jump callback, the cursor moving over both; with
+    // no such entry nothing changes. Return 0.
+    int StepBackward(ViewHandle view, const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
+    int StepForward(ViewHandle view, const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
     void SetJumpCallback(JumpCallback callback);
 
     uint32_t Count() const { return entries_.Count(); }
@@ -38,6 +48,8 @@ public:
     const EntryList& entries() const { return entries_; }
 
 private:
+    // The entry `over` places from the newest end (0: the newest).
+    NamedEntry EntryFromNewest(int32_t over, bool* missing) const;
     void Jump(ViewHandle view, const NamedEntry& entry);
 
     EntryList entries_;

@@ -61,25 +61,33 @@ bool ResolveOrTell(const char* path, char (&resolved)[kResolvedPathSize]) {
     return false;
 }
 
+enum class Found { Nothing, File, ShortcutTwin };
+
 // Ends with `resolved` naming an existing file or folder, falling back to its
-// shortcut or creating it on request; false when there is nothing to open.
-bool FindOrCreate(char (&resolved)[kResolvedPathSize]) {
-    if (PathExists(resolved)) return true;
+// shortcut or creating it on request.
+Found FindOrCreate(char (&resolved)[kResolvedPathSize]) {
+    if (PathExists(resolved)) return Found::File;
     std::string shortcut = std::string(resolved) + ".lnk";
     if (PathExists(shortcut.c_str())) {
-        if (AppendToPath(resolved, sizeof resolved, ".lnk")) return true;
+        if (AppendToPath(resolved, sizeof resolved, ".lnk")) return Found::ShortcutTwin;
         ShowNotice(kPathTooLongText);
-        return false;
+        return Found::Nothing;
     }
     if (!PathExists(FolderOfPath(resolved, IsAnsiLeadByte).c_str())) {
         ShowPathNotice(kFileMissingText, resolved);
-        return false;
+        return Found::Nothing;
     }
     if (ShowPathNotice(kAskCreateText, resolved, 0, MB_YESNO) == IDYES && !CreateEmptyFile(resolved)) {
         ShowNotice(kCreateFailedText);
-        return false;
+        return Found::Nothing;
     }
-    return PathExists(resolved);
+    return PathExists(resolved) ? Found::File : Found::Nothing;
+}
+
+// The one place where the rule is applied.
+bool OpensInsideEditor(const char* resolved, Found found, OpenRule rule) {
+    if (rule == OpenRule::InsideEditor && found == Found::File) return true;
+    return OpensInEditor(resolved, pluginConfig.openInEditorExtensions);
 }
 
 bool OpenInEditor(const char* path) {
@@ -103,11 +111,12 @@ int HandToShell(const char* path, const char* target) {
 
 }  // namespace
 
-int OpenLinkTarget(HWND, const char* path, const char* target, const char*) {
+int OpenLinkTarget(HWND, const char* path, const char* target, const char*, OpenRule rule) {
     if (!target) target = "";
     char resolved[kResolvedPathSize];
     if (!ResolveOrTell(path, resolved)) return 0;
-    if (!FindOrCreate(resolved)) return 0;
-    if (OpensInEditor(resolved, pluginConfig.openInEditorExtensions)) return OpenInEditorAndPark(resolved, target);
+    Found found = FindOrCreate(resolved);
+    if (found == Found::Nothing) return 0;
+    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, target);
     return HandToShell(resolved, target);
 }

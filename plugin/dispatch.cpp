@@ -22,15 +22,19 @@ void OnDoubleClick(const SCNotification& n) {
     }
 }
 
-void OnFileOpened() {
+// The opened document may not be shown yet: fold lines are the view's, and
+// the language timer reads the document later, but the link lines wait for
+// the document to be shown.
+void OnFileOpened(const SCNotification& n) {
     HideFoldLines();
     StartLanguageTimer();
-    MarkLinkLines();
+    MarkOpenedFileWhenShown(n.nmhdr.idFrom);
     TrackCurrentFilePath();
 }
 
-void OnBufferActivated() {
+void OnBufferActivated(const SCNotification& n) {
     ApplyBufferActivatedRule();
+    MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
     if (pluginConfig.autoRefreshMarkView) RebuildBookmarkIndex();
 }
 
@@ -42,9 +46,10 @@ void DispatchNotification(const SCNotification& n) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: RecordCaretMove(); break;
     case SCN_MODIFIED: ApplyModifiedRule(n); break;
-    case NPPN_FILEOPENED: OnFileOpened(); break;
+    case NPPN_FILEOPENED: OnFileOpened(n); break;
+    case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
     case NPPN_FILESAVED: TrackCurrentFilePath(); break;
-    case NPPN_BUFFERACTIVATED: OnBufferActivated(); break;
+    case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     default: break;
     }
 }

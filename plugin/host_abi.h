@@ -125,6 +125,7 @@ const UINT NPPM_ADDTOOLBARICON = NPPMSG + 41;          // 2065
 const UINT NPPM_GETPLUGINSCONFIGDIR = NPPMSG + 46;     // 2070
 const UINT NPPM_MENUCOMMAND = NPPMSG + 48;             // 2072
 const UINT NPPM_GETNPPVERSION = NPPMSG + 50;           // 2074
+const UINT NPPM_GETCURRENTBUFFERID = NPPMSG + 60;      // 2084
 const UINT NPPM_DOOPEN = NPPMSG + 77;                  // 2101
 const UINT NPPM_ALLOCATEMARKER = NPPMSG + 82;          // 2106
 const UINT NPPM_ADDTOOLBARICON_FORDARKMODE = NPPMSG + 101;  // 2125
@@ -142,6 +143,7 @@ const unsigned int NPPN_FIRST = 1000;
 const unsigned int NPPN_READY = NPPN_FIRST + 1;            // 1001
 const unsigned int NPPN_TBMODIFICATION = NPPN_FIRST + 2;   // 1002
 const unsigned int NPPN_FILEOPENED = NPPN_FIRST + 4;       // 1004
+const unsigned int NPPN_FILECLOSED = NPPN_FIRST + 5;       // 1005
 const unsigned int NPPN_FILESAVED = NPPN_FIRST + 8;        // 1008
 const unsigned int NPPN_SHUTDOWN = NPPN_FIRST + 9;         // 1009
 const unsigned int NPPN_BUFFERACTIVATED = NPPN_FIRST + 10; // 1010
@@ -176,6 +178,10 @@ const UINT SCI_GETTEXTLENGTH = 2183;
 const UINT SCI_GETDIRECTFUNCTION = 2184;
 const UINT SCI_GETDIRECTPOINTER = 2185;
 const UINT SCI_SETFOLDFLAGS = 2233;
+const UINT SCI_SETMARGINWIDTHN = 2242;
+const UINT SCI_GETMARGINWIDTHN = 2243;
+const UINT SCI_SETMARGINMASKN = 2244;
+const UINT SCI_GETMARGINMASKN = 2245;
 const UINT SCI_LINELENGTH = 2350;
 const UINT SCI_SETINDICATORCURRENT = 2500;
 const UINT SCI_GETINDICATORCURRENT = 2501;
@@ -194,6 +200,18 @@ typedef intptr_t(__cdecl* SciFnDirect)(intptr_t ptr, unsigned int msg, uintptr_t
 const unsigned int SCN_DOUBLECLICK = 2006;
 const unsigned int SCN_UPDATEUI = 2007;
 const unsigned int SCN_MODIFIED = 2008;
+
+// SCNotification.modificationType bits: only the first two change the text.
+const int SC_MOD_INSERTTEXT = 0x1;
+const int SC_MOD_DELETETEXT = 0x2;
+const int SC_PERFORMED_USER = 0x10;
+const int SC_PERFORMED_UNDO = 0x20;
+const int SC_PERFORMED_REDO = 0x40;
+const int SC_MOD_CHANGEINDICATOR = 0x4000;
+
+// Scrolling the caret into sight.
+const UINT SCI_SCROLLCARET = 2169;
+const UINT SCI_ENSUREVISIBLE = 2232;
 
 // The editor's link indicator.
 const int kEditorLinkIndicator = 8;

@@ -37,11 +37,14 @@ LinkLineKind ClassifyLinkLine(const char* text) {
 
 bool IsMarkerStyleValid(int32_t style) { return style >= 0 && style <= 31; }
 
-LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first) {
+bool HasLinkMarkers(LinkMarkerPair markers) { return markers.doclink >= 0 && markers.url >= 0; }
+
+LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first, bool classicMarkersFree) {
     // 0 is what an editor writes when it has nothing to give; marker 0 is
     // never ours either way.
     if (accepted && first >= 1 && first + 1 <= kHighestMarker) return {first, first + 1};
-    return {DOCLINK_MARKER, URL_MARKER};
+    if (classicMarkersFree) return {DOCLINK_MARKER, URL_MARKER};
+    return kNoLinkMarkers;
 }
 
 LinkMarkPlan PlanLinkMarks(int32_t doclinkStyle, int32_t urlStyle, LinkMarkerPair markers) {
@@ -49,6 +52,15 @@ LinkMarkPlan PlanLinkMarks(int32_t doclinkStyle, int32_t urlStyle, LinkMarkerPai
 }
 
 bool PlanMarksAnything(const LinkMarkPlan& plan) { return plan.markFileLinks || plan.markWebAddresses; }
+
+unsigned DefinedMarkerBits(const LinkMarkPlan& plan) {
+    unsigned bits = 0;
+    if (plan.markFileLinks && plan.markers.doclink >= 0 && plan.markers.doclink <= kHighestMarker)
+        bits |= 1u << plan.markers.doclink;
+    if (plan.markWebAddresses && plan.markers.url >= 0 && plan.markers.url <= kHighestMarker)
+        bits |= 1u << plan.markers.url;
+    return bits;
+}
 
 int MarkerForLine(const char* text, const LinkMarkPlan& plan) {
     switch (ClassifyLinkLine(text)) {

@@ -26,9 +26,15 @@ struct LinkMarkerPair {
     int url;
 };
 
+// No marker to use: the lines stay unmarked.
+const LinkMarkerPair kNoLinkMarkers = {-1, -1};
+bool HasLinkMarkers(LinkMarkerPair markers);
+
 // The pair the editor's marker allocation gives: the two numbers from `first`
-// when it accepted and both lie inside the view's 0..31, else 22 and 23.
-LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first);
+// when it accepted and both lie inside the view's 0..31; else 22 and 23 when
+// `classicMarkersFree` (editors before 8.4.6), else none: from 8.4.6 on, 22
+// and 23 are the editor's change history.
+LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first, bool classicMarkersFree);
 
 struct LinkMarkPlan {
     bool markFileLinks;
@@ -38,6 +44,11 @@ struct LinkMarkPlan {
 
 LinkMarkPlan PlanLinkMarks(int32_t doclinkStyle, int32_t urlStyle, LinkMarkerPair markers);
 bool PlanMarksAnything(const LinkMarkPlan& plan);
+
+// The marker bits the plan defines: those of the markings that are on. No
+// editor's symbol margin shows markers handed out by the editor until they
+// are added to its mask.
+unsigned DefinedMarkerBits(const LinkMarkPlan& plan);
 
 // The marker `text` gets under `plan`, or -1 for none. A file-link line whose
 // marking is off gets nothing: it is never taken for a web-address line.

@@ -1,23 +1,55 @@
 #include "services/link_markers.h"
 
 #include "config/config.h"
+#include "plugin/editor_version.h"
 #include "plugin/host.h"
 #include "text/line_reader.h"
 
-LinkMarkerAllocation linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}};
+LinkMarkerAllocation linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+OpenedFiles openedFiles;
 
 namespace {
 
 const WPARAM kMarkersWanted = 2;
+const WPARAM kSymbolMargin = 1;
+// From 8.4.6 markers 18 to 24 are the editor's: its bookmarks and hidden
+// lines, and Scintilla's change history on 21 to 24.
+const int kChangeHistoryEditorMajor = 8;
+const int kChangeHistoryEditorMinor = 460;
 
-// Each marker of the plugin is defined with its symbol and cleared from the
-// whole view, so a line that lost its link loses its mark too. A marking that
-// is off never added its marker in this run (the styles are read at start-up
-// only), so that number is left alone: it may be someone else's.
-void PrepareMarker(HWND view, bool on, int marker, int32_t symbol) {
-    if (!on) return;
-    SendToView(view, SCI_MARKERDEFINE, static_cast<WPARAM>(marker), symbol);
-    SendToView(view, SCI_MARKERDELETEALL, static_cast<WPARAM>(marker));
+// A marking that is off never adds its marker in this run (the styles are
+// read at start-up only), so that number is left alone: it may be someone
+// else's.
+void DefineMarker(HWND view, bool on, int marker, int32_t symbol) {
+    if (on) SendToView(view, SCI_MARKERDEFINE, static_cast<WPARAM>(marker), symbol);
+}
+
+// Marker definitions belong to the view, so both views get them: the other
+// view may show a marked document later.
+void DefineMarkersInBothViews(const LinkMarkPlan& plan) {
+    for (HWND view : {hostHandles.mainView, hostHandles.secondView}) {
+        if (!view) continue;
+        DefineMarker(view, plan.markFileLinks, plan.markers.doclink, pluginConfig.doclinkMarkStyle);
+        DefineMarker(view, plan.markWebAddresses, plan.markers.url, pluginConfig.urlMarkStyle);
+    }
+}
+
+// The symbol margin draws only the markers in its mask; the editor's own
+// bits stay.
+void ShowInSymbolMargins(unsigned bits) {
+    if (bits == 0) return;
+    for (HWND view : {hostHandles.mainView, hostHandles.secondView}) {
+        if (!view) continue;
+        unsigned mask = static_cast<unsigned>(SendToView(view, SCI_GETMARGINMASKN, kSymbolMargin));
+        if ((mask & bits) == bits) continue;
+        SendToView(view, SCI_SETMARGINMASKN, kSymbolMargin, static_cast<LPARAM>(static_cast<int>(mask | bits)));
+    }
+}
+
+// Markers on lines belong to the document: only the one marked is cleared,
+// so a line that lost its link loses its mark too.
+void ClearMarker(HWND view, bool on, int marker) {
+    if (on) SendToView(view, SCI_MARKERDELETEALL, static_cast<WPARAM>(marker));
 }
 
 void MarkLines(HWND view, const LinkMarkPlan& plan) {
@@ -29,16 +61,21 @@ void MarkLines(HWND view, const LinkMarkPlan& plan) {
     }
 }
 
+uintptr_t CurrentBufferId() { return static_cast<uintptr_t>(SendToEditor(NPPM_GETCURRENTBUFFERID)); }
+
 }  // namespace
 
-LinkMarkerPair PluginLinkMarkers() {
+LinkMarkerAllocation PluginLinkMarkers() {
     if (!linkMarkerAllocation.asked) {
         int first = 0;
         LRESULT accepted = SendToEditor(NPPM_ALLOCATEMARKER, kMarkersWanted, reinterpret_cast<LPARAM>(&first));
+        bool classicFree = !EditorAtLeast(kChangeHistoryEditorMajor, kChangeHistoryEditorMinor);
+        LinkMarkerPair markers = LinkMarkersFromAllocation(accepted != FALSE, first, classicFree);
         linkMarkerAllocation.asked = true;
-        linkMarkerAllocation.markers = LinkMarkersFromAllocation(accepted != FALSE, first);
+        linkMarkerAllocation.allocated = accepted != FALSE && HasLinkMarkers(markers) && markers.doclink == first;
+        linkMarkerAllocation.markers = markers;
     }
-    return linkMarkerAllocation.markers;
+    return linkMarkerAllocation;
 }
 
 void MarkLinkLines() {
@@ -47,11 +84,32 @@ void MarkLinkLines() {
     if (!PlanMarksAnything(plan)) return;
     HWND view = CurrentView();
     if (!view) return;
-    plan.markers = PluginLinkMarkers();
-    PrepareMarker(view, plan.markFileLinks, plan.markers.doclink, pluginConfig.doclinkMarkStyle);
-    PrepareMarker(view, plan.markWebAddresses, plan.markers.url, pluginConfig.urlMarkStyle);
+    LinkMarkerAllocation allocation = PluginLinkMarkers();
+    if (!HasLinkMarkers(allocation.markers)) return;
+    plan.markers = allocation.markers;
+    DefineMarkersInBothViews(plan);
+    // The classic 22 and 23 are in the symbol margin of the editors that
+    // leave them to plugins.
+    if (allocation.allocated) ShowInSymbolMargins(DefinedMarkerBits(plan));
+    ClearMarker(view, plan.markFileLinks, plan.markers.doclink);
+    ClearMarker(view, plan.markWebAddresses, plan.markers.url);
     MarkLines(view, plan);
 }
+
+void MarkOpenedFileWhenShown(uintptr_t bufferId) {
+    if (CurrentBufferId() == bufferId) {
+        MarkLinkLines();
+        return;
+    }
+    KeepOpenedFile(openedFiles, bufferId);
+}
+
+void MarkActivatedFileIfFirstShown(uintptr_t bufferId) {
+    if (!IsOpenedFileKept(openedFiles, bufferId)) return;
+    if (TakeOpenedFileIfCurrent(openedFiles, bufferId, CurrentBufferId())) MarkLinkLines();
+}
+
+void ForgetClosedFile(uintptr_t bufferId) { ForgetOpenedFile(openedFiles, bufferId); }
 
 void HideFoldLines() {
     if (!pluginConfig.hideFoldLines) return;

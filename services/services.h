@@ -1,7 +1,14 @@
 // What the dispatcher, the command table and start-up need of the services.
 #pragma once
 
-void MarkLinkLines();            // command 2 and NPPN_FILEOPENED
+#include <stdint.h>
+
+void MarkLinkLines();            // command 2, and the first showing of an opened file
+// The link lines of an opened file are marked when the file is shown: at
+// once when it is current already, else at its first NPPN_BUFFERACTIVATED.
+void MarkOpenedFileWhenShown(uintptr_t bufferId);      // NPPN_FILEOPENED
+void MarkActivatedFileIfFirstShown(uintptr_t bufferId); // NPPN_BUFFERACTIVATED
+void ForgetClosedFile(uintptr_t bufferId);             // NPPN_FILECLOSED
 void HideFoldLines();            // NPPN_FILEOPENED
 void StartLanguageTimer();       // NPPN_FILEOPENED
 void BuildLanguageTable();       // start-up; builds the table once

@@ -1,6 +1,7 @@
 list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/language_table.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/link_line_kind.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/link_line_kind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/opened_files.cpp)
 list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/default_language.cpp

@@ -8,11 +8,6 @@ namespace dbl {
 
 namespace {
 
-const int SC_MOD_INSERTTEXT = 0x1;
-const int SC_MOD_DELETETEXT = 0x2;
-const int SC_PERFORMED_USER = 0x10;
-const int SC_MOD_CHANGEINDICATOR = 0x4000;
-
 std::wstring FullPath(const std::wstring& path) {
     DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     if (needed == 0) return path;
@@ -100,6 +95,20 @@ void EditorDouble::State::sendUpdateUI(int view) {
     inUpdateUI[view] = true;
     send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_UPDATEUI);
     inUpdateUI[view] = false;
+
+    // The editor's smart highlighting marks the selected word after the
+    // update and takes the marks away at the first update without selection.
+    Document& d = shownIn(view);
+    const bool selection = d.anchor != d.caret;
+    if (!selection && !d.smartHighlight) return;
+    if (selection) d.highlightStart = d.anchor < d.caret ? d.anchor : d.caret;
+    d.smartHighlight = selection;
+    sendIndicatorChange(view, d.highlightStart, 0);
+}
+
+void EditorDouble::State::sendIndicatorChange(int view, intptr_t position, intptr_t length) {
+    send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_MODIFIED, position, nullptr, length,
+         SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER);
 }
 
 // Like the real view, which reports caret and selection changes at its next
@@ -162,7 +171,6 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
     }
     if (!IsFile(full)) return -1;
 
-    sendEditor(NPPN_FILEBEFORELOAD, -1);
     int replaced = -1;
     int shown = viewDoc[view];
     if (shown >= 0) {
@@ -174,20 +182,37 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
             if (openInView == 1) replaced = shown;
         }
     }
-    int doc = addDocument(full, false, ReadFileBytes(full), view);
-    sendEditor(NPPN_FILEBEFOREOPEN, doc);
-    show(doc, view);
-    refreshShownLinks();
-    if (replaced >= 0) {
+    int doc = -1;
+    if (replaced < 0) {
+        // The new document has its tab, but the view still shows the one
+        // shown before until the activation.
+        doc = openUnshown(full, view);
+        show(doc, view);
+        refreshShownLinks();
+    } else {
+        // The clean untitled document gives way at once: shown first.
+        sendEditor(NPPN_FILEBEFORELOAD, -1);
+        doc = addDocument(full, false, ReadFileBytes(full), view);
+        sendEditor(NPPN_FILEBEFOREOPEN, doc);
+        show(doc, view);
+        refreshShownLinks();
         docs[static_cast<size_t>(replaced)].closed = true;
         sendEditor(NPPN_BUFFERACTIVATED, doc);
+        sendEditor(NPPN_FILEOPENED, doc);
     }
-    sendEditor(NPPN_FILEOPENED, doc);
     sendEditor(NPPN_BUFFERACTIVATED, doc);
     if (byPlugin)
         requestUpdateUI(view);
     else
         sendUpdateUI(view);
+    return doc;
+}
+
+int EditorDouble::State::openUnshown(const std::wstring& full, int view) {
+    sendEditor(NPPN_FILEBEFORELOAD, -1);
+    int doc = addDocument(full, false, ReadFileBytes(full), view);
+    sendEditor(NPPN_FILEBEFOREOPEN, doc);
+    sendEditor(NPPN_FILEOPENED, doc);
     return doc;
 }
 
@@ -202,6 +227,26 @@ void EditorDouble::State::reloadIfChangedOnDisk(int doc) {
     d.caret = ClampPosition(d, d.caret);
     d.anchor = ClampPosition(d, d.anchor);
     TextChanged(d, linkIndicators);
+}
+
+void EditorDouble::State::closeDocument(int doc) {
+    if (doc < 0 || static_cast<size_t>(doc) >= docs.size() || docs[static_cast<size_t>(doc)].closed) return;
+    const int view = docs[static_cast<size_t>(doc)].view;
+    const uintptr_t id = static_cast<uintptr_t>(docs[static_cast<size_t>(doc)].id);
+    docs[static_cast<size_t>(doc)].closed = true;
+    if (viewDoc[view] == doc) {
+        int next = -1;
+        for (size_t i = 0; i < docs.size(); ++i)
+            if (!docs[i].closed && docs[i].view == view) next = static_cast<int>(i);
+        viewDoc[view] = next;
+        if (next >= 0) {
+            show(next, view);
+            refreshShownLinks();
+            sendEditor(NPPN_BUFFERACTIVATED, next);
+            sendUpdateUI(view);
+        }
+    }
+    send(main, id, NPPN_FILECLOSED);
 }
 
 bool EditorDouble::State::saveCurrent() {
@@ -231,6 +276,49 @@ int EditorDouble::newUntitled(int inView) {
 int EditorDouble::openFile(const std::wstring& path, int inView) {
     state_->flushUpdates();
     return state_->openPath(path, inView, false);
+}
+
+std::vector<int> EditorDouble::restoreSession(const std::vector<std::wstring>& paths, size_t shown, int inView) {
+    State& s = *state_;
+    s.flushUpdates();
+    std::vector<int> opened;
+    for (const std::wstring& path : paths) {
+        std::wstring full = FullPath(path);
+        opened.push_back(IsFile(full) ? s.openUnshown(full, inView) : -1);
+    }
+    if (shown < opened.size() && opened[shown] >= 0) {
+        s.show(opened[shown], inView);
+        s.refreshShownLinks();
+        s.sendEditor(NPPN_BUFFERACTIVATED, opened[shown]);
+        s.sendUpdateUI(inView);
+    }
+    return opened;
+}
+
+void EditorDouble::closeDocument(int doc) {
+    state_->flushUpdates();
+    state_->closeDocument(doc);
+}
+
+ViewSettings& EditorDouble::viewSettings(int view) { return state_->viewSettings[view >= 0 && view < kViewCount ? view : 0]; }
+
+unsigned EditorDouble::drawnMarkers(int view, intptr_t line) {
+    if (view < 0 || view >= kViewCount) return 0;
+    State& s = *state_;
+    const ViewSettings& settings = s.viewSettings[view];
+    unsigned inMargins = 0;
+    for (int m = 0; m < kMarginCount; ++m)
+        if (settings.marginWidth[m] > 0) inMargins |= settings.marginMask[m];
+    unsigned defined = 0;
+    for (const auto& symbol : settings.markerSymbols) defined |= 1u << symbol.first;
+    const Document& doc = s.shownIn(view);
+    auto found = doc.markers.find(line);
+    const unsigned onLine = found == doc.markers.end() ? 0u : found->second;
+    return onLine & inMargins & defined;
+}
+
+bool EditorDouble::markerDrawn(int view, intptr_t line, int marker) {
+    return marker >= 0 && marker < 32 && (drawnMarkers(view, line) & (1u << marker)) != 0;
 }
 
 void EditorDouble::activate(int doc, int inView) {
@@ -280,6 +368,7 @@ void EditorDouble::insertText(intptr_t pos, const std::string& bytes) {
     d.anchor = ShiftedByInsertion(d.anchor, pos, length);
     d.modified = true;
     TextChanged(d, s.linkIndicators);
+    ScrollCaretIntoView(d);
     const std::string inserted = bytes;
     s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_MODIFIED, pos, inserted.c_str(),
            length, SC_MOD_INSERTTEXT | SC_PERFORMED_USER, CountLineEnds(inserted));
@@ -310,6 +399,7 @@ void EditorDouble::setCaret(intptr_t pos) {
     int view = s.activeView();
     Document& d = s.shownIn(view);
     d.caret = d.anchor = ClampPosition(d, pos);
+    ScrollCaretIntoView(d);
     s.sendUpdateUI(view);
 }
 
@@ -330,6 +420,7 @@ void EditorDouble::doubleClick(intptr_t pos) {
         }
         d.anchor = start;
         d.caret = end;
+        ScrollCaretIntoView(d);
     }
     s.sendUpdateUI(view);
     s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_DOUBLECLICK, pos);

@@ -41,6 +41,7 @@ struct EditorDouble::State {
     std::vector<Document> docs;
     Document scratch[kViewCount];        // what a view without a document shows
     int viewDoc[kViewCount] = {-1, -1, -1};
+    ViewSettings viewSettings[kViewCount];
     int indicatorCurrent[kViewCount] = {};
     int currentView = 0;
     int untitledCount = 0;
@@ -50,7 +51,9 @@ struct EditorDouble::State {
     // --- answers
     bool allocateAccept = false;
     int allocateNext = 1;
-    LRESULT nppVersion = 0;
+    LRESULT nppVersion = 0;               // the raw answer, when no version is set
+    bool haveEditorVersion = false;
+    int versionMajor = 0, versionMinor = 0, versionPatch = 0;
     bool haveConfigDir = false;
     std::wstring configDir;
     bool characterPointer = true;
@@ -102,7 +105,8 @@ struct EditorDouble::State {
     void send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position = 0, const char* text = nullptr,
               intptr_t length = 0, int modificationType = 0, intptr_t linesAdded = 0);
     void sendEditor(unsigned code, int doc);          // NPPN_ from the main window, idFrom = doc's id
-    void sendUpdateUI(int view);          // now
+    void sendUpdateUI(int view);          // now, followed by smart highlighting's change
+    void sendIndicatorChange(int view, intptr_t position, intptr_t length);
     void requestUpdateUI(int view);       // from the message loop, once for all changes until then
     void flushUpdates();                  // deliver the deferred ones now
 
@@ -110,8 +114,12 @@ struct EditorDouble::State {
     int addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view);
     void show(int doc, int view);
     int openPath(const std::wstring& path, int view, bool byPlugin);  // NPPM_DOOPEN's work
+    int openUnshown(const std::wstring& full, int view);              // a new file's tab, up to NPPN_FILEOPENED
     void reloadIfChangedOnDisk(int doc);
     bool saveCurrent();
+    void closeDocument(int doc);
+    LRESULT versionAnswer(bool padded) const;   // NPPM_GETNPPVERSION
+    void setMargins(bool changeHistory);        // as the editor sets up its views
     void refreshShownLinks();
 };
 
@@ -130,6 +138,7 @@ intptr_t LineStart(Document& doc, intptr_t line);     // line within 0..count-1
 intptr_t LineLength(Document& doc, intptr_t line);    // 0 outside the document
 intptr_t LineFromPosition(Document& doc, intptr_t pos);
 intptr_t ClampPosition(const Document& doc, intptr_t pos);
+void ScrollCaretIntoView(Document& doc);              // first visible line so the caret's line is shown
 bool IsWordByte(unsigned char c);
 
 // Message boxes (message_boxes.cpp) and debugger output (debug_capture.cpp):

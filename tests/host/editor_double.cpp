@@ -131,6 +131,7 @@ EditorDouble::EditorDouble() : state_(new State) {
         s.slots[v].index = v;
         SetWindowLongPtrW(s.views[v], GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&s.slots[v]));
     }
+    s.setMargins(false);
     RegisterForMessageBoxes(&s);
     RegisterForDebugOutput(&s);
 }
@@ -225,7 +226,63 @@ void EditorDouble::setAllocateMarkerAnswer(bool accept, int first) {
     state_->allocateAccept = accept;
     state_->allocateNext = first;
 }
-void EditorDouble::setNppVersion(LRESULT version) { state_->nppVersion = version; }
+void EditorDouble::setNppVersion(LRESULT version) {
+    state_->haveEditorVersion = false;
+    state_->nppVersion = version;
+}
+
+namespace {
+
+// The low word as the editor pads it: 8.4.6 is 460.
+int PaddedMinor(int minor, int patch) { return minor * 100 + patch * 10; }
+
+bool AtLeast(int major, int paddedMinor, int wantedMajor, int wantedMinor) {
+    return major != wantedMajor ? major > wantedMajor : paddedMinor >= wantedMinor;
+}
+
+const int kFirstPaddingMinor = 410;          // 8.4.1
+const int kFirstChangeHistoryMinor = 460;    // 8.4.6
+
+}  // namespace
+
+void EditorDouble::setEditorVersion(int major, int minor, int patch) {
+    State& s = *state_;
+    s.haveEditorVersion = true;
+    s.versionMajor = major;
+    s.versionMinor = minor;
+    s.versionPatch = patch;
+    s.setMargins(AtLeast(major, PaddedMinor(minor, patch), 8, kFirstChangeHistoryMinor));
+}
+
+LRESULT EditorDouble::State::versionAnswer(bool padded) const {
+    if (!haveEditorVersion) return nppVersion;
+    const int paddedMinor = PaddedMinor(versionMinor, versionPatch);
+    int low = versionPatch ? versionMinor * 10 + versionPatch : versionMinor;
+    if (padded && AtLeast(versionMajor, paddedMinor, 8, kFirstPaddingMinor)) low = paddedMinor;
+    return MAKELONG(low, versionMajor);
+}
+
+// Margin 0 numbers the lines, margin 1 holds the symbols, margin 2 folds;
+// from 8.4.6 the editor's bookmark and hidden-line marks moved to 18 to 20
+// and margin 3 shows Scintilla's change history, 21 to 24.
+void EditorDouble::State::setMargins(bool changeHistory) {
+    const unsigned kFolderMarkers = 0xFE000000u;            // 25 to 31
+    const unsigned kOldSymbolMarkers = 0x01C00000u;         // 22 to 24
+    const unsigned kSymbolMarkers = 0x001C0000u;            // 18 to 20
+    const unsigned kChangeHistoryMarkers = 0x01E00000u;     // 21 to 24
+    for (ViewSettings& v : viewSettings) {
+        for (int m = 0; m < kMarginCount; ++m) v.marginMask[m] = 0, v.marginWidth[m] = 0;
+        v.marginWidth[0] = 30;
+        v.marginMask[1] = changeHistory ? kSymbolMarkers : kOldSymbolMarkers;
+        v.marginWidth[1] = 16;
+        v.marginMask[2] = kFolderMarkers;
+        v.marginWidth[2] = 14;
+        if (changeHistory) {
+            v.marginMask[3] = kChangeHistoryMarkers;
+            v.marginWidth[3] = 9;
+        }
+    }
+}
 void EditorDouble::setPluginsConfigDir(const std::wstring& dir) {
     state_->haveConfigDir = true;
     state_->configDir = dir;

@@ -35,13 +35,19 @@ struct Document {
     bool modified = false;
     intptr_t caret = 0;           // SCI_GETCURRENTPOS
     intptr_t anchor = 0;          // the other end of the selection
-    std::map<intptr_t, unsigned> markers;   // line -> marker bit set
-    std::map<int, int> markerSymbols;        // marker number -> symbol (SCI_MARKERDEFINE)
+    std::map<intptr_t, unsigned> markers;   // line -> marker bit set (markers on lines belong to the document)
     std::vector<unsigned char> linkIndicator; // indicator 8 value per byte (1 = set)
-    int foldFlags = -1;            // last SCI_SETFOLDFLAGS value, -1 = never set
     int savedCount = 0;            // times NPPM_SAVECURRENTFILE wrote it
     int view = 0;                  // the view the document was opened in
     bool closed = false;           // closed documents keep their index but are no longer open
+    // Smart highlighting: the marks of the selected word are shown (from
+    // highlightStart on) until an update finds the selection empty.
+    bool smartHighlight = false;
+    intptr_t highlightStart = 0;
+    // SCI_GETFIRSTVISIBLELINE. The user's own caret moves, SCI_GOTOLINE and
+    // SCI_SCROLLCARET scroll the caret's line into the kLinesOnScreen lines
+    // shown; the selection messages and SCI_ENSUREVISIBLE do not scroll.
+    intptr_t firstVisibleLine = 0;
 
     // The double's own bookkeeping: the line starts of `bytes`, rebuilt when
     // the text changes. Changes through setText/insertText/deleteText are always
@@ -55,6 +61,18 @@ struct Document {
         std::string copy;                 // the text as indexed (small texts only)
         std::vector<intptr_t> lineStarts;
     } index;
+};
+
+const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
+
+// What belongs to a view rather than to the document it shows, as in
+// Scintilla: the fold flags, the marker definitions and the margins.
+const int kMarginCount = 5;
+struct ViewSettings {
+    int foldFlags = -1;                  // last SCI_SETFOLDFLAGS value, -1 = never set
+    std::map<int, int> markerSymbols;    // marker number -> symbol (SCI_MARKERDEFINE)
+    unsigned marginMask[kMarginCount] = {};   // SCI_SETMARGINMASKN / SCI_GETMARGINMASKN
+    int marginWidth[kMarginCount] = {};       // SCI_SETMARGINWIDTHN / SCI_GETMARGINWIDTHN
 };
 
 // A message box the plugin showed, as the CBT hook saw it.
@@ -135,6 +153,12 @@ struct ShellOpening {              // the editor's own link check after a double
 //    many messages made the change; a test action or runCommand first
 //    delivers such a pending update.
 //
+// Smart highlighting, on in the real editor, follows each SCN_UPDATEUI that
+// leaves a non-empty selection (a double-click's among them) with SCN_MODIFIED
+// of type SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER and null text, and does
+// so once more at the first update that finds the selection empty again. A
+// plugin's SCI_INDICATORCLEARRANGE that clears something sends the same.
+//
 // Path answers (NPPM_GETFULLCURRENTPATH, NPPM_GETCURRENTDIRECTORY,
 // NPPM_GETEXTPART, NPPM_GETPLUGINSCONFIGDIR) that do not fit in wParam units,
 // terminator included, return FALSE and write nothing, as current editors do.
@@ -169,11 +193,23 @@ public:
     int newUntitled(int inView = 0);             // "new N", clean, current in that view (NPPN_BUFFERACTIVATED)
     // What NPPM_DOOPEN does, in view `inView`, which becomes current: loads
     // the bytes from disk (-1 when missing); NPPN_FILEBEFORELOAD,
-    // NPPN_FILEBEFOREOPEN, [NPPN_BUFFERACTIVATED when it replaces a clean
-    // untitled only document of the view, which is closed], NPPN_FILEOPENED,
-    // NPPN_BUFFERACTIVATED, SCN_UPDATEUI. An open file is only activated in
-    // its own view: NPPN_BUFFERACTIVATED (twice when that is the other view).
+    // NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED while the view still shows the
+    // document shown before (none in a view without documents), then the new
+    // document shown, NPPN_BUFFERACTIVATED, SCN_UPDATEUI. A file that replaces
+    // the clean untitled document alone in its view (which is closed) is shown
+    // first: NPPN_BUFFERACTIVATED, NPPN_FILEOPENED, NPPN_BUFFERACTIVATED. An
+    // open file is only activated in its own view: NPPN_BUFFERACTIVATED
+    // (twice when that is the other view).
     int openFile(const std::wstring& path, int inView = 0);
+    // A session restored at start-up: each file opened in view `inView`
+    // (NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED, none
+    // shown), then the one at `shown` shown (NPPN_BUFFERACTIVATED,
+    // SCN_UPDATEUI). Returns the documents, -1 for a missing file.
+    std::vector<int> restoreSession(const std::vector<std::wstring>& paths, size_t shown, int inView = 0);
+    // Closes an open document: when its view shows it, the view shows the
+    // latest other open document of that view (NPPN_BUFFERACTIVATED, then
+    // SCN_UPDATEUI) or none; then NPPN_FILECLOSED with its id in idFrom.
+    void closeDocument(int doc);
     void activate(int doc, int inView = -1);     // NPPN_BUFFERACTIVATED alone, then SCN_UPDATEUI; -1 = its view
     void setCurrentView(int which);              // NPPM_GETCURRENTSCINTILLA answers this (-1 = no view); no notification
     int currentView() const;
@@ -182,6 +218,12 @@ public:
     Document& document(int doc);
     std::vector<Document>& documents();
     int findDocument(const std::wstring& path) const;  // -1 when not open
+    ViewSettings& viewSettings(int view);        // 0, 1 or 2
+    // The markers drawn on `line` of the document `view` shows: the line
+    // holds them, a margin of non-zero width has their bits in its mask, and
+    // the view has their symbols defined.
+    unsigned drawnMarkers(int view, intptr_t line);
+    bool markerDrawn(int view, intptr_t line, int marker);
 
     // Text operations as the editing component does them; each sends the
     // notifications the real views send (SCN_MODIFIED per insertion/deletion,
@@ -199,15 +241,28 @@ public:
     void scroll();                   // SCN_UPDATEUI without a caret change
     void saveCurrent();              // writes the file, sends NPPN_FILESAVED (untitled: nothing)
 
-    // Notifications by hand (a whole SCNotification each).
-    void notify(HWND from, unsigned code, intptr_t position = 0, const char* text = nullptr, int modificationType = 0);
+    // Notifications by hand (a whole SCNotification each); the type is that of
+    // an insertion unless given.
+    void notify(HWND from, unsigned code, intptr_t position = 0, const char* text = nullptr,
+                int modificationType = SC_MOD_INSERTTEXT);
     void notifyForeign();            // the rebar/tab bar codes and third-view SCN_ codes the real editor passes on
     std::vector<NotificationSent>& notifications();   // every notification the double sent, in order
 
     // --- how the double answers
     void setAllocateMarkerAnswer(bool accept, int first = 1);  // NPPM_ALLOCATEMARKER; default: FALSE, writes 0;
                                                                // accepting writes first, then the next free ones
-    void setNppVersion(LRESULT version);                        // NPPM_GETNPPVERSION; default 0 (old editor)
+    // NPPM_GETNPPVERSION as editor major.minor.patch answers it: high word
+    // the major version; low word padded to three digits for wParam TRUE from
+    // 8.4.1 on (8.6.2: 620), else minor and patch as written (8.6.2: 62, 8.3:
+    // 3, 8.2.1: 21). The views' margins become that editor's: from 8.4.6
+    // margin 1 draws markers 18 to 20 (mask 0x1C0000) and margin 3, the change
+    // history, 21 to 24; before, margin 1 draws 22 to 24 and there is no
+    // change-history margin. Both views keep margin 0 (line numbers) and
+    // margin 2 (folding, 25 to 31).
+    void setEditorVersion(int major, int minor, int patch = 0);
+    // The raw answer, whatever the wParam; the margins stay as they are. The
+    // default is 0 with the margins of an editor before 8.4.6.
+    void setNppVersion(LRESULT version);
     void setPluginsConfigDir(const std::wstring& dir);          // NPPM_GETPLUGINSCONFIGDIR; default: none (returns FALSE)
     void setCharacterPointerEnabled(bool on);                   // SCI_GETCHARACTERPOINTER; default on
     void setLineCountSkew(int delta);                           // SCI_GETLINECOUNT answers the true count + delta

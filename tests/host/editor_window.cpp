@@ -123,7 +123,9 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
     case NPPM_GETPLUGINSCONFIGDIR:
         return s.haveConfigDir ? CopyOut(s.configDir, wParam, lParam) : FALSE;
     case NPPM_GETNPPVERSION:
-        return s.nppVersion;
+        return s.versionAnswer(wParam != FALSE);
+    case NPPM_GETCURRENTBUFFERID:
+        return doc ? static_cast<LRESULT>(doc->id) : 0;
     case NPPM_ALLOCATEMARKER:
         return AllocateMarkers(s, wParam, lParam);
     case NPPM_DOOPEN:

@@ -17,6 +17,8 @@ const UINT SCI_SETCURRENTPOS = 2141;
 const UINT SCI_GETSELECTIONSTART = 2143;
 const UINT SCI_GETSELECTIONEND = 2145;
 const UINT SCI_SETSEL = 2160;
+const UINT SCI_GETFIRSTVISIBLELINE = 2152;
+const UINT SCI_LINESONSCREEN = 2370;
 
 const size_t kCopiedTextLimit = 64 * 1024;
 
@@ -80,13 +82,19 @@ intptr_t RunEnd(const Document& doc, intptr_t pos) {
     return pos;
 }
 
-void ClearIndicatorRange(Document& doc, intptr_t start, intptr_t length) {
+// True when some byte of the range had the indicator.
+bool ClearIndicatorRange(Document& doc, intptr_t start, intptr_t length) {
     if (start < 0) {
         length += start;
         start = 0;
     }
+    bool changed = false;
     const intptr_t size = static_cast<intptr_t>(doc.linkIndicator.size());
-    for (intptr_t i = start; i < size && i < start + length; ++i) doc.linkIndicator[static_cast<size_t>(i)] = 0;
+    for (intptr_t i = start; i < size && i < start + length; ++i) {
+        changed = changed || doc.linkIndicator[static_cast<size_t>(i)] != 0;
+        doc.linkIndicator[static_cast<size_t>(i)] = 0;
+    }
+    return changed;
 }
 
 void AddMarker(Document& doc, intptr_t line, int marker) {
@@ -205,6 +213,12 @@ intptr_t ClampPosition(const Document& doc, intptr_t pos) {
     return pos < 0 ? 0 : (pos > length ? length : pos);
 }
 
+void ScrollCaretIntoView(Document& doc) {
+    const intptr_t line = LineFromPosition(doc, doc.caret);
+    if (line < doc.firstVisibleLine) doc.firstVisibleLine = line;
+    if (line >= doc.firstVisibleLine + kLinesOnScreen) doc.firstVisibleLine = line - kLinesOnScreen + 1;
+}
+
 // Every answer is computed before a notification goes out: the plugin may
 // open documents from its handler, which can move `docs` in memory.
 LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -248,9 +262,19 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_GOTOLINE: {
         intptr_t line = std::min(std::max<intptr_t>(position, 0), LineCount(doc) - 1);
         doc.caret = doc.anchor = LineStart(doc, line);
+        ScrollCaretIntoView(doc);
         s.requestUpdateUI(view);
         return 0;
     }
+    case SCI_SCROLLCARET:
+        ScrollCaretIntoView(doc);
+        return 0;
+    case SCI_ENSUREVISIBLE:   // unfolds the line; nothing is folded here
+        return 0;
+    case SCI_GETFIRSTVISIBLELINE:
+        return doc.firstVisibleLine;
+    case SCI_LINESONSCREEN:
+        return kLinesOnScreen;
     case SCI_GOTOPOS:
     case SCI_SETCURRENTPOS:
     case SCI_SETSELECTIONEND:
@@ -270,7 +294,7 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return 0;
 
     case SCI_MARKERDEFINE:
-        doc.markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
+        if (wParam < 32) s.viewSettings[view].markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
         return 0;
     case SCI_MARKERADD:
         if (position < 0 || position >= LineCount(doc)) return -1;
@@ -287,8 +311,19 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return found == doc.markers.end() ? 0 : static_cast<LRESULT>(found->second);
     }
     case SCI_SETFOLDFLAGS:
-        doc.foldFlags = static_cast<int>(wParam);
+        s.viewSettings[view].foldFlags = static_cast<int>(wParam);
         return 0;
+    case SCI_SETMARGINMASKN:
+        if (wParam < kMarginCount) s.viewSettings[view].marginMask[wParam] = static_cast<unsigned>(lParam);
+        return 0;
+    case SCI_GETMARGINMASKN:
+        // Scintilla answers an int: bit 31 makes it negative.
+        return wParam < kMarginCount ? static_cast<int>(s.viewSettings[view].marginMask[wParam]) : 0;
+    case SCI_SETMARGINWIDTHN:
+        if (wParam < kMarginCount) s.viewSettings[view].marginWidth[wParam] = static_cast<int>(lParam);
+        return 0;
+    case SCI_GETMARGINWIDTHN:
+        return wParam < kMarginCount ? s.viewSettings[view].marginWidth[wParam] : 0;
 
     case SCI_SETINDICATORCURRENT:
         s.indicatorCurrent[view] = static_cast<int>(wParam);
@@ -296,7 +331,8 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_GETINDICATORCURRENT:
         return s.indicatorCurrent[view];
     case SCI_INDICATORCLEARRANGE:
-        if (s.indicatorCurrent[view] == kEditorLinkIndicator) ClearIndicatorRange(doc, position, lParam);
+        if (s.indicatorCurrent[view] == kEditorLinkIndicator && ClearIndicatorRange(doc, position, lParam))
+            s.sendIndicatorChange(view, position, lParam);
         return 0;
     case SCI_INDICATORVALUEAT:
         return static_cast<int>(wParam) == kEditorLinkIndicator ? IndicatorAt(doc, lParam) : 0;

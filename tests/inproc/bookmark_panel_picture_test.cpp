@@ -1,7 +1,7 @@
 // Renders the bookmark panel, as the real dialog and its controls draw
-// themselves, into a PNG:
-// the README's picture. QS_MARKLIST_PNG names the file to write (the
-// picture is written to the temporary folder otherwise).
+// themselves, into PNGs: the README's pictures. QS_MARKLIST_PNG and
+// QS_MARKLIST_NARROW_PNG name the files to write (the pictures are written
+// to the temporary folder otherwise).
 #include "resources/resource_ids.h"
 #include "tests/inproc/bookmark_fixture.h"
 
@@ -167,44 +167,61 @@ RECT RectOf(HWND dialog, int id) {
 
 }  // namespace
 
-using BookmarkPanelPicture = BookmarkTest;
+class BookmarkPanelPicture : public BookmarkTest {
+protected:
+    // The panel on a document with five bookmarks, its client area sized
+    // width x height, rendered; each visible control shows something.
+    Picture RenderPanel(int width, int height) {
+        pluginConfig.autoRefreshMarkView = true;
+        pluginConfig.autoSortMarkView = true;
+        Open(L"plan.txt",
+             "\xE7\x9B\xAE\xE5\xBD\x95 &<\xE7\x9B\xAE\xE5\xBD\x95>\n"   // 目录
+             "see &<intro>\n"
+             "&<budget> 2026\n"
+             "&<chapter-2>\n"
+             "&<\xE9\x99\x84\xE5\xBD\x95>\n",                            // 附录
+             65001);
+        ShowBookmarkWindow();
+        HWND dialog = bookmarkWindow.Self();
+        RECT frame = {0, 0, width, height};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE, 0);
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(GetDlgItem(dialog, IDC_MARKLIST_LIST), LB_SETCURSEL, 1, 0);
+        // The controls draw themselves only when they are visible, as the
+        // editor's docking manager makes the panel.
+        ShowWindow(editor().mainWindow(), SW_SHOWNOACTIVATE);
+        ShowWindow(dialog, SW_SHOWNOACTIVATE);
 
-TEST_F(BookmarkPanelPicture, RendersThePanelWithItsChineseTexts) {
-    pluginConfig.autoRefreshMarkView = true;
-    pluginConfig.autoSortMarkView = true;
-    Open(L"plan.txt",
-         "\xE7\x9B\xAE\xE5\xBD\x95 &<\xE7\x9B\xAE\xE5\xBD\x95>\n"   // 目录
-         "see &<intro>\n"
-         "&<budget> 2026\n"
-         "&<chapter-2>\n"
-         "&<\xE9\x99\x84\xE5\xBD\x95>\n",                            // 附录
-         65001);
-    ShowBookmarkWindow();
-    HWND dialog = bookmarkWindow.Self();
-    RECT frame = {0, 0, 280, 300};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE, 0);
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    RebuildBookmarkIndex();
-    SendMessageW(GetDlgItem(dialog, IDC_MARKLIST_LIST), LB_SETCURSEL, 1, 0);
-    // The controls draw themselves only when they are visible, as the
-    // editor's docking manager makes the panel.
-    ShowWindow(editor().mainWindow(), SW_SHOWNOACTIVATE);
-    ShowWindow(dialog, SW_SHOWNOACTIVATE);
-
-    Picture picture = Render(dialog);
-    ASSERT_GT(picture.width, 280);
-    ASSERT_GT(picture.height, 300);
-    // Something is drawn in the label, the list, the button and the boxes.
-    for (int id : {IDC_MARKLIST_CAPTION, IDC_MARKLIST_LIST, IDC_MARKLIST_REFRESH, IDC_MARKLIST_AUTOREFRESH,
-                   IDC_MARKLIST_AUTOSORT}) {
-        EXPECT_GT(InkIn(picture, dialog, RectOf(dialog, id)), 20) << id;
+        Picture picture = Render(dialog);
+        EXPECT_GT(picture.width, width);
+        EXPECT_GT(picture.height, height);
+        // Something is drawn in the label, the list, the button and the boxes.
+        for (int id : {IDC_MARKLIST_CAPTION, IDC_MARKLIST_LIST, IDC_MARKLIST_REFRESH, IDC_MARKLIST_AUTOREFRESH,
+                       IDC_MARKLIST_AUTOSORT}) {
+            EXPECT_GT(InkIn(picture, dialog, RectOf(dialog, id)), 20) << id;
+        }
+        return picture;
     }
 
-    const char* wanted = getenv("QS_MARKLIST_PNG");
-    std::wstring path = wanted && *wanted ? dbl::Utf8ToWide(wanted) : folder_ + L"\\marklist.png";
-    ASSERT_TRUE(SavePng(picture, path));
-    std::string png = dbl::ReadFileBytes(path);
-    ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), png.substr(0, 8));
+    // Writes the picture to the file the variable names, or to the test's folder.
+    void Save(const Picture& picture, const char* variable, const wchar_t* name) {
+        const char* wanted = getenv(variable);
+        std::wstring path = wanted && *wanted ? dbl::Utf8ToWide(wanted) : folder_ + L"\\" + name;
+        ASSERT_TRUE(SavePng(picture, path));
+        std::string png = dbl::ReadFileBytes(path);
+        ASSERT_GT(png.size(), 8u);
+        EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), png.substr(0, 8));
+    }
+};
+
+TEST_F(BookmarkPanelPicture, RendersThePanelWithItsChineseTexts) {
+    Picture picture = RenderPanel(280, 300);
+    Save(picture, "QS_MARKLIST_PNG", L"marklist.png");
+}
+
+// As wide as the editor first docks it: the check boxes below the button.
+TEST_F(BookmarkPanelPicture, RendersTheNarrowPanelWhole) {
+    Picture picture = RenderPanel(200, 300);
+    Save(picture, "QS_MARKLIST_NARROW_PNG", L"marklist-narrow.png");
 }

@@ -30,7 +30,7 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     UseConfiguration("");
     EXPECT_EQ(0, pluginConfig.doclinkMarkStyle);
     EXPECT_EQ(4, pluginConfig.urlMarkStyle);
-    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
     EXPECT_TRUE(pluginConfig.hideFoldLines);
     EXPECT_FALSE(pluginConfig.autosaveEnabled);
     EXPECT_EQ(0, pluginConfig.autosaveIntervalMs);
@@ -62,7 +62,7 @@ TEST_F(ConfigTest, HideFoldLineZeroChangesNothingElse) {
     EXPECT_FALSE(pluginConfig.hideFoldLines);
     EXPECT_EQ(0, pluginConfig.doclinkMarkStyle);
     EXPECT_EQ(4, pluginConfig.urlMarkStyle);
-    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
 }
 
 TEST_F(ConfigTest, IntervalsAndDelaysFollowTheirRules) {
@@ -109,7 +109,7 @@ TEST_F(ConfigTest, AFileThatIsNoAnsiTextGivesTheDefaults) {
     UseConfiguration("\xFF\xFE[cfg]\r\nurl_line_mark_style=8\r\nhide_fold_line=0\r\n");
     EXPECT_EQ(4, pluginConfig.urlMarkStyle);
     EXPECT_TRUE(pluginConfig.hideFoldLines);
-    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
 }
 
 TEST_F(ConfigTest, EditCommandAnsweredNoWritesAndOpensNothing) {
@@ -133,7 +133,7 @@ TEST_F(ConfigTest, EditCommandAnsweredYesWritesTheCommentedFileAndOpensIt) {
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[0]);
     // Writing the file does not change the settings in use.
-    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
+    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
     EXPECT_EQ(0, pluginConfig.autosaveIntervalMs);
 }
 

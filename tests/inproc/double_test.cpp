@@ -22,6 +22,8 @@ struct FakePlugin {
     std::vector<HWND> senders;
     std::vector<SCNotification> records;
     std::function<void(const SCNotification&)> onNotify;
+    std::vector<uintptr_t> currentIds;          // NPPM_GETCURRENTBUFFERID at each notification
+    std::vector<std::wstring> currentPaths;     // NPPM_GETFULLCURRENTPATH at each notification
     NppData npp{};
     FuncItem items[2]{};
     int commandRuns = 0;
@@ -48,6 +50,15 @@ void FakeBeNotified(SCNotification* n) {
     fake->codes.push_back(n->nmhdr.code);
     fake->senders.push_back(static_cast<HWND>(n->nmhdr.hwndFrom));
     fake->records.push_back(*n);
+    // What the editor reports as current at each of its own notifications.
+    uintptr_t current = 0;
+    wchar_t path[MAX_PATH] = {};
+    if (n->nmhdr.hwndFrom == fake->npp._nppHandle) {
+        current = static_cast<uintptr_t>(SendMessageW(fake->npp._nppHandle, NPPM_GETCURRENTBUFFERID, 0, 0));
+        SendMessageW(fake->npp._nppHandle, NPPM_GETFULLCURRENTPATH, MAX_PATH, reinterpret_cast<LPARAM>(path));
+    }
+    fake->currentIds.push_back(current);
+    fake->currentPaths.push_back(path);
     if (fake->onNotify) fake->onNotify(*n);
 }
 LRESULT FakeMessageProc(UINT, WPARAM, LPARAM) { return TRUE; }
@@ -96,6 +107,8 @@ protected:
         plugin_.codes.clear();
         plugin_.senders.clear();
         plugin_.records.clear();
+        plugin_.currentIds.clear();
+        plugin_.currentPaths.clear();
     }
 
     FakePlugin plugin_;
@@ -210,7 +223,8 @@ TEST_F(DoubleTest, CaretMessagesMoveTheCaretAndUpdateTheViewFromTheMessageLoop) 
     EXPECT_TRUE(plugin_.codes.empty());
     EXPECT_TRUE(editor_.pumpUntil([&] { return !plugin_.codes.empty(); }, 2000));
     editor_.pump(20);
-    EXPECT_EQ((Codes{SCN_UPDATEUI}), plugin_.codes);
+    // One update, then smart highlighting's change for the selection 4..7.
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED}), plugin_.codes);
     EXPECT_EQ(editor_.view(0), plugin_.senders[0]);
 
     // A move made while the plugin handles SCN_UPDATEUI is reported after
@@ -253,11 +267,114 @@ TEST_F(DoubleTest, MarkersArePerLineBitSets) {
     EXPECT_EQ(1 << 5, ToView(SCI_MARKERGET, 1));
     ToView(SCI_MARKERDELETEALL, static_cast<WPARAM>(-1));
     EXPECT_TRUE(editor_.document(doc).markers.empty());
-    EXPECT_EQ(4, editor_.document(doc).markerSymbols[22]);
+    EXPECT_EQ((std::map<int, int>{{22, 4}}), editor_.viewSettings(0).markerSymbols);
     ToView(SCI_SETFOLDFLAGS, 0);
-    EXPECT_EQ(0, editor_.document(doc).foldFlags);
+    EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
+    EXPECT_EQ(-1, editor_.viewSettings(1).foldFlags);
     EXPECT_EQ(1u, editor_.countSent(SCI_SETFOLDFLAGS));
     EXPECT_EQ(4u, editor_.countSent(SCI_MARKERADD));
+}
+
+// Definitions, fold flags and margins stay with the view when it shows
+// another document; markers on lines stay with the document.
+TEST_F(DoubleTest, DefinitionsBelongToTheViewAndMarkersToTheDocument) {
+    int first = Untitled("a\nb");
+    ToView(SCI_MARKERDEFINE, 3, 1);
+    ToView(SCI_MARKERADD, 1, 3);
+    ToView(SCI_SETMARGINMASKN, 1, 1 << 3);
+    int second = Untitled("c\nd");
+    EXPECT_EQ(0, ToView(SCI_MARKERGET, 1));
+    EXPECT_EQ(1 << 3, ToView(SCI_GETMARGINMASKN, 1));
+    EXPECT_EQ((std::map<int, int>{{3, 1}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_TRUE(editor_.viewSettings(1).markerSymbols.empty());
+    editor_.activate(first);
+    EXPECT_EQ(1 << 3, ToView(SCI_MARKERGET, 1));
+    EXPECT_TRUE(editor_.document(second).markers.empty());
+    EXPECT_EQ(0u, editor_.viewSettings(1).marginMask[1] & (1u << 3));
+}
+
+TEST_F(DoubleTest, MarginsAndVersionAnswersFollowTheEditorsVersion) {
+    struct Case {
+        int major, minor, patch;
+        LRESULT padded, plain;
+        unsigned symbolMask, changeHistoryMask;
+        int changeHistoryWidth;
+    } cases[] = {
+        {8, 6, 2, MAKELONG(620, 8), MAKELONG(62, 8), 0x1C0000u, 0x1E00000u, 9},
+        {8, 4, 6, MAKELONG(460, 8), MAKELONG(46, 8), 0x1C0000u, 0x1E00000u, 9},
+        {8, 4, 5, MAKELONG(450, 8), MAKELONG(45, 8), 0x1C00000u, 0u, 0},
+        {8, 4, 1, MAKELONG(410, 8), MAKELONG(41, 8), 0x1C00000u, 0u, 0},
+        {8, 3, 0, MAKELONG(3, 8), MAKELONG(3, 8), 0x1C00000u, 0u, 0},
+        {8, 2, 1, MAKELONG(21, 8), MAKELONG(21, 8), 0x1C00000u, 0u, 0},
+        {7, 9, 5, MAKELONG(95, 7), MAKELONG(95, 7), 0x1C00000u, 0u, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.major) + "." + std::to_string(c.minor) + "." + std::to_string(c.patch));
+        editor_.setEditorVersion(c.major, c.minor, c.patch);
+        EXPECT_EQ(c.padded, ToEditor(NPPM_GETNPPVERSION, TRUE));
+        EXPECT_EQ(c.plain, ToEditor(NPPM_GETNPPVERSION, FALSE));
+        for (int v = 0; v < 2; ++v) {
+            HWND view = editor_.view(v);
+            EXPECT_EQ(static_cast<LRESULT>(c.symbolMask), SendMessageW(view, SCI_GETMARGINMASKN, 1, 0));
+            EXPECT_EQ(16, SendMessageW(view, SCI_GETMARGINWIDTHN, 1, 0));
+            EXPECT_EQ(static_cast<LRESULT>(static_cast<int>(0xFE000000u)), SendMessageW(view, SCI_GETMARGINMASKN, 2, 0));
+            EXPECT_EQ(static_cast<LRESULT>(c.changeHistoryMask), SendMessageW(view, SCI_GETMARGINMASKN, 3, 0));
+            EXPECT_EQ(c.changeHistoryWidth, SendMessageW(view, SCI_GETMARGINWIDTHN, 3, 0));
+            EXPECT_EQ(0, SendMessageW(view, SCI_GETMARGINMASKN, 0, 0));
+            EXPECT_EQ(0, SendMessageW(view, SCI_GETMARGINMASKN, 5, 0));
+        }
+    }
+    // The raw answer, 0 included, whatever the flag; the margins stay.
+    editor_.setNppVersion(0);
+    EXPECT_EQ(0, ToEditor(NPPM_GETNPPVERSION, TRUE));
+    EXPECT_EQ(0, ToEditor(NPPM_GETNPPVERSION, FALSE));
+    EXPECT_EQ(0x1C00000, SendMessageW(editor_.view(0), SCI_GETMARGINMASKN, 1, 0));
+}
+
+TEST_F(DoubleTest, AMarkerIsDrawnWhenItsLineHoldsItAMarginShowsItAndItIsDefined) {
+    editor_.setEditorVersion(8, 6, 2);
+    Untitled("a\nb\nc");
+    ToView(SCI_MARKERADD, 0, 1);
+    ToView(SCI_MARKERADD, 0, 19);
+    ToView(SCI_MARKERADD, 1, 22);
+    EXPECT_EQ(0u, editor_.drawnMarkers(0, 0));          // nothing defined yet
+    ToView(SCI_MARKERDEFINE, 1, 0);
+    ToView(SCI_MARKERDEFINE, 19, 0);
+    ToView(SCI_MARKERDEFINE, 22, 4);
+    EXPECT_EQ(1u << 19, editor_.drawnMarkers(0, 0));    // marker 1 is in no margin
+    EXPECT_TRUE(editor_.markerDrawn(0, 1, 22));         // the change-history margin
+    ToView(SCI_SETMARGINMASKN, 1, 0x1C0000 | 0x2);
+    EXPECT_EQ((1u << 19) | (1u << 1), editor_.drawnMarkers(0, 0));
+    ToView(SCI_SETMARGINWIDTHN, 1, 0);
+    EXPECT_EQ(0u, editor_.drawnMarkers(0, 0));
+    EXPECT_FALSE(editor_.markerDrawn(0, 0, 1));
+    EXPECT_FALSE(editor_.markerDrawn(1, 0, 1));         // the other view shows nothing
+}
+
+TEST_F(DoubleTest, ClosingADocumentShowsTheLatestOtherOneAndReportsItsId) {
+    int a = editor_.openFile(File(L"a.txt", "alpha"));
+    int b = editor_.openFile(File(L"b.txt", "beta"));
+    int c = editor_.openFile(File(L"c.txt", "gamma"));
+    EXPECT_EQ(static_cast<LRESULT>(editor_.document(c).id), ToEditor(NPPM_GETCURRENTBUFFERID));
+    Forget();
+    editor_.closeDocument(a);                            // not shown: the closing alone
+    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(c, editor_.currentDocument());
+    Forget();
+    editor_.closeDocument(c);
+    EXPECT_EQ((Codes{NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[2].nmhdr.idFrom);
+    EXPECT_EQ(b, editor_.currentDocument());
+    EXPECT_TRUE(editor_.document(c).closed);
+    EXPECT_EQ(-1, editor_.findDocument(dir_ + L"\\c.txt"));
+    Forget();
+    editor_.closeDocument(c);                            // closed already
+    editor_.closeDocument(b);
+    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(-1, editor_.currentDocument());
+    EXPECT_EQ(0, ToEditor(NPPM_GETCURRENTBUFFERID));
 }
 
 TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
@@ -300,6 +417,7 @@ TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
 }
 
 TEST_F(DoubleTest, RecordsTheEditorRequests) {
+    editor_.clearRecords();   // what the fake asked while it was loaded
     int first = -1;
     EXPECT_FALSE(ToEditor(NPPM_ALLOCATEMARKER, 2, reinterpret_cast<LPARAM>(&first)));
     EXPECT_EQ(0, first);
@@ -308,6 +426,7 @@ TEST_F(DoubleTest, RecordsTheEditorRequests) {
     EXPECT_EQ(3, first);
     editor_.setNppVersion(MAKELONG(69, 8));
     EXPECT_EQ(MAKELONG(69, 8), ToEditor(NPPM_GETNPPVERSION));
+    EXPECT_EQ(MAKELONG(69, 8), ToEditor(NPPM_GETNPPVERSION, TRUE));
 
     HBITMAP bitmap = CreateBitmap(20, 16, 1, 32, nullptr);
     toolbarIcons icons{bitmap, nullptr};
@@ -343,7 +462,7 @@ TEST_F(DoubleTest, RecordsTheEditorRequests) {
     ToEditor(NPPM_MODELESSDIALOG, MODELESSDIALOGREMOVE, reinterpret_cast<LPARAM>(dialog));
     EXPECT_TRUE(editor_.modelessDialogs().empty());
 
-    EXPECT_EQ(9u, editor_.sentToEditor().size());
+    EXPECT_EQ(10u, editor_.sentToEditor().size());
     EXPECT_EQ(static_cast<UINT>(NPPM_ALLOCATEMARKER), editor_.sentToEditor()[0].message);
     editor_.clearRecords();
     EXPECT_TRUE(editor_.sentToEditor().empty());
@@ -365,12 +484,22 @@ TEST_F(DoubleTest, OpeningSendsTheEditorsNotificationsInOrder) {
     EXPECT_EQ("alpha", editor_.document(docA).bytes);
     EXPECT_EQ(editor_.mainWindow(), plugin_.senders[3]);
     EXPECT_EQ(static_cast<uintptr_t>(editor_.document(docA).id), plugin_.records[3].nmhdr.idFrom);
+    const uintptr_t idA = static_cast<uintptr_t>(editor_.document(docA).id);
+    const uintptr_t idUntitled = static_cast<uintptr_t>(editor_.document(untitled).id);
+    EXPECT_EQ((std::vector<uintptr_t>{idUntitled, idUntitled, idA, idA, idA, 0}), plugin_.currentIds);
 
+    // After another document: NPPN_FILEOPENED while that one is still shown.
     Forget();
     int docB = editor_.openFile(b);
     EXPECT_EQ((Codes{NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI}),
               plugin_.codes);
     EXPECT_EQ(docB, editor_.currentDocument());
+    const uintptr_t idB = static_cast<uintptr_t>(editor_.document(docB).id);
+    EXPECT_EQ((std::vector<uintptr_t>{idA, idA, idA, idB, 0}), plugin_.currentIds);
+    EXPECT_EQ(idB, plugin_.records[2].nmhdr.idFrom);
+    EXPECT_EQ(idB, plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(L"a.txt", plugin_.currentPaths[2].substr(dir_.size() + 1));
+    EXPECT_EQ(L"b.txt", plugin_.currentPaths[3].substr(dir_.size() + 1));
 
     // Already open: activated alone, twice when it is in the other view. A
     // clean document whose file changed on disk is reloaded silently.
@@ -415,15 +544,16 @@ TEST_F(DoubleTest, OpeningFromInsideTheDoubleClickHandlerNotifiesBeforeDoOpenRet
     Forget();
     editor_.doubleClick(5);
     EXPECT_EQ(1, opened);
-    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_DOUBLECLICK, NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN, NPPN_FILEOPENED,
-                     NPPN_BUFFERACTIVATED}),
+    // The word's selection is smart-highlighted before the double-click is reported.
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED, SCN_DOUBLECLICK, NPPN_FILEBEFORELOAD, NPPN_FILEBEFOREOPEN,
+                     NPPN_FILEOPENED, NPPN_BUFFERACTIVATED}),
               seenBeforeReturn);
     EXPECT_EQ(seenBeforeReturn, plugin_.codes);
     // The view's update after the opening comes from the message loop.
     EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() == seenBeforeReturn.size() + 1; }, 2000));
     EXPECT_EQ(SCN_UPDATEUI, plugin_.codes.back());
-    EXPECT_EQ(5, plugin_.records[1].position);
-    EXPECT_EQ(editor_.view(0), plugin_.senders[1]);
+    EXPECT_EQ(5, plugin_.records[2].position);
+    EXPECT_EQ(editor_.view(0), plugin_.senders[2]);
     // The word "target" was selected in the document clicked.
     EXPECT_EQ(4, editor_.document(notes).anchor);
     EXPECT_EQ(10, editor_.document(notes).caret);
@@ -451,6 +581,97 @@ TEST_F(DoubleTest, EditsSendModifiedWithTheirBytes) {
     EXPECT_EQ(7, editor_.document(doc).caret);   // 5, +3, -1
     EXPECT_TRUE(editor_.document(doc).modified);
     EXPECT_EQ(3, ToView(SCI_GETLINECOUNT));
+}
+
+TEST_F(DoubleTest, SmartHighlightingFollowsEachUpdateWithASelectionAndItsEnd) {
+    Untitled("alpha beta gamma\r\ndelta");
+    editor_.setCaret(2);
+    Forget();
+
+    editor_.doubleClick(8);      // selects "beta", 6..10
+    editor_.pump(20);
+    ASSERT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED, SCN_DOUBLECLICK}), plugin_.codes);
+    const SCNotification& highlight = plugin_.records[1];
+    EXPECT_EQ(SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER, highlight.modificationType);
+    EXPECT_EQ(0x4010, highlight.modificationType);
+    EXPECT_EQ(6, highlight.position);
+    EXPECT_EQ(nullptr, highlight.text);
+    EXPECT_EQ(editor_.view(0), plugin_.senders[1]);
+
+    // The next update removes the marks: one more change, then none.
+    Forget();
+    editor_.setCaret(14);
+    editor_.setCaret(3);
+    editor_.scroll();
+    ASSERT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED, SCN_UPDATEUI, SCN_UPDATEUI}), plugin_.codes);
+    EXPECT_EQ(0x4010, plugin_.records[1].modificationType);
+    EXPECT_EQ(nullptr, plugin_.records[1].text);
+
+    // A selection the plugin makes by message is highlighted at its update.
+    Forget();
+    ToView(SCI_SETSELECTIONSTART, 0);
+    ToView(SCI_SETSELECTIONEND, 18);
+    EXPECT_TRUE(editor_.pumpUntil([&] { return plugin_.codes.size() >= 2; }, 2000));
+    EXPECT_EQ((Codes{SCN_UPDATEUI, SCN_MODIFIED}), plugin_.codes);
+    EXPECT_EQ(0x4010, plugin_.records[1].modificationType);
+}
+
+TEST_F(DoubleTest, ClearingTheLinkIndicatorNotifiesTheChangeOnce) {
+    const std::string text = "see file://docs/plan.txt here";
+    int doc = Untitled(text);
+    const intptr_t link = static_cast<intptr_t>(text.find("file://"));
+    Forget();
+    ToView(SCI_SETINDICATORCURRENT, kEditorLinkIndicator);
+    ToView(SCI_INDICATORCLEARRANGE, static_cast<WPARAM>(link), 20);
+    ASSERT_EQ((Codes{SCN_MODIFIED}), plugin_.codes);
+    EXPECT_EQ(0x4010, plugin_.records[0].modificationType);
+    EXPECT_EQ(link, plugin_.records[0].position);
+    EXPECT_EQ(20, plugin_.records[0].length);
+    EXPECT_EQ(nullptr, plugin_.records[0].text);
+    EXPECT_EQ(0, editor_.document(doc).linkIndicator[static_cast<size_t>(link)]);
+
+    // Nothing left to clear: no change, no notification.
+    ToView(SCI_INDICATORCLEARRANGE, static_cast<WPARAM>(link), 20);
+    EXPECT_EQ(1u, plugin_.codes.size());
+}
+
+TEST_F(DoubleTest, AModificationByHandIsAnInsertionUnlessTypedOtherwise) {
+    Untitled("abc");
+    Forget();
+    editor_.notify(editor_.view(0), SCN_MODIFIED, 2, "x");
+    editor_.notify(editor_.view(0), SCN_MODIFIED, 2, nullptr, 0x4010);
+    ASSERT_EQ(2u, plugin_.records.size());
+    EXPECT_EQ(SC_MOD_INSERTTEXT, plugin_.records[0].modificationType);
+    EXPECT_EQ(1, plugin_.records[0].length);
+    EXPECT_EQ(0x4010, plugin_.records[1].modificationType);
+}
+
+// Measured: a caret put on line 10 by the selection messages alone, from
+// line 2,903 of 3,000, left the first visible line at 2,866.
+TEST_F(DoubleTest, OnlyTheUsersMovesGotoLineAndScrollCaretScrollTheView) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    int doc = Untitled(text);
+    const intptr_t line10 = ToView(SCI_POSITIONFROMLINE, 10);
+    const intptr_t line2903 = ToView(SCI_POSITIONFROMLINE, 2903);
+    EXPECT_EQ(38, ToView(2370));   // SCI_LINESONSCREEN
+    EXPECT_EQ(0, ToView(2152));    // SCI_GETFIRSTVISIBLELINE
+
+    editor_.setCaret(line2903);
+    EXPECT_EQ(2866, editor_.document(doc).firstVisibleLine);
+    ToView(SCI_SETSELECTIONSTART, static_cast<WPARAM>(line10));
+    ToView(SCI_SETSELECTIONEND, static_cast<WPARAM>(line10));
+    ToView(SCI_ENSUREVISIBLE, 10);
+    EXPECT_EQ(2866, ToView(2152));
+    ToView(SCI_SCROLLCARET);
+    EXPECT_EQ(10, ToView(2152));
+
+    ToView(SCI_GOTOLINE, 2000, 1);
+    EXPECT_EQ(1963, editor_.document(doc).firstVisibleLine);
+    editor_.setCaret(ToView(SCI_POSITIONFROMLINE, 1970));
+    EXPECT_EQ(1963, editor_.document(doc).firstVisibleLine);
+    editor_.setCaret(0);
+    EXPECT_EQ(0, editor_.document(doc).firstVisibleLine);
 }
 
 TEST_F(DoubleTest, SavingWritesTheFileAndNotifies) {

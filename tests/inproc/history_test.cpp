@@ -131,18 +131,15 @@ TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
     editor().setCaret(7);
     ASSERT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), Entries());
 
-    StepAndLand(kStepBack);        // the newest entry: where the caret is
-    EXPECT_EQ(b, editor().currentDocument());
-    EXPECT_EQ(7, Caret());
-    StepAndLand(kStepBack);
+    StepAndLand(kStepBack);        // over the newest entry, where the caret is
     EXPECT_EQ(a, editor().currentDocument());
     EXPECT_EQ(5, Caret());
     EXPECT_EQ(2, positionHistory.cursor());
+    editor().runCommand(kStepBack);   // nothing older
+    EXPECT_EQ(2, positionHistory.cursor());
+    EXPECT_EQ('\0', PendingJump.pendingTarget[0]);
 
-    StepAndLand(kStepForward);     // the cursor sits between entries: a once more
-    EXPECT_EQ(a, editor().currentDocument());
-    EXPECT_EQ(5, Caret());
-    StepAndLand(kStepForward);
+    StepAndLand(kStepForward);     // over a's entry, where the caret is
     EXPECT_EQ(b, editor().currentDocument());
     EXPECT_EQ(7, Caret());
 
@@ -151,19 +148,50 @@ TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
     EXPECT_EQ(0, positionHistory.cursor());
 }
 
+// Smart highlighting reports an indicator change after the double-click and
+// after the next move; neither is an edit.
+TEST_F(HistoryTest, ADoubleClickDoesNotCostTheNextCaretMove) {
+    int a = OpenSaved(L"a.txt", 0);
+    editor().setText(a, std::string(32, '-') + " hello " + std::string(60, '-'));
+    editor().setCaret(5);
+    editor().doubleClick(33);
+    ASSERT_EQ(38, Caret());
+    editor().setCaret(50);
+    editor().setCaret(60);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 38), At(a, 50), At(a, 60)}), Entries());
+    EXPECT_FALSE(recordingState.editedSinceJump);
+}
+
+// An undo changes the text as typing does.
+TEST_F(HistoryTest, AnUndoCountsAsAnEdit) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    editor().setCaret(20);
+    editor().notify(editor().view(0), SCN_MODIFIED, 30, "abc", SC_MOD_DELETETEXT | SC_PERFORMED_UNDO);
+    EXPECT_EQ(30, recordingState.lastCaretPosition);
+    EXPECT_TRUE(recordingState.editedSinceJump);
+    editor().setCaret(25);   // the update of the undo itself
+    editor().setCaret(40);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 20), At(a, 40)}), Entries());
+}
+
 TEST_F(HistoryTest, AJumpAfterAnEditRecordsTheEditPositionFirst) {
     int a = OpenSaved(L"a.txt");
     editor().setCaret(5);
     editor().setCaret(30);
-    editor().insertText(40, "abc");   // the caret stays at 30
-    StepAndLand(kStepBack);           // lands on a#30
+    editor().setCaret(60);
+    editor().insertText(70, "abc");   // the caret stays at 60
+    StepAndLand(kStepBack);           // over a#60, onto a#30
+    EXPECT_EQ(30, Caret());
     EXPECT_FALSE(recordingState.editedSinceJump);
     EXPECT_FALSE(recordingState.skipPreviousPosition);
 
     editor().setCaret(50);
 
-    // The entry stepped onto gives way to the edit position, then the move.
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 40), At(a, 50)}), Entries());
+    // The entries stepped over and onto give way to the edit position, then the move.
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 70), At(a, 50)}), Entries());
 }
 
 TEST_F(HistoryTest, AJumpWithoutAnEditRecordsOnlyTheNextPosition) {
@@ -171,8 +199,8 @@ TEST_F(HistoryTest, AJumpWithoutAnEditRecordsOnlyTheNextPosition) {
     editor().setCaret(5);
     editor().setCaret(30);
     editor().setCaret(60);
-    StepAndLand(kStepBack);   // a#60
-    StepAndLand(kStepBack);   // a#30
+    StepAndLand(kStepBack);   // over a#60, onto a#30
+    EXPECT_EQ(30, Caret());
     EXPECT_TRUE(recordingState.skipPreviousPosition);
 
     editor().setCaret(45);
@@ -187,9 +215,9 @@ TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnTheCurrentView) {
     editor().activate(a, 1);   // a is now shown in the second view, which is current
     ASSERT_EQ(1, editor().currentView());
 
-    editor().runCommand(kStepBack);
+    editor().runCommand(kStepBack);   // over a#9, where the caret is
 
-    EXPECT_STREQ("##9", PendingJump.pendingTarget);
+    EXPECT_STREQ("##5", PendingJump.pendingTarget);
     EXPECT_FALSE(KillTimer(editor().mainWindow(), kPendingJumpTimer));
     EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
     EXPECT_TRUE(KillTimer(editor().view(1), kPendingJumpTimer));
@@ -245,10 +273,9 @@ TEST_F(HistoryTest, AStepOpensTheRecordedFileThroughTheEditor) {
     editor().clearRecords();
 
     editor().runCommand(kStepBack);
-    editor().runCommand(kStepBack);
 
-    ASSERT_EQ(2u, editor().doOpenRequests().size());
-    EXPECT_EQ(editor().document(a).path, editor().doOpenRequests()[1]);
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(editor().document(a).path, editor().doOpenRequests()[0]);
     EXPECT_STREQ("##5", PendingJump.pendingTarget);
     EXPECT_TRUE(editor().messageBoxes().empty());
 }
@@ -258,15 +285,18 @@ TEST_F(HistoryTest, WritesTheDiagnosticLinesThroughTheTraceSink) {
     SetDebugSink(CaptureTrace);
     int a = OpenSaved(L"a.txt");
     editor().setCaret(5);
+    editor().setCaret(9);
     StepAndLand(kStepBack);
     editor().runCommand(kStepForward);
+    editor().runCommand(kStepForward);   // nothing newer: no line
     InstallDebugChannel();
 
     std::string path = PathOf(a);
     EXPECT_EQ((std::vector<std::string>{
                   "RecordPosition: filename=" + path + ",pos=5\n",
+                  "RecordPosition: filename=" + path + ",pos=9\n",
                   "StepBackward: file=" + path + ",pos=5\n",
-                  "StepForward: file=" + path + ",pos=5\n",
+                  "StepForward: file=" + path + ",pos=9\n",
               }),
               traced);
 }

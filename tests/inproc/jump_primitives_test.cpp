@@ -50,7 +50,8 @@ protected:
         std::vector<dbl::SentMessage> sent;
         for (const dbl::SentMessage& m : editor().sentToViews()) {
             if (m.message == SCI_GOTOLINE || m.message == SCI_LINELENGTH || m.message == SCI_SETSELECTIONSTART ||
-                m.message == SCI_SETSELECTIONEND || m.message == SCI_SETSEL || m.message == SCI_GOTOPOS)
+                m.message == SCI_SETSELECTIONEND || m.message == SCI_SETSEL || m.message == SCI_GOTOPOS ||
+                m.message == SCI_ENSUREVISIBLE || m.message == SCI_SCROLLCARET)
                 sent.push_back(m);
         }
         ASSERT_EQ(expected.size(), sent.size());
@@ -66,7 +67,10 @@ protected:
 TEST_F(JumpPrimitivesTest, GoToPositionPutsTheCaretThereWithNothingSelected) {
     int doc = Show("one\ntwo\nthree\n");
     GoToPosition(6);
-    ExpectSentToView(editor().view(0), {{SCI_SETSELECTIONSTART, 6, 0}, {SCI_SETSELECTIONEND, 6, 0}});
+    ExpectSentToView(editor().view(0), {{SCI_SETSELECTIONSTART, 6, 0},
+                                        {SCI_SETSELECTIONEND, 6, 0},
+                                        {SCI_ENSUREVISIBLE, 1, 0},
+                                        {SCI_SCROLLCARET, 0, 0}});
     EXPECT_EQ(6, editor().document(doc).caret);
     EXPECT_EQ(6, editor().document(doc).anchor);
 }
@@ -74,7 +78,28 @@ TEST_F(JumpPrimitivesTest, GoToPositionPutsTheCaretThereWithNothingSelected) {
 TEST_F(JumpPrimitivesTest, APositionBeyondTheEndIsHandedOnUnchanged) {
     Show("short");
     GoToPosition(1000);
-    ExpectSentToView(editor().view(0), {{SCI_SETSELECTIONSTART, 1000, 0}, {SCI_SETSELECTIONEND, 1000, 0}});
+    ExpectSentToView(editor().view(0), {{SCI_SETSELECTIONSTART, 1000, 0},
+                                        {SCI_SETSELECTIONEND, 1000, 0},
+                                        {SCI_ENSUREVISIBLE, 0, 0},
+                                        {SCI_SCROLLCARET, 0, 0}});
+}
+
+// The selection messages alone leave the view where it was, with the caret
+// out of sight.
+TEST_F(JumpPrimitivesTest, APositionFarFromTheViewIsScrolledIntoSight) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    int doc = Show(text);
+    const intptr_t line10 = SendMessageW(editor().view(0), SCI_POSITIONFROMLINE, 10, 0);
+    editor().setCaret(SendMessageW(editor().view(0), SCI_POSITIONFROMLINE, 2903, 0));
+    ASSERT_EQ(2866, editor().document(doc).firstVisibleLine);
+
+    GoToPosition(static_cast<int32_t>(line10) + 2);
+    EXPECT_EQ(line10 + 2, editor().document(doc).caret);
+    EXPECT_EQ(10, editor().document(doc).firstVisibleLine);
+
+    GoToPosition(static_cast<int32_t>(SendMessageW(editor().view(0), SCI_POSITIONFROMLINE, 2000, 0)));
+    EXPECT_EQ(2000 - dbl::kLinesOnScreen + 1, editor().document(doc).firstVisibleLine);
 }
 
 TEST_F(JumpPrimitivesTest, SelectLineSelectsTheLineWithItsLineEnd) {

@@ -49,7 +49,7 @@ class LineReaderTest : public BookmarkTest {
 protected:
     void SetUp() override {
         BookmarkTest::SetUp();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}};
+        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
     }
     int Show(const std::string& bytes) {
         int doc = editor().newUntitled(0);

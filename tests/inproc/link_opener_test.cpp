@@ -281,15 +281,66 @@ TEST_F(LinkOpenerTest, AnEmptyTargetClearsAnOlderPendingJump) {
     EXPECT_EQ(fwd_ + "/a.qsdoc", PendingJump.pendingFile);
 }
 
-TEST_F(LinkOpenerTest, TheDefaultListOpensNothingInTheEditor) {
-    UseConfiguration("");   // no key: ".py", which lacks its final dot
-    EXPECT_STREQ(".py", pluginConfig.openInEditorExtensions);
-    MakeFiles({"a.py"});
+TEST_F(LinkOpenerTest, TheDefaultListOpensTextAndPythonFilesInTheEditor) {
+    UseConfiguration("");   // no key
+    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
+    MakeFiles({"a.txt", "a.py", "a.qsnone"});
     ASSERT_GE(OpenNotes(), 0);
+    EXPECT_EQ(1, Open("a.txt", "budget"));
+    EXPECT_STREQ("budget", PendingJump.pendingTarget);
+    EXPECT_EQ(1, Open("a.py"));
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(2, Open("a.py"));
-    ExpectBoxes({{OpenFailedText(fwd_ + "/a.py", kNoAssociation), MB_OK}}, "default list");
+    EXPECT_EQ(2, Open("a.qsnone"));
+    ExpectBoxes({{OpenFailedText(fwd_ + "/a.qsnone", kNoAssociation), MB_OK}}, "default list");
+    ASSERT_EQ(2u, editor().doOpenRequests().size());
+    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/a.py"), editor().doOpenRequests()[1]);
+}
+
+// A history step names a file that was open in the editor when it was
+// recorded: it opens there whatever its extension, so that an unlisted
+// script is never run by the shell.
+TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
+    SetList(".py.");
+    MakeFiles({"run.bat", "notes.txt", "x.qsnone", "sub\\"});
+    ASSERT_GE(OpenNotes(), 0);
+    for (const char* name : {"run.bat", "x.qsnone", "notes.txt"}) {
+        editor().clearRecords();
+        EXPECT_EQ(1, OpenLinkTarget(editor().view(0), (dir_ + "\\" + name).c_str(), "##3", "",
+                                    OpenRule::InsideEditor))
+            << name;
+        ASSERT_EQ(1u, editor().doOpenRequests().size()) << name;
+        EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\" + name), editor().doOpenRequests()[0]) << name;
+        EXPECT_STREQ("##3", PendingJump.pendingTarget) << name;
+        EXPECT_EQ(fwd_ + "/" + name, PendingJump.pendingFile) << name;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << name;
+    }
+
+    // A file deleted since: the creation question, then the editor on Yes.
+    editor().clearRecords();
+    const std::string gone = dir_ + "\\gone.bat";
+    editor().queueAnswer(IDNO);
+    EXPECT_EQ(0, OpenLinkTarget(editor().view(0), gone.c_str(), "##4", "", OpenRule::InsideEditor));
+    ExpectBoxes({{AskCreateText(gone), MB_YESNO}}, "deleted, No");
     EXPECT_TRUE(editor().doOpenRequests().empty());
+    editor().clearRecords();
+    editor().queueAnswer(IDYES);
+    EXPECT_EQ(1, OpenLinkTarget(editor().view(0), gone.c_str(), "##4", "", OpenRule::InsideEditor));
+    ExpectBoxes({{AskCreateText(gone), MB_YESNO}}, "deleted, Yes");
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_STREQ("##4", PendingJump.pendingTarget);
+
+    // Its folder gone too; and an editor that refuses the file ends silently.
+    editor().clearRecords();
+    const std::string lost = dir_ + "\\lost\\a.bat";
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(0, OpenLinkTarget(editor().view(0), lost.c_str(), "##4", "", OpenRule::InsideEditor));
+    ExpectBoxes({{MissingText(lost), MB_OK}}, "folder missing");
+    editor().clearRecords();
+    ParkOld();
+    editor().setDoOpenFails(true);
+    EXPECT_EQ(0, OpenLinkTarget(editor().view(0), (dir_ + "\\run.bat").c_str(), "##4", "", OpenRule::InsideEditor));
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_STREQ("old", PendingJump.pendingTarget);
 }
 
 // Document text can make a path of about 1000 bytes. A path that does not fit
@@ -430,6 +481,13 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
 
     SetList(".txt.");
     EXPECT_EQ(2, Open("t.txt", "sec"));   // t.txt is missing: its shortcut goes to the shell
+    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+
+    // So does a history step into the deleted t.txt, whose twin is a shortcut.
+    DeleteFileW(log_.c_str());
+    EXPECT_EQ(2, OpenLinkTarget(editor().view(0), (dir_ + "\\t.txt").c_str(), "##5", "", OpenRule::InsideEditor));
     EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());

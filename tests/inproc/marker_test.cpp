@@ -76,10 +76,15 @@ protected:
     void Start(const std::string& ini = std::string()) {
         editor_.reset();
         UseConfiguration(ini);
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}};
+        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        openedFiles = OpenedFiles{};
         editor_.reset(new dbl::EditorDouble());
+        if (version_.major) editor_->setEditorVersion(version_.major, version_.minor, version_.patch);
         editor_->attach(LinkedPluginApi());
     }
+    struct Version {
+        int major = 0, minor = 0, patch = 0;
+    } version_;
     void TearDown() override {
         editor_.reset();
         DeleteFileW(InProcessIniPath().c_str());
@@ -92,17 +97,44 @@ protected:
         return doc;
     }
 
-    // Every line holds exactly the marker its text earns under the switches.
+    int OpenFixtureFile(const std::wstring& name, int inView = 0) {
+        return editor().openFile(FixtureFile(name), inView);
+    }
+    std::wstring FixtureFile(const std::wstring& name) {
+        if (folder_.empty()) folder_ = dbl::TempDir(L"marker-files");
+        std::wstring path = folder_ + L"\\" + name;
+        dbl::WriteFileBytes(path, Join(FixtureLines()));
+        return path;
+    }
+    std::wstring PlainFile(const std::wstring& name) {
+        if (folder_.empty()) folder_ = dbl::TempDir(L"marker-files");
+        std::wstring path = folder_ + L"\\" + name;
+        dbl::WriteFileBytes(path, "no links here\n");
+        return path;
+    }
+
+    // Every line holds exactly the marker its text earns under the switches,
+    // and, when the document is shown, that marker is drawn there.
     void ExpectMarks(int doc, bool fileOn, bool webOn, int doclinkMarker = 22, int urlMarker = 23) {
+        int shownIn = -1;
+        for (int v = 0; v < 2; ++v)
+            if (editor().documentIn(v) == doc) shownIn = v;
         std::vector<FixtureLine> lines = FixtureLines();
         for (size_t i = 0; i < lines.size(); ++i) {
             unsigned expected = 0;
             if (lines[i].earns == kFileMark && fileOn) expected = 1u << doclinkMarker;
             if (lines[i].earns == kWebMark && webOn) expected = 1u << urlMarker;
-            EXPECT_EQ(expected, MarkersOn(editor().document(doc), static_cast<intptr_t>(i)))
+            const intptr_t line = static_cast<intptr_t>(i);
+            EXPECT_EQ(expected, MarkersOn(editor().document(doc), line))
                 << "line " << i << ": " << lines[i].text.substr(0, 60);
+            if (shownIn >= 0) {
+                EXPECT_EQ(expected, editor().drawnMarkers(shownIn, line)) << "drawn, line " << i;
+            }
         }
     }
+    bool Unmarked(int doc) { return editor().document(doc).markers.empty(); }
+
+    std::wstring folder_;
 
     std::unique_ptr<dbl::EditorDouble> editor_;
 };
@@ -134,7 +166,7 @@ TEST_F(MarkerTest, MarksTheFixtureUnderEachPairOfStyles) {
         std::map<int, int> symbols;
         if (c.fileOn) symbols[22] = c.doclinkSymbol;
         if (c.webOn) symbols[23] = c.urlSymbol;
-        EXPECT_EQ(symbols, editor().document(doc).markerSymbols);
+        EXPECT_EQ(symbols, editor().viewSettings(0).markerSymbols);
         std::set<WPARAM> defined, cleared;
         if (c.fileOn) defined.insert(22), cleared.insert(22);
         if (c.webOn) defined.insert(23), cleared.insert(23);
@@ -192,10 +224,10 @@ TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
     int doc = OpenFixture();
     editor().runCommand(kCommandMarkLinkLines);
     dbl::WriteFileBytes(InProcessIniPath(), "[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=-1\n");
-    editor().document(doc).markerSymbols.clear();
+    editor().viewSettings(0).markerSymbols.clear();
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true);
-    EXPECT_EQ((std::map<int, int>{{22, 24}, {23, 26}}), editor().document(doc).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{22, 24}, {23, 26}}), editor().viewSettings(0).markerSymbols);
 }
 
 TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
@@ -206,7 +238,7 @@ TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true, 1, 2);
-    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}}), editor().document(doc).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}}), editor().viewSettings(0).markerSymbols);
     EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
@@ -250,13 +282,88 @@ TEST_F(MarkerTest, MarksTheCurrentViewOnlyAndNothingWithoutOne) {
 
 TEST_F(MarkerTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
     Start();
-    std::wstring dir = dbl::TempDir(L"marker-open");
-    std::wstring path = dir + L"\\links.txt";
-    dbl::WriteFileBytes(path, Join(FixtureLines()));
-    int doc = editor().openFile(path);
+    int doc = OpenFixtureFile(L"links.txt");
     ASSERT_GE(doc, 0);
     ExpectMarks(doc, true, true);
-    EXPECT_EQ(0, editor().document(doc).foldFlags);
+    EXPECT_EQ(0, editor().viewSettings(0).foldFlags);
+}
+
+// The editor reports the opening while the view still shows the document
+// shown before; the pass waits for the new one to be shown.
+TEST_F(MarkerTest, AFileOpenedAfterAnotherIsMarkedWhenShown) {
+    Start();
+    int plain = editor().openFile(PlainFile(L"A.txt"));
+    ASSERT_GE(plain, 0);
+    editor().document(plain).markers[0] = 1u << 9;   // someone else's mark
+    int doc = OpenFixtureFile(L"links.txt");
+    ASSERT_GE(doc, 0);
+    ExpectMarks(doc, true, true);
+    EXPECT_EQ((std::map<intptr_t, unsigned>{{0, 1u << 9}}), editor().document(plain).markers);
+    EXPECT_EQ(0, editor().viewSettings(0).foldFlags);
+    EXPECT_FALSE(IsOpenedFileKept(openedFiles, static_cast<uintptr_t>(editor().document(doc).id)));
+
+    // Shown again later: no second pass.
+    editor().activate(plain);
+    editor().clearRecords();
+    editor().activate(doc);
+    EXPECT_EQ(0u, editor().countSent(SCI_MARKERDELETEALL));
+    EXPECT_EQ(0u, editor().countSent(SCI_MARKERADD));
+}
+
+TEST_F(MarkerTest, FilesOpenedUnseenAreMarkedWhenFirstSwitchedTo) {
+    Start();
+    int first = editor().openFile(PlainFile(L"first.txt"));
+    std::vector<int> docs =
+        editor().restoreSession({FixtureFile(L"one.txt"), FixtureFile(L"two.txt"), FixtureFile(L"three.txt")}, 1);
+    ASSERT_EQ(3u, docs.size());
+    EXPECT_TRUE(Unmarked(first));
+    EXPECT_TRUE(Unmarked(docs[0]));
+    ExpectMarks(docs[1], true, true);
+    EXPECT_TRUE(Unmarked(docs[2]));
+
+    editor().activate(docs[2]);
+    ExpectMarks(docs[2], true, true);
+    EXPECT_TRUE(Unmarked(docs[0]));
+    editor().activate(docs[0]);
+    ExpectMarks(docs[0], true, true);
+    EXPECT_TRUE(openedFiles.ids.empty());
+    EXPECT_TRUE(Unmarked(first));
+}
+
+TEST_F(MarkerTest, AFileReplacingTheUntitledDocumentIsMarkedAtOnce) {
+    Start();
+    editor().newUntitled();
+    editor().clearRecords();
+    int doc = OpenFixtureFile(L"links.txt");
+    ExpectMarks(doc, true, true);
+    EXPECT_EQ(2u, editor().countSent(SCI_MARKERDELETEALL));   // one pass, on NPPN_FILEOPENED
+    EXPECT_TRUE(openedFiles.ids.empty());
+}
+
+TEST_F(MarkerTest, AFileClosedBeforeItWasShownIsForgotten) {
+    Start();
+    std::vector<int> docs = editor().restoreSession({FixtureFile(L"shown.txt"), FixtureFile(L"unseen.txt")}, 0);
+    const uintptr_t unseen = static_cast<uintptr_t>(editor().document(docs[1]).id);
+    ASSERT_TRUE(IsOpenedFileKept(openedFiles, unseen));
+    editor().closeDocument(docs[1]);
+    EXPECT_FALSE(IsOpenedFileKept(openedFiles, unseen));
+    EXPECT_TRUE(Unmarked(docs[1]));
+    ExpectMarks(docs[0], true, true);
+}
+
+TEST_F(MarkerTest, BeyondTheKeptCountTheOldestIsLeftToTheCommand) {
+    Start();
+    std::vector<int> docs = editor().restoreSession({FixtureFile(L"shown.txt"), FixtureFile(L"oldest.txt")}, 0);
+    const uintptr_t oldest = static_cast<uintptr_t>(editor().document(docs[1]).id);
+    ASSERT_TRUE(IsOpenedFileKept(openedFiles, oldest));
+    // As many openings again, none of them shown.
+    for (uintptr_t id = 1; id <= kOpenedFilesCapacity; ++id) MarkOpenedFileWhenShown(1000000 + id);
+    EXPECT_EQ(kOpenedFilesCapacity, openedFiles.ids.size());
+    EXPECT_FALSE(IsOpenedFileKept(openedFiles, oldest));
+    editor().activate(docs[1]);
+    EXPECT_TRUE(Unmarked(docs[1]));
+    editor().runCommand(kCommandMarkLinkLines);
+    ExpectMarks(docs[1], true, true);
 }
 
 TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
@@ -277,11 +384,11 @@ TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
         editor().setCurrentView(1);
         editor().clearRecords();
         editor().notify(editor().mainWindow(), NPPN_FILEOPENED);
-        EXPECT_EQ(c.foldFlags, editor().document(doc).foldFlags);
+        EXPECT_EQ(c.foldFlags, editor().viewSettings(1).foldFlags);
         EXPECT_EQ(c.foldMessages, editor().countSent(SCI_SETFOLDFLAGS));
         ExpectMarks(doc, true, true);   // the fold setting leaves the markers alone
     }
-    EXPECT_EQ(24, editor().document(editor().currentDocument()).markerSymbols[22]);
+    EXPECT_EQ(24, editor().viewSettings(1).markerSymbols[22]);
 }
 
 TEST_F(MarkerTest, FoldLinesNeedAView) {
@@ -291,4 +398,93 @@ TEST_F(MarkerTest, FoldLinesNeedAView) {
     editor().clearRecords();
     HideFoldLines();
     EXPECT_EQ(0u, editor().countSent(SCI_SETFOLDFLAGS));
+}
+
+// Where the markers are drawn: the editor's own markers and margins by
+// version, the plugin's markers added to the symbol margin of both views.
+TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
+    struct Case {
+        const char* name;
+        int major, minor, patch;     // 0: the answer 0
+        bool allocationAccepted;
+        int doclink, url;            // -1: no marking at all
+        unsigned symbolMask;         // margin 1 of both views afterwards
+    } cases[] = {
+        {"0, given", 0, 0, 0, true, 1, 2, 0x1C00000u | 0x6u},
+        {"0, refused", 0, 0, 0, false, 22, 23, 0x1C00000u},
+        {"8.3, given", 8, 3, 0, true, 1, 2, 0x1C00000u | 0x6u},
+        {"8.3, refused", 8, 3, 0, false, 22, 23, 0x1C00000u},
+        {"8.4.5, refused", 8, 4, 5, false, 22, 23, 0x1C00000u},
+        {"8.4.6, given", 8, 4, 6, true, 1, 2, 0x1C0000u | 0x6u},
+        {"8.4.6, refused", 8, 4, 6, false, -1, -1, 0x1C0000u},
+        {"8.6.2, given", 8, 6, 2, true, 1, 2, 0x1C0000u | 0x6u},
+        {"8.6.2, refused", 8, 6, 2, false, -1, -1, 0x1C0000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        version_ = {c.major, c.minor, c.patch};
+        Start();
+        editor().setAllocateMarkerAnswer(c.allocationAccepted, 1);
+        int other = OpenFixture(1);
+        int doc = OpenFixture(0);
+        editor().setCurrentView(0);
+        editor().clearRecords();
+        editor().runCommand(kCommandMarkLinkLines);
+        EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+        for (int v = 0; v < 2; ++v) EXPECT_EQ(c.symbolMask, editor().viewSettings(v).marginMask[1]) << v;
+        EXPECT_TRUE(Unmarked(other));
+        if (c.doclink < 0) {
+            EXPECT_TRUE(Unmarked(doc));
+            EXPECT_TRUE(editor().sentToViews().empty());
+            for (int v = 0; v < 2; ++v) EXPECT_TRUE(editor().viewSettings(v).markerSymbols.empty());
+            continue;
+        }
+        ExpectMarks(doc, true, true, c.doclink, c.url);
+        // Both views define the markers; the other view draws them once
+        // its document is marked too.
+        const std::map<int, int> symbols = {{c.doclink, 0}, {c.url, 4}};
+        for (int v = 0; v < 2; ++v) EXPECT_EQ(symbols, editor().viewSettings(v).markerSymbols) << v;
+        EXPECT_EQ((std::set<WPARAM>{static_cast<WPARAM>(c.doclink), static_cast<WPARAM>(c.url)}),
+                  WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+        EXPECT_EQ(2u, editor().countSent(SCI_MARKERDELETEALL));   // the marked view only
+        editor().setCurrentView(1);
+        editor().runCommand(kCommandMarkLinkLines);
+        ExpectMarks(other, true, true, c.doclink, c.url);
+        ExpectMarks(doc, true, true, c.doclink, c.url);
+    }
+}
+
+TEST_F(MarkerTest, OnlyTheDefinedMarkersJoinTheMarginAndNoBitIsRemoved) {
+    version_ = {8, 6, 2};
+    Start("[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=4\n");
+    editor().setAllocateMarkerAnswer(true, 3);
+    const unsigned anotherPlugins = 1u << 7;
+    for (int v = 0; v < 2; ++v) editor().viewSettings(v).marginMask[1] |= anotherPlugins;
+    int doc = OpenFixture();
+    editor().runCommand(kCommandMarkLinkLines);
+    for (int v = 0; v < 2; ++v) {
+        EXPECT_EQ(0x1C0000u | anotherPlugins | (1u << 4), editor().viewSettings(v).marginMask[1]) << v;
+        EXPECT_EQ((std::map<int, int>{{4, 4}}), editor().viewSettings(v).markerSymbols) << v;
+    }
+    ExpectMarks(doc, false, true, 3, 4);
+    // A mask that has the bits already is not written again.
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    EXPECT_EQ(2u, editor().countSent(SCI_GETMARGINMASKN));
+    EXPECT_EQ(0u, editor().countSent(SCI_SETMARGINMASKN));
+}
+
+TEST_F(MarkerTest, ARefusedAllocationInACurrentEditorTouchesNoMarker) {
+    // Markers 22 and 23 are Scintilla's change history there: defining,
+    // clearing or adding them would redraw the editor's history.
+    version_ = {8, 6, 2};
+    Start();
+    int doc = OpenFixtureFile(L"links.txt");
+    EXPECT_TRUE(Unmarked(doc));
+    editor().document(doc).markers[0] = 1u << 22;   // the editor's own change mark
+    editor().runCommand(kCommandMarkLinkLines);
+    for (UINT message : {SCI_MARKERDEFINE, SCI_MARKERDELETEALL, SCI_MARKERADD, SCI_MARKERDELETE, SCI_SETMARGINMASKN})
+        EXPECT_EQ(0u, editor().countSent(message)) << message;
+    EXPECT_EQ((std::map<intptr_t, unsigned>{{0, 1u << 22}}), editor().document(doc).markers);
+    EXPECT_EQ(0, editor().viewSettings(0).foldFlags);   // fold lines are hidden all the same
 }

@@ -191,13 +191,14 @@ TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
 }
 
 TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
-    Open(L"three.txt", kThreeBookmarks);
+    int doc = Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
+    editor().setText(doc, "&<other>\n");
     Click(IDC_MARKLIST_AUTOREFRESH);
     EXPECT_TRUE(pluginConfig.autoRefreshMarkView);
     EXPECT_EQ("1", IniValue("auto_refresh_mark_view"));
-    EXPECT_TRUE(ListLines().empty());
-    EXPECT_EQ(0u, BookmarkIndex.Count());
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    EXPECT_EQ(3u, BookmarkIndex.Count());
     Click(IDC_MARKLIST_AUTOREFRESH);
     EXPECT_FALSE(pluginConfig.autoRefreshMarkView);
     EXPECT_EQ("0", IniValue("auto_refresh_mark_view"));
@@ -237,16 +238,41 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
 }
 
-TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsLeavesItEmpty) {
-    Open(L"three.txt", kThreeBookmarks);
+TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsTouchesNoWindow) {
+    int doc = Open(L"three.txt", kThreeBookmarks);
     RebuildBookmarkIndex();
     bookmarkWindow.AddListLine("x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
-    ShowBookmarkWindow();
-    EXPECT_TRUE(ListLines().empty());
-    RebuildBookmarkIndex();
-    EXPECT_EQ(3u, ListLines().size());
+    EXPECT_FALSE(bookmarkWindow.IsCreated());
+    EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+}
+
+// The panel opens filled: the command rebuilds the index of the current
+// document each time it shows the panel, automatic refresh on or off.
+TEST_F(MarklistTest, ThePanelOpensFilled) {
+    for (bool autoRefresh : {false, true}) {
+        SCOPED_TRACE(autoRefresh);
+        ResetBookmarkState();
+        pluginConfig.autoRefreshMarkView = autoRefresh;
+        int doc = Open(L"three.txt", kThreeBookmarks);
+        editor().runCommand(6);
+        EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+        editor().setText(doc, "&<one>\n&<two>\n");
+        editor().runCommand(6);
+        EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), ListLines());
+        editor().setText(doc, kThreeBookmarks);
+    }
+}
+
+TEST_F(MarklistTest, ThePanelShownWithoutAViewKeepsItsList) {
+    Open(L"three.txt", kThreeBookmarks);
+    editor().runCommand(6);
+    ASSERT_EQ(3u, ListLines().size());
+    editor().setCurrentView(-1);
+    editor().runCommand(6);
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    EXPECT_EQ(2u, editor().shownDialogs().size());
 }
 
 TEST_F(MarklistTest, ALookupThatFillsTheIndexDoesNotRefillTheWindow) {
@@ -295,6 +321,74 @@ TEST_F(MarklistTest, LayoutAfterASize) {
         EXPECT_EQ(c.height, r.bottom - r.top) << c.id;
     }
     EXPECT_FALSE(IsWindowVisible(Control(IDC_MARKLIST_BUTTON2)));
+}
+
+namespace {
+
+// Sizes the dialog so that its client area is width x height.
+void SizeClient(int width, int height) {
+    HWND dialog = bookmarkWindow.Self();
+    RECT frame = {0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// What a check box needs: its text in the dialog's font, the check mark and 4 pixels.
+int NeededWidth(int id) {
+    HWND control = Control(id);
+    std::wstring text = WindowText(control);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bookmarkWindow.Self(), WM_GETFONT, 0, 0)));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 4;
+}
+
+}  // namespace
+
+TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
+    ShowBookmarkWindow();
+    struct Case { int width, height; bool oneRow; } cases[] = {
+        {200, 400, false}, {240, 400, false}, {300, 400, true}, {400, 400, true}, {200, 90, false},
+    };
+    const int visible[] = {IDC_MARKLIST_REFRESH, IDC_MARKLIST_LIST, IDC_MARKLIST_CAPTION, IDC_MARKLIST_AUTOREFRESH,
+                           IDC_MARKLIST_AUTOSORT};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SizeClient(c.width, c.height);
+        RECT client = {};
+        GetClientRect(bookmarkWindow.Self(), &client);
+        ASSERT_EQ(c.width, client.right);
+        ASSERT_EQ(c.height, client.bottom);
+        for (size_t i = 0; i < sizeof visible / sizeof visible[0]; ++i) {
+            RECT a = ControlRect(visible[i]);
+            EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= c.width && a.bottom <= c.height) << visible[i];
+            for (size_t k = i + 1; k < sizeof visible / sizeof visible[0]; ++k) {
+                RECT b = ControlRect(visible[k]), both = {};
+                EXPECT_FALSE(IntersectRect(&both, &a, &b)) << visible[i] << " and " << visible[k];
+            }
+        }
+        for (int id : {IDC_MARKLIST_AUTOREFRESH, IDC_MARKLIST_AUTOSORT}) {
+            RECT box = ControlRect(id);
+            EXPECT_GE(box.right - box.left, NeededWidth(id)) << id;
+            EXPECT_EQ(14, box.bottom - box.top) << id;
+        }
+        RECT refresh = ControlRect(IDC_MARKLIST_AUTOREFRESH), sort = ControlRect(IDC_MARKLIST_AUTOSORT),
+             button = ControlRect(IDC_MARKLIST_REFRESH), list = ControlRect(IDC_MARKLIST_LIST);
+        EXPECT_EQ(c.oneRow, refresh.top == sort.top);
+        if (!c.oneRow) {
+            // Below the button, one row each, the list shortened to match.
+            EXPECT_EQ(2, refresh.left);
+            EXPECT_EQ(button.bottom + 1, refresh.top);
+            EXPECT_EQ(refresh.top + 18, sort.top);
+            EXPECT_EQ(c.height - 5, sort.bottom);
+            EXPECT_EQ(button.top - 3, list.bottom);
+        }
+    }
 }
 
 // The template as the resource script builds it.

@@ -1,5 +1,7 @@
 #include "tests/inproc/plugin_fixture.h"
 
+#include "services/link_markers.h"
+
 #include <windows.h>
 
 namespace {
@@ -33,6 +35,8 @@ void UseConfiguration(const std::string& text) {
 
 void PluginTest::SetUp() {
     UseConfiguration("");
+    // Buffer ids start again with each double.
+    openedFiles = OpenedFiles{};
     editor_ = new dbl::EditorDouble();
     editor_->attach(LinkedPluginApi());
 }

@@ -107,7 +107,7 @@ class ReaderDifferentialTest : public BookmarkTest {
 protected:
     void SetUp() override {
         BookmarkTest::SetUp();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}};
+        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
         doc_ = editor().newUntitled(0);
         editor().setCurrentView(0);
     }

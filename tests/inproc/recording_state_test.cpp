@@ -108,7 +108,7 @@ TEST_F(RecordingStateTest, APathTooLongForItsFieldReadsAsEmpty) {
     EXPECT_EQ("", CurrentFilePath());
 }
 
-TEST_F(RecordingStateTest, ModificationSetsTheThreeFlagsAndMaybeTheLastPosition) {
+TEST_F(RecordingStateTest, ATextChangeSetsTheThreeFlagsAndMaybeTheLastPosition) {
     const struct {
         intptr_t position;
         const char* text;
@@ -117,16 +117,39 @@ TEST_F(RecordingStateTest, ModificationSetsTheThreeFlagsAndMaybeTheLastPosition)
         {12, "x", 12},
         {1, "", 1},
         {0, "x", 99},         // position 0 leaves it alone
-        {12, nullptr, 99},    // no text (smart highlighting) leaves it alone
+        {12, nullptr, 99},    // no text leaves it alone
         {-5, "x", 99},
     };
     for (const auto& c : cases) {
         recordingState = RecordingState{};
         recordingState.lastCaretPosition = 99;
-        editor().notify(editor().view(1), SCN_MODIFIED, c.position, c.text, 0x4010);
+        editor().notify(editor().view(1), SCN_MODIFIED, c.position, c.text, SC_MOD_INSERTTEXT | SC_PERFORMED_USER);
         std::string label = std::to_string(c.position) + (c.text ? " text" : " null");
         ExpectFlags({true, true, true}, label);
         EXPECT_EQ(c.lastCaretPosition, recordingState.lastCaretPosition) << label;
+    }
+}
+
+// Only an insertion or a deletion of text is an edit, however it was made;
+// indicators (smart highlighting, the plugin's own link clearing), styles,
+// folds and markers leave the recording state alone.
+TEST_F(RecordingStateTest, OnlyInsertionsAndDeletionsCountAsModifications) {
+    const struct {
+        int type;
+        bool edit;
+    } cases[] = {
+        {0x1, true},  {0x2, true},  {0x11, true},  {0x12, true},  {0x21, true},   {0x22, true},
+        {0x41, true}, {0x42, true}, {0x4010, false}, {0x4000, false}, {0x4020, false}, {0x14, false},
+        {0x18, false}, {0x200, false}, {0x410, false}, {0x810, false}, {0x0, false},
+    };
+    for (const auto& c : cases) {
+        recordingState = RecordingState{};
+        recordingState.lastCaretPosition = 99;
+        editor().notify(editor().view(0), SCN_MODIFIED, 12, c.edit ? "x" : nullptr, c.type);
+        editor().notify(editor().view(0), SCN_MODIFIED, 14, "y", c.type);
+        std::string label = "type " + std::to_string(c.type);
+        ExpectFlags({c.edit, c.edit, c.edit}, label);
+        EXPECT_EQ(c.edit ? 14 : 99, recordingState.lastCaretPosition) << label;
     }
 }
 

@@ -84,20 +84,46 @@ TEST(LinkMarkerAllocationTest, AcceptedPairsInsideTheViewsRangeAreKept) {
     struct Case {
         bool accepted;
         int first;
+        bool classicFree;   // an editor before 8.4.6
         int doclink, url;
     } cases[] = {
-        {true, 1, 1, 2},     // a current editor with no other plugin
-        {true, 13, 13, 14},  // the last pair of its pool
-        {true, 30, 30, 31},
-        {true, 31, 22, 23},  // the second number would not exist
-        {true, 0, 22, 23},   // nothing given
-        {true, -5, 22, 23},
-        {false, 0, 22, 23},  // older editors, or a pool used up by other plugins
-        {false, 3, 22, 23},
+        {true, 1, true, 1, 2},     // an editor with no other plugin
+        {true, 1, false, 1, 2},
+        {true, 13, false, 13, 14}, // the last pair of its pool
+        {true, 30, true, 30, 31},
+        {true, 31, true, 22, 23},  // the second number would not exist
+        {true, 31, false, -1, -1},
+        {true, 0, true, 22, 23},   // nothing given
+        {true, 0, false, -1, -1},
+        {true, -5, true, 22, 23},
+        {false, 0, true, 22, 23},  // a pool used up by other plugins, in an older editor
+        {false, 3, true, 22, 23},
+        {false, 0, false, -1, -1}, // from 8.4.6, 22 and 23 are the change history's
+        {false, 3, false, -1, -1},
     };
     for (const Case& c : cases) {
-        LinkMarkerPair pair = LinkMarkersFromAllocation(c.accepted, c.first);
-        EXPECT_EQ(c.doclink, pair.doclink) << c.accepted << "," << c.first;
-        EXPECT_EQ(c.url, pair.url) << c.accepted << "," << c.first;
+        LinkMarkerPair pair = LinkMarkersFromAllocation(c.accepted, c.first, c.classicFree);
+        EXPECT_EQ(c.doclink, pair.doclink) << c.accepted << "," << c.first << "," << c.classicFree;
+        EXPECT_EQ(c.url, pair.url) << c.accepted << "," << c.first << "," << c.classicFree;
+        EXPECT_EQ(c.doclink >= 0, HasLinkMarkers(pair));
+    }
+}
+
+TEST(LinkMarkerAllocationTest, DefinedBitsAreThoseOfTheMarkingsThatAreOn) {
+    struct Case {
+        int32_t doclinkStyle, urlStyle;
+        LinkMarkerPair markers;
+        unsigned bits;
+    } cases[] = {
+        {0, 4, {1, 2}, 0x6u},
+        {32, 4, {1, 2}, 0x4u},
+        {0, -1, {1, 2}, 0x2u},
+        {-1, 32, {1, 2}, 0u},
+        {0, 4, {30, 31}, 0xC0000000u},
+        {0, 4, {-1, -1}, 0u},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.bits, DefinedMarkerBits(PlanLinkMarks(c.doclinkStyle, c.urlStyle, c.markers)))
+            << c.doclinkStyle << "," << c.urlStyle << "," << c.markers.doclink;
     }
 }

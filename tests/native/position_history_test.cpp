@@ -126,6 +126,92 @@ TEST_F(PositionHistoryTest, OfferingTheLastPairAgainAfterAStepKeepsTheWalk) {
     EXPECT_EQ("C:\\a.txt##10", Back());
 }
 
+// --- stepping over the entries that name where the caret is
+
+struct CaretAt {
+    std::string file;
+    int32_t position;
+    bool operator()(const char* f, int32_t p) const { return file == f && position == p; }
+};
+
+TEST_F(PositionHistoryTest, AStepGoesOnOverTheEntryWhereTheCaretIs) {
+    history.RecordPosition("C:\\a.txt", 12);
+    history.RecordPosition("C:\\a.txt", 40);
+    history.RecordPosition("C:\\b.txt", 25);
+
+    EXPECT_EQ("C:\\a.txt##40", Landed(history.StepBackward(kView, CaretAt{"C:\\b.txt", 25})));
+    EXPECT_EQ(2, history.cursor());
+    EXPECT_EQ("C:\\a.txt##12", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 40})));
+    EXPECT_EQ(3, history.cursor());
+    EXPECT_EQ("none", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 12})));
+
+    EXPECT_EQ("C:\\a.txt##40", Landed(history.StepForward(kView, CaretAt{"C:\\a.txt", 12})));
+    EXPECT_EQ(1, history.cursor());
+    EXPECT_EQ("C:\\b.txt##25", Landed(history.StepForward(kView, CaretAt{"C:\\a.txt", 40})));
+    EXPECT_EQ(0, history.cursor());
+    EXPECT_EQ("none", Landed(history.StepForward(kView, CaretAt{"C:\\b.txt", 25})));
+
+    // One line for each entry landed on.
+    EXPECT_EQ((std::vector<std::string>{
+                  "RecordPosition: filename=C:\\a.txt,pos=12\n",
+                  "RecordPosition: filename=C:\\a.txt,pos=40\n",
+                  "RecordPosition: filename=C:\\b.txt,pos=25\n",
+                  "StepBackward: file=C:\\a.txt,pos=40\n",
+                  "StepBackward: file=C:\\a.txt,pos=12\n",
+                  "StepForward: file=C:\\a.txt,pos=40\n",
+                  "StepForward: file=C:\\b.txt,pos=25\n",
+              }),
+              traceLines);
+}
+
+// Repeated entries: the step passes every one that names the caret's place.
+TEST_F(PositionHistoryTest, AStepGoesOnOverEveryEntryWhereTheCaretIs) {
+    for (int32_t position : {7, 9, 5, 9, 5, 9}) history.RecordPosition("C:\\a.txt", position);
+    auto at = [](int32_t x, int32_t y) {
+        return [x, y](const char* f, int32_t p) { return std::string(f) == "C:\\a.txt" && (p == x || p == y); };
+    };
+
+    EXPECT_EQ("C:\\a.txt##7", Landed(history.StepBackward(kView, at(9, 5))));
+    EXPECT_EQ(6, history.cursor());
+    EXPECT_EQ("C:\\a.txt##5", Landed(history.StepForward(kView, at(7, 9))));
+    EXPECT_EQ(3, history.cursor());
+}
+
+TEST_F(PositionHistoryTest, WhenEveryEntryLeftNamesTheCaretPlaceAStepChangesNothing) {
+    history.RecordPosition("C:\\a.txt", 9);
+    history.RecordPosition("C:\\a.txt", 5);
+    history.RecordPosition("C:\\a.txt", 9);
+    traceLines.clear();
+    auto everywhere = [](const char*, int32_t) { return true; };
+    auto atFiveOrNine = [](const char*, int32_t p) { return p == 5 || p == 9; };
+
+    EXPECT_EQ("none", Landed(history.StepBackward(kView, everywhere)));
+    EXPECT_EQ(0, history.cursor());
+    EXPECT_EQ("C:\\a.txt##5", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 9})));
+    EXPECT_EQ(2, history.cursor());
+    EXPECT_EQ("C:\\a.txt##9", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 5})));
+    EXPECT_EQ(3, history.cursor());
+    EXPECT_EQ("none", Landed(history.StepForward(kView, atFiveOrNine)));
+    EXPECT_EQ(3, history.cursor());
+    EXPECT_EQ((std::vector<std::string>{"StepBackward: file=C:\\a.txt,pos=5\n", "StepBackward: file=C:\\a.txt,pos=9\n"}),
+              traceLines);
+}
+
+// The comparison is the test's own: the history hands it the entry as recorded.
+TEST_F(PositionHistoryTest, TheCaretPlaceTestSeesTheEntryAsRecorded) {
+    const std::string gbkPath = "C:\\\xB1\xCA\\a.txt";
+    history.RecordPosition(gbkPath.c_str(), 3);
+    history.RecordPosition("C:\\b.txt", 4);
+    std::vector<std::string> asked;
+    auto never = [&](const char* f, int32_t p) {
+        asked.push_back(std::string(f) + "#" + std::to_string(p));
+        return false;
+    };
+    history.StepBackward(kView, never);
+    history.StepBackward(kView, never);
+    EXPECT_EQ((std::vector<std::string>{"C:\\b.txt#4", gbkPath + "#3"}), asked);
+}
+
 TEST_F(PositionHistoryTest, KeepsTheNewestHundredEntries) {
     for (int32_t position = 1; position <= 101; ++position) history.RecordPosition("C:\\a.txt", position);
 

@@ -106,6 +106,38 @@ TEST_F(BookmarkProductTest, ThePanelListsTheBookmarksOfTheCurrentDocument) {
     EXPECT_EQ((std::pair<intptr_t, intptr_t>(18, 39)), Selection(plan));
 }
 
+// Opened on a document with bookmarks, the panel lists them at once, also
+// without automatic refresh; at the width the editor first docks it, every
+// control is inside it and none covers another.
+TEST_F(BookmarkProductTest, ThePanelOpensFilledAndFitsItsFirstWidth) {
+    Load("[cfg]\r\nauto_refresh_mark_view=0\r\n");
+    ASSERT_GE(editor_.openFile(work_ + L"\\docs\\plan.txt"), 0);
+    editor_.runCommand(6);
+    ASSERT_EQ(1u, editor_.dockingRegistrations().size());
+    HWND dialog = editor_.dockingRegistrations()[0].data.hClient;
+    EXPECT_EQ((std::vector<std::wstring>{L"budget"}), ListLines(dialog));
+
+    RECT frame = {0, 0, 200, 400};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int visible[] = {1002, 1003, 1006, 1007, 1008};
+    std::vector<RECT> rects;
+    for (int id : visible) {
+        RECT rect = {};
+        GetWindowRect(GetDlgItem(dialog, id), &rect);
+        MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= 200 && rect.bottom <= 400) << id;
+        rects.push_back(rect);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t k = i + 1; k < rects.size(); ++k) {
+            RECT both = {};
+            EXPECT_FALSE(IntersectRect(&both, &rects[i], &rects[k])) << visible[i] << " and " << visible[k];
+        }
+}
+
 TEST(BookmarkPanelPlaceTest, APluginInADeepFolderStillNamesItsModule) {
     // The panel's module name identifies the plugin to the docking manager,
     // whatever the length of the folder it is installed in.

@@ -1,4 +1,4 @@
-// The caret position history through the built DLL: caret moves in two saved
+// The caret position history through the built DLL: caret moves in saved
 // files, then the two history commands walk back and forward with the real
 // pending-jump timer, and the diagnostic lines reach the debugger channel.
 #include "tests/host/editor_double.h"
@@ -24,11 +24,19 @@ std::string Lines(int count) {
     return text;
 }
 
+// Lines with one word, "hello", at 33 to 38 of the first line.
+std::string OneWordLines() {
+    std::string line = std::string(32, '-') + " hello " + std::string(60, '-') + "\r\n";
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += line;
+    return text;
+}
+
 class HistoryProductTest : public TextFilesProductTest {
 protected:
-    int OpenSaved(const std::wstring& name) {
+    int OpenSaved(const std::wstring& name, const std::string& text = Lines(20)) {
         std::wstring path = work_ + L"\\" + name;
-        dbl::WriteFileBytes(path, Lines(20));
+        dbl::WriteFileBytes(path, text);
         int doc = editor_.openFile(path);
         EXPECT_GE(doc, 0);
         return doc;
@@ -43,8 +51,42 @@ protected:
                                       kLandingTimeoutMs));
     }
 
+    // A command that has nothing to step to: it opens nothing, writes no line
+    // and starts no jump.
+    void StepToNothing(int command) {
+        size_t opened = editor_.doOpenRequests().size(), lines = HistoryLines().size();
+        editor_.runCommand(command);
+        EXPECT_EQ(opened, editor_.doOpenRequests().size());
+        EXPECT_EQ(lines, HistoryLines().size());
+        EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
+    }
+
+    // Presses the commands in turn; each lands on its place ("document:position")
+    // or, with an empty place, steps to nothing and leaves the caret where it is.
+    struct Press {
+        int command;
+        std::string lands;
+    };
+    void Walk(const std::vector<Press>& presses) {
+        for (size_t i = 0; i < presses.size(); ++i) {
+            const std::string before = Place();
+            if (presses[i].lands.empty()) {
+                StepToNothing(presses[i].command);
+                EXPECT_EQ(before, Place()) << "press " << i;
+            } else {
+                StepAndLand(presses[i].command);
+                EXPECT_EQ(presses[i].lands, Place()) << "press " << i;
+            }
+        }
+    }
+
     std::wstring PathOf(int doc) { return editor_.document(doc).path; }
+    std::string AnsiPathOf(int doc) { return dbl::WideToAnsi(PathOf(doc)); }
     intptr_t Caret() { return editor_.document(editor_.currentDocument()).caret; }
+
+    // Where the caret stands: "document:position".
+    std::string Place() { return std::to_string(editor_.currentDocument()) + ":" + std::to_string(Caret()); }
+    std::string Place(int doc, intptr_t position) { return std::to_string(doc) + ":" + std::to_string(position); }
 
     std::vector<std::string> HistoryLines() {
         std::vector<std::string> lines;
@@ -52,40 +94,35 @@ protected:
             if (line.rfind("RecordPosition:", 0) == 0 || line.rfind("Step", 0) == 0) lines.push_back(line);
         return lines;
     }
+    std::string Recorded(int doc, int position) {
+        return "RecordPosition: filename=" + AnsiPathOf(doc) + ",pos=" + std::to_string(position) + "\n";
+    }
+    std::string Back(int doc, int position) {
+        return "StepBackward: file=" + AnsiPathOf(doc) + ",pos=" + std::to_string(position) + "\n";
+    }
+    std::string Forward(int doc, int position) {
+        return "StepForward: file=" + AnsiPathOf(doc) + ",pos=" + std::to_string(position) + "\n";
+    }
 };
 
 }  // namespace
 
-TEST_F(HistoryProductTest, WalksBackIntoTheFirstFileAndForwardAgain) {
-    int one = OpenSaved(L"one.txt");
+// Measured in the editor with moves A:12, A:40, B:25: each direction's first
+// press landed where the caret already stood.
+TEST_F(HistoryProductTest, EveryPressMovesTheCaret) {
+    int a = OpenSaved(L"a.txt");
     editor_.setCaret(12);
-    int two = OpenSaved(L"two.txt");
-    editor_.setCaret(34);
-    editor_.clearRecords();
+    editor_.setCaret(40);
+    int b = OpenSaved(L"b.txt");
+    editor_.setCaret(25);
 
-    StepAndLand(kStepBack);   // the newest entry is where the caret stands
-    EXPECT_EQ(two, editor_.currentDocument());
-    EXPECT_EQ(34, Caret());
+    Walk({{kStepBack, Place(a, 40)}, {kStepBack, Place(a, 12)}, {kStepBack, ""},
+          {kStepForward, Place(a, 40)}, {kStepForward, Place(b, 25)}, {kStepForward, ""}});
 
-    StepAndLand(kStepBack);
-    EXPECT_EQ(one, editor_.currentDocument());
-    EXPECT_EQ(12, Caret());
-    ASSERT_EQ(2u, editor_.doOpenRequests().size());
-    EXPECT_EQ(PathOf(two), editor_.doOpenRequests()[0]);
-    EXPECT_EQ(PathOf(one), editor_.doOpenRequests()[1]);
-
-    StepAndLand(kStepForward);   // the cursor sits between entries: file 1's entry once more
-    EXPECT_EQ(one, editor_.currentDocument());
-    EXPECT_EQ(12, Caret());
-
-    StepAndLand(kStepForward);
-    EXPECT_EQ(two, editor_.currentDocument());
-    EXPECT_EQ(34, Caret());
-
-    // Nothing newer is left: a further step forward opens nothing.
-    editor_.runCommand(kStepForward);
-    EXPECT_EQ(4u, editor_.doOpenRequests().size());
-    EXPECT_TRUE(editor_.messageBoxes().empty());
+    // A line for each entry landed on, none for those stepped over.
+    EXPECT_EQ((std::vector<std::string>{Recorded(a, 12), Recorded(a, 40), Recorded(b, 25), Back(a, 40), Back(a, 12),
+                                        Forward(a, 40), Forward(b, 25)}),
+              HistoryLines());
 
     // Every landing was put down in the current view by the timer.
     for (const dbl::SentMessage& sent : editor_.sentToViews()) {
@@ -95,31 +132,88 @@ TEST_F(HistoryProductTest, WalksBackIntoTheFirstFileAndForwardAgain) {
     }
 }
 
-TEST_F(HistoryProductTest, WritesItsDiagnosticLinesToTheDebuggerChannel) {
-    int one = OpenSaved(L"one.txt");
-    editor_.setCaret(12);
-    int two = OpenSaved(L"two.txt");
-    editor_.setCaret(34);
-    StepAndLand(kStepBack);
-    StepAndLand(kStepBack);
-    StepAndLand(kStepForward);
-    StepAndLand(kStepForward);
+TEST_F(HistoryProductTest, AMoveAfterAStepBackDiscardsTheEntriesSteppedOver) {
+    int a = OpenSaved(L"a.txt");
+    editor_.setCaret(10);
+    editor_.setCaret(20);
+    editor_.setCaret(30);
 
-    const std::string first = dbl::WideToAnsi(PathOf(one)), second = dbl::WideToAnsi(PathOf(two));
-    EXPECT_EQ((std::vector<std::string>{
-                  "RecordPosition: filename=" + first + ",pos=12\n",
-                  "RecordPosition: filename=" + second + ",pos=34\n",
-                  "StepBackward: file=" + second + ",pos=34\n",
-                  "StepBackward: file=" + first + ",pos=12\n",
-                  "StepForward: file=" + first + ",pos=12\n",
-                  "StepForward: file=" + second + ",pos=34\n",
-              }),
+    Walk({{kStepBack, Place(a, 20)}});
+    editor_.setCaret(40);   // the history is now 10, 40
+    Walk({{kStepBack, Place(a, 10)}, {kStepBack, ""}, {kStepForward, Place(a, 40)}, {kStepForward, ""}});
+
+    EXPECT_EQ((std::vector<std::string>{Recorded(a, 10), Recorded(a, 20), Recorded(a, 30), Back(a, 20),
+                                        Recorded(a, 40), Back(a, 10), Forward(a, 40)}),
               HistoryLines());
+}
+
+// The second press comes before the timer applied the first one's position:
+// the caret is then where the pending jump will put it, and the walk is the
+// same as with slow presses.
+TEST_F(HistoryProductTest, TwoQuickPressesOverRepeatedEntriesWalkAsTwoSlowOnes) {
+    int a = OpenSaved(L"a.txt");
+    for (int position : {10, 20, 10, 20}) editor_.setCaret(position);
+
+    size_t landings = editor_.countSent(SCI_SETSELECTIONEND);
+    editor_.runCommand(kStepBack);
+    editor_.runCommand(kStepBack);   // no message was dispatched in between: the timer has not run
+    ASSERT_TRUE(editor_.pumpUntil([&] { return editor_.countSent(SCI_SETSELECTIONEND) > landings; },
+                                  kLandingTimeoutMs));
+    EXPECT_EQ(Place(a, 20), Place());
+    Walk({{kStepBack, Place(a, 10)}, {kStepBack, ""}});
+
+    EXPECT_EQ((std::vector<std::string>{Recorded(a, 10), Recorded(a, 20), Recorded(a, 10), Recorded(a, 20),
+                                        Back(a, 10), Back(a, 20), Back(a, 10)}),
+              HistoryLines());
+}
+
+// Measured: smart highlighting's indicator change after the double-click
+// counted as an edit, and the move to 50 was never recorded.
+TEST_F(HistoryProductTest, ADoubleClickDoesNotCostTheNextCaretMove) {
+    int a = OpenSaved(L"a.txt", OneWordLines());
+    editor_.setCaret(5);
+    editor_.doubleClick(33);
+    ASSERT_EQ(38, Caret());
+    editor_.setCaret(50);
+
+    Walk({{kStepBack, Place(a, 38)}, {kStepBack, Place(a, 5)}, {kStepBack, ""}});
+    EXPECT_EQ((std::vector<std::string>{Recorded(a, 5), Recorded(a, 38), Recorded(a, 50), Back(a, 38), Back(a, 5)}),
+              HistoryLines());
+}
+
+// Measured in a document of 3,000 lines: a step from line 2,903 to line 10
+// left the caret out of sight.
+TEST_F(HistoryProductTest, AStepScrollsTheCaretIntoView) {
+    int a = OpenSaved(L"a.txt", Lines(3000));
+    const intptr_t line10 = SendMessageW(editor_.view(0), SCI_POSITIONFROMLINE, 10, 0);
+    const intptr_t line2903 = SendMessageW(editor_.view(0), SCI_POSITIONFROMLINE, 2903, 0);
+    editor_.setCaret(line10);
+    editor_.setCaret(line2903);
+    ASSERT_EQ(2866, editor_.document(a).firstVisibleLine);
+    editor_.clearRecords();
+
+    StepAndLand(kStepBack);
+    EXPECT_EQ(Place(a, line10), Place());
+    EXPECT_LE(editor_.document(a).firstVisibleLine, 10);
+    EXPECT_GT(editor_.document(a).firstVisibleLine + dbl::kLinesOnScreen, 10);
+
+    // The caret is put down, then its line made visible and scrolled to.
+    std::vector<UINT> landing;
+    for (const dbl::SentMessage& sent : editor_.sentToViews()) {
+        if (sent.message == SCI_SETSELECTIONSTART) landing.clear();
+        if (sent.message == SCI_SETSELECTIONSTART || sent.message == SCI_SETSELECTIONEND ||
+            sent.message == SCI_ENSUREVISIBLE || sent.message == SCI_SCROLLCARET)
+            landing.push_back(sent.message);
+        if (sent.message == SCI_ENSUREVISIBLE) EXPECT_EQ(10u, sent.wParam);
+    }
+    EXPECT_EQ((std::vector<UINT>{SCI_SETSELECTIONSTART, SCI_SETSELECTIONEND, SCI_ENSUREVISIBLE, SCI_SCROLLCARET}),
+              landing);
 }
 
 TEST_F(HistoryProductTest, AStepIntoADeletedFileAsksToCreateIt) {
     int one = OpenSaved(L"one.txt");
     editor_.setCaret(12);
+    editor_.setCaret(30);
     const std::wstring path = PathOf(one);
     ASSERT_TRUE(DeleteFileW(path.c_str()));
     editor_.clearRecords();
@@ -132,24 +226,35 @@ TEST_F(HistoryProductTest, AStepIntoADeletedFileAsksToCreateIt) {
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
 
-TEST_F(HistoryProductTest, AStepIntoAnUnlistedExtensionGoesToTheShellAndParksNothing) {
+// Measured: with a list that does not name the file's extension, each step
+// handed the file to the shell and the caret stayed where it was.
+TEST_F(HistoryProductTest, AStepOpensAnUnlistedExtensionInTheEditor) {
     int notes = OpenSaved(L"notes.qsdoc");
     editor_.setCaret(12);
     int two = OpenSaved(L"two.txt");
     editor_.setCaret(34);
-    StepAndLand(kStepBack);   // two.txt, which opens in the editor
     editor_.clearRecords();
 
-    editor_.queueAnswer(IDOK);
-    editor_.runCommand(kStepBack);
+    StepAndLand(kStepBack);
+    EXPECT_EQ(Place(notes, 12), Place());
+    EXPECT_TRUE(editor_.messageBoxes().empty());
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    EXPECT_EQ(PathOf(notes), editor_.doOpenRequests()[0]);
 
-    // Wine's shell has no program for the type and answers 31 (no association).
-    ExpectOneBox(L"打开文件 \"" + PathOf(notes) + L"\" 失败，返回值=31", MB_OK);
-    EXPECT_TRUE(editor_.doOpenRequests().empty());
-    // No jump is pending, so no timer runs on any window.
-    EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
-    EXPECT_FALSE(KillTimer(editor_.view(1), kPendingJumpTimer));
-    EXPECT_FALSE(KillTimer(editor_.mainWindow(), kPendingJumpTimer));
-    EXPECT_EQ(two, editor_.currentDocument());
-    EXPECT_EQ(34, Caret());
+    StepAndLand(kStepForward);
+    EXPECT_EQ(Place(two, 34), Place());
+    EXPECT_TRUE(editor_.messageBoxes().empty());
+}
+
+// A step within the current document also asks the editor to open it.
+TEST_F(HistoryProductTest, AStepInTheCurrentDocumentGoesThroughTheEditor) {
+    int a = OpenSaved(L"a.txt");
+    editor_.setCaret(12);
+    editor_.setCaret(34);
+    editor_.clearRecords();
+
+    StepAndLand(kStepBack);
+    EXPECT_EQ(Place(a, 12), Place());
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    EXPECT_EQ(PathOf(a), editor_.doOpenRequests()[0]);
 }

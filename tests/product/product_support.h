@@ -28,8 +28,8 @@ std::vector<std::string> PeImportedDlls(const std::wstring& path);
 
 
 // A double with a fresh copy of the plugin whose configuration opens .txt and
-// .py files in the editor (the default list names .py only), and an empty work
-// folder for the test's documents.
+// .py files in the editor (written out, as a new configuration file has it),
+// and an empty work folder for the test's documents.
 class TextFilesProductTest : public ::testing::Test {
 protected:
     void SetUp() override;

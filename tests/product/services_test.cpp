@@ -50,8 +50,10 @@ TEST_F(ServicesProductTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
     EXPECT_EQ(0u, MarkersOn(d, 2));
     EXPECT_EQ(1u << 22, MarkersOn(d, 3));
     EXPECT_EQ(0u, MarkersOn(d, 4));
-    EXPECT_EQ((std::map<int, int>{{22, 0}, {23, 4}}), d.markerSymbols);
-    EXPECT_EQ(0, d.foldFlags);
+    EXPECT_TRUE(editor_.markerDrawn(0, 0, 22));
+    EXPECT_TRUE(editor_.markerDrawn(0, 1, 23));
+    EXPECT_EQ((std::map<int, int>{{22, 0}, {23, 4}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
 }
 
 TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
@@ -62,9 +64,44 @@ TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
     dbl::Document& d = editor_.document(doc);
     EXPECT_EQ(1u << 3, MarkersOn(d, 0));
     EXPECT_EQ(1u << 4, MarkersOn(d, 1));
-    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), d.markerSymbols);
-    EXPECT_EQ(-1, d.foldFlags);
+    EXPECT_TRUE(editor_.markerDrawn(0, 0, 3));
+    EXPECT_TRUE(editor_.markerDrawn(0, 1, 4));
+    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), editor_.viewSettings(1).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_EQ(-1, editor_.viewSettings(0).foldFlags);
     EXPECT_EQ(1u, editor_.countSent(NPPM_ALLOCATEMARKER));
+}
+
+// In the current editor: the opening is reported while the document opened
+// before is still shown, and the symbol margin shows the editor's 18 to 20.
+TEST_F(ServicesProductTest, InACurrentEditorAFileOpenedAfterAnotherGetsDrawnMarkers) {
+    editor_.setEditorVersion(8, 6, 2);
+    editor_.setAllocateMarkerAnswer(true, 1);
+    Load();
+    std::wstring first = root_ + L"\\A.txt";
+    dbl::WriteFileBytes(first, "nothing to mark\r\n");
+    int plain = editor_.openFile(first);
+    int doc = OpenFixture();
+    ASSERT_GE(doc, 0);
+    EXPECT_TRUE(editor_.document(plain).markers.empty());
+    dbl::Document& d = editor_.document(doc);
+    EXPECT_EQ(1u << 1, MarkersOn(d, 0));
+    EXPECT_EQ(1u << 2, MarkersOn(d, 1));
+    EXPECT_EQ(1u << 1, MarkersOn(d, 3));
+    EXPECT_EQ(1u << 1, editor_.drawnMarkers(0, 0));
+    EXPECT_EQ(1u << 2, editor_.drawnMarkers(0, 1));
+    for (int v = 0; v < 2; ++v) EXPECT_EQ(0x1C0006u, editor_.viewSettings(v).marginMask[1]) << v;
+}
+
+TEST_F(ServicesProductTest, InACurrentEditorARefusedAllocationMarksNothing) {
+    editor_.setEditorVersion(8, 6, 2);
+    Load();
+    int doc = OpenFixture();
+    ASSERT_GE(doc, 0);
+    EXPECT_TRUE(editor_.document(doc).markers.empty());
+    EXPECT_EQ(0u, editor_.countSent(SCI_MARKERDEFINE));
+    EXPECT_EQ(0u, editor_.countSent(SCI_MARKERDELETEALL));
+    EXPECT_EQ(0u, editor_.countSent(SCI_MARKERADD));
 }
 
 TEST_F(ServicesProductTest, ATextFileSwitchesToTheConfiguredLanguage) {

@@ -1,0 +1,75 @@
+#include "bookmarks/panel_layout.h"
+
+namespace {
+
+const int kCaptionTop = 3, kCaptionHeight = 13;
+const int kListTop = 18;
+const int kButtonHeight = 20;
+const int kCheckBoxHeight = 14;
+const int kCheckBoxPadding = 4;
+// The one-row layout: the list ends 25 pixels above the bottom, the check
+// boxes at fixed offsets and widths beside the button.
+const int kRowListGap = 43, kRowButtonUp = 22, kRowCheckBoxUp = 19;
+const int kRefreshBoxOffset = 8, kRefreshBoxWidth = 95;
+const int kSortBoxOffset = 105, kSortBoxWidth = 65;
+// The stacked layout: below the button, a row of 18 pixels per check box.
+const int kButtonToFirstBox = 21, kBoxPitch = 18, kStackHeight = 58;
+const int kListToButtonGap = 3;
+
+int AtLeastZero(int value) { return value > 0 ? value : 0; }
+int Smaller(int a, int b) { return a < b ? a : b; }
+int Larger(int a, int b) { return a > b ? a : b; }
+
+int ButtonWidth(const PanelMeasures& m) { return AtLeastZero((m.right - m.left - 8) / 3); }
+
+void PlaceButtons(PanelLayout& layout, const PanelMeasures& m, int y) {
+    const int l = m.left, w = ButtonWidth(m);
+    layout.refreshButton = {l + 2, y, w, kButtonHeight};
+    layout.hiddenButton2 = {l + w + 4, y, w, kButtonHeight};
+    layout.hiddenButton3 = {l + 2 * w + 6, y, w, kButtonHeight};
+}
+
+bool RowFits(const PanelMeasures& m) {
+    return m.left + ButtonWidth(m) + kSortBoxOffset + kSortBoxWidth <= m.right &&
+           CheckBoxWidth(m.refreshTextWidth, m.checkMarkWidth) <= kRefreshBoxWidth &&
+           CheckBoxWidth(m.sortTextWidth, m.checkMarkWidth) <= kSortBoxWidth;
+}
+
+void LayOutOneRow(PanelLayout& layout, const PanelMeasures& m) {
+    const int l = m.left, t = m.top, r = m.right, b = m.bottom, w = ButtonWidth(m);
+    layout.list = {l, t + kListTop, r, AtLeastZero(b - kRowListGap)};
+    PlaceButtons(layout, m, b - kRowButtonUp);
+    layout.refreshCheckBox = {l + w + kRefreshBoxOffset, b - kRowCheckBoxUp, kRefreshBoxWidth, kCheckBoxHeight};
+    layout.sortCheckBox = {l + w + kSortBoxOffset, b - kRowCheckBoxUp, kSortBoxWidth, kCheckBoxHeight};
+}
+
+// A panel too short for all rows keeps them below the label and lets the
+// list shrink to nothing.
+void LayOutStacked(PanelLayout& layout, const PanelMeasures& m) {
+    const int l = m.left, t = m.top, r = m.right, b = m.bottom;
+    const int buttonY = Larger(b - kStackHeight, t + kListTop);
+    layout.list = {l, t + kListTop, r, AtLeastZero(buttonY - kListToButtonGap - (t + kListTop))};
+    PlaceButtons(layout, m, buttonY);
+    const int x = l + 2, room = AtLeastZero(r - x);
+    layout.refreshCheckBox = {x, buttonY + kButtonToFirstBox,
+                              Smaller(CheckBoxWidth(m.refreshTextWidth, m.checkMarkWidth), room), kCheckBoxHeight};
+    layout.sortCheckBox = {x, buttonY + kButtonToFirstBox + kBoxPitch,
+                           Smaller(CheckBoxWidth(m.sortTextWidth, m.checkMarkWidth), room), kCheckBoxHeight};
+}
+
+}  // namespace
+
+int CheckBoxWidth(int textWidth, int checkMarkWidth) {
+    return AtLeastZero(textWidth) + AtLeastZero(checkMarkWidth) + kCheckBoxPadding;
+}
+
+PanelLayout LayOutBookmarkPanel(const PanelMeasures& m) {
+    PanelLayout layout = {};
+    layout.caption = {m.left, m.top + kCaptionTop, m.right, kCaptionHeight};
+    layout.oneRow = RowFits(m);
+    if (layout.oneRow)
+        LayOutOneRow(layout, m);
+    else
+        LayOutStacked(layout, m);
+    return layout;
+}
