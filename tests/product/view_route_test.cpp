@@ -61,7 +61,7 @@ TEST(ViewRouteProductTest, TheMarkerPassCallsTheDirectFunctionWithABalancedStack
     ASSERT_EQ(static_cast<size_t>(kLinkLines), outcome.markedLines.size());
     EXPECT_EQ(0, outcome.markedLines.front());
     EXPECT_EQ(kLinkLines - 1, outcome.markedLines.back());
-    EXPECT_EQ(2u, outcome.sentToViews);   // the two questions
+    EXPECT_EQ(4u, outcome.sentToViews);   // the two questions to each view: both get the marker definitions
     ASSERT_EQ(static_cast<size_t>(kLinkLines), outcome.markerAddArguments.size());
     auto range = std::minmax_element(outcome.markerAddArguments.begin(), outcome.markerAddArguments.end());
     EXPECT_LT(*range.second - *range.first, 64u);
