@@ -240,17 +240,8 @@ struct LoadedPlugin {
 bool LoadPlugin(const std::wstring& dll, LoadedPlugin* plugin) {
     plugin->library = LoadLibraryW(dll.c_str());
     if (!plugin->library) return false;
-    HMODULE m = plugin->library;
-    dbl::PluginApi& api = plugin->api;
-    api.setInfo = reinterpret_cast<void (*)(NppData)>(GetProcAddress(m, "setInfo"));
-    api.getName = reinterpret_cast<const wchar_t* (*)()>(GetProcAddress(m, "getName"));
-    api.getFuncsArray = reinterpret_cast<FuncItem* (*)(int*)>(GetProcAddress(m, "getFuncsArray"));
-    api.beNotified = reinterpret_cast<void (*)(SCNotification*)>(GetProcAddress(m, "beNotified"));
-    api.messageProc = reinterpret_cast<LRESULT (*)(UINT, WPARAM, LPARAM)>(GetProcAddress(m, "messageProc"));
-    api.isUnicode = reinterpret_cast<BOOL (*)()>(GetProcAddress(m, "isUnicode"));
-    if (api.setInfo && api.getName && api.getFuncsArray && api.beNotified && api.messageProc && api.isUnicode)
-        return true;
-    FreeLibrary(m);
+    if (dbl::PluginApiFromLibrary(plugin->library, &plugin->api)) return true;
+    FreeLibrary(plugin->library);
     plugin->library = nullptr;
     return false;
 }

@@ -164,18 +164,22 @@ NppData EditorDouble::nppData() const {
 
 // --- loading the plugin
 
+bool PluginApiFromLibrary(HMODULE library, PluginApi* api) {
+    api->setInfo = reinterpret_cast<void (*)(NppData)>(GetProcAddress(library, "setInfo"));
+    api->getName = reinterpret_cast<const wchar_t* (*)()>(GetProcAddress(library, "getName"));
+    api->getFuncsArray = reinterpret_cast<FuncItem* (*)(int*)>(GetProcAddress(library, "getFuncsArray"));
+    api->beNotified = reinterpret_cast<void (*)(SCNotification*)>(GetProcAddress(library, "beNotified"));
+    api->messageProc = reinterpret_cast<LRESULT (*)(UINT, WPARAM, LPARAM)>(GetProcAddress(library, "messageProc"));
+    api->isUnicode = reinterpret_cast<BOOL (*)()>(GetProcAddress(library, "isUnicode"));
+    return api->setInfo && api->getName && api->getFuncsArray && api->beNotified && api->messageProc &&
+           api->isUnicode;
+}
+
 bool EditorDouble::loadDll(const std::wstring& dllPath) {
     HMODULE library = LoadLibraryW(dllPath.c_str());
     if (!library) return false;
     PluginApi api;
-    api.setInfo = reinterpret_cast<void (*)(NppData)>(GetProcAddress(library, "setInfo"));
-    api.getName = reinterpret_cast<const wchar_t* (*)()>(GetProcAddress(library, "getName"));
-    api.getFuncsArray = reinterpret_cast<FuncItem* (*)(int*)>(GetProcAddress(library, "getFuncsArray"));
-    api.beNotified = reinterpret_cast<void (*)(SCNotification*)>(GetProcAddress(library, "beNotified"));
-    api.messageProc = reinterpret_cast<LRESULT (*)(UINT, WPARAM, LPARAM)>(GetProcAddress(library, "messageProc"));
-    api.isUnicode = reinterpret_cast<BOOL (*)()>(GetProcAddress(library, "isUnicode"));
-    if (!api.setInfo || !api.getName || !api.getFuncsArray || !api.beNotified || !api.messageProc ||
-        !api.isUnicode || !state_->start(api)) {
+    if (!PluginApiFromLibrary(library, &api) || !state_->start(api)) {
         state_->api = PluginApi();
         FreeLibrary(library);
         return false;

@@ -24,6 +24,9 @@ struct PluginApi {
     BOOL (*isUnicode)() = nullptr;
 };
 
+// The six entry points of a loaded plugin DLL; false when one is missing.
+bool PluginApiFromLibrary(HMODULE library, PluginApi* api);
+
 // One document of the editor. Untitled documents have an empty path on disk and
 // a name like "new 1"; GetFullCurrentPath then answers the name alone.
 struct Document {
