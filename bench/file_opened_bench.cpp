@@ -284,6 +284,9 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
         timed.beNotified = TimedBeNotified;
         editor.attach(timed);
 
+        // A small document first, for the tab switch; its opening also asks
+        // both views for their direct function, so no timed run does.
+        int other = editor.openFile(otherFile);
         // The opening, once per copy; without its cost when it would take minutes.
         const int openings = costlyOpening ? static_cast<int>(copies.size()) : 1;
         editor.setSentViewMessageCost(costlyOpening ? kind.costMicroseconds : 0);
@@ -299,7 +302,6 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
         if (doc >= 0) {
             row.marked = MarkedLines(editor.document(doc));
             editor.setSentViewMessageCost(kind.costMicroseconds);
-            int other = editor.openFile(otherFile);
             const int times = 3;
             row.tabSwitch = Best(times, [&] { editor.activate(other); }, [&] { editor.activate(doc); });
             const intptr_t onLink = static_cast<intptr_t>(strlen("see @nosuch"));
