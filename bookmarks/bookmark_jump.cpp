@@ -10,6 +10,7 @@
 #include "plugin/guard.h"
 #include "plugin/host.h"
 #include "text/encoding.h"
+#include "text/view_code_page.h"
 
 #include <string.h>
 
@@ -78,8 +79,9 @@ bool ExtractBookmarkLink(std::string* name) {
     HWND view = CurrentView();
     if (!view) return false;
     intptr_t caret = SendToView(view, SCI_GETCURRENTPOS);
+    LeadByteTest isLeadByte = LeadByteTestForCodePage(SendToView(view, SCI_GETCODEPAGE));
     ViewTextSource source(view);
-    return ExtractBookmarkLinkAt(source, caret, name);
+    return ExtractBookmarkLinkAt(source, caret, isLeadByte, name);
 }
 
 void FollowBookmarkLink() {

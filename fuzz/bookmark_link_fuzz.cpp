@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t caret = (static_cast<size_t>(data[0]) << 8 | data[1]) % (size - 1);
     BytesSource source(data + 2, size - 2);
     std::string name;
-    if (ExtractBookmarkLinkAt(source, static_cast<intptr_t>(caret), &name)) {
+    if (ExtractBookmarkLinkAt(source, static_cast<intptr_t>(caret), nullptr, &name)) {
         if (name.size() > 255) __builtin_trap();
         if (name.find_first_of(std::string(" \t\r\n\v\0", 6)) != std::string::npos) __builtin_trap();
     }

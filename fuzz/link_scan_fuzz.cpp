@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t detectFrom = caret > 200 ? caret - 200 : 0;
     std::unique_ptr<char[]> before(new char[caret - detectFrom]);
     memcpy(before.get(), window.get() + detectFrom, caret - detectFrom);
-    bool detected = HasLinkBeforeCaret(before.get(), caret - detectFrom);
+    bool detected = HasLinkBeforeCaret(before.get(), caret - detectFrom, nullptr);
 
     LinkText link;
-    bool extracted = ExtractLinkAtCaret(window.get(), length, caret, &link);
+    bool extracted = ExtractLinkAtCaret(window.get(), length, caret, nullptr, &link);
     if (extracted) {
         if (link.target.size() > kLinkTargetMaxBytes) abort();
         if (link.path.find('\0') != std::string::npos || link.target.find('\0') != std::string::npos) abort();

@@ -5,14 +5,12 @@
 #include "links/link_scan.h"
 #include "plugin/host.h"
 #include "text/encoding.h"
+#include "text/view_code_page.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-const LRESULT kGbkCodePage = 936;
-const LRESULT kUtf8CodePage = 65001;
 
 // The view's bytes in [range.start, range.end), followed by a zero byte.
 std::vector<char> FetchText(HWND view, ByteRange range) {
@@ -23,16 +21,34 @@ std::vector<char> FetchText(HWND view, ByteRange range) {
     return text;
 }
 
+// The view's bytes of a window from its first character on, with a zero
+// byte after them; `start` is the document position of the first byte.
+struct WindowText {
+    std::vector<char> bytes;
+    intptr_t start;
+};
+
+WindowText FetchWindow(HWND view, ByteRange window, LeadByteTest isLeadByte) {
+    ByteRange fetched = WithLookBack(window, isLeadByte);
+    WindowText text = {FetchText(view, fetched), fetched.start};
+    size_t first = WindowStartIn(text.bytes.data(), fetched, window, isLeadByte);
+    text.bytes.erase(text.bytes.begin(), text.bytes.begin() + static_cast<std::ptrdiff_t>(first));
+    text.start += static_cast<intptr_t>(first);
+    return text;
+}
+
 intptr_t CaretOf(HWND view) { return static_cast<intptr_t>(SendToView(view, SCI_GETCURRENTPOS)); }
+
+LeadByteTest LeadByteTestOf(HWND view) { return LeadByteTestForCodePage(SendToView(view, SCI_GETCODEPAGE)); }
 
 }  // namespace
 
 bool DetectFileLink() {
     HWND view = CurrentView();
     if (!view) return false;
-    ByteRange range = DetectionRange(CaretOf(view));
-    std::vector<char> before = FetchText(view, range);
-    return HasLinkBeforeCaret(before.data(), before.size() - 1);
+    LeadByteTest isLeadByte = LeadByteTestOf(view);
+    WindowText before = FetchWindow(view, DetectionRange(CaretOf(view)), isLeadByte);
+    return HasLinkBeforeCaret(before.bytes.data(), before.bytes.size() - 1, isLeadByte);
 }
 
 int OpenFileLinkAtCaret() {
@@ -41,10 +57,12 @@ int OpenFileLinkAtCaret() {
     LRESULT codePage = SendToView(view, SCI_GETCODEPAGE);
     intptr_t length = static_cast<intptr_t>(SendToView(view, SCI_GETLENGTH));
     intptr_t caret = CaretOf(view);
-    ByteRange range = ExtractionRange(caret, length);
-    std::vector<char> text = FetchText(view, range);
+    LeadByteTest isLeadByte = LeadByteTestForCodePage(codePage);
+    WindowText text = FetchWindow(view, ExtractionRange(caret, length), isLeadByte);
+    if (caret < text.start) return 0;
     LinkText link;
-    if (!ExtractLinkAtCaret(text.data(), text.size() - 1, static_cast<size_t>(caret - range.start), &link)) return 0;
+    size_t caretAt = static_cast<size_t>(caret - text.start);
+    if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return 0;
 
     std::string path;
     if (codePage == kGbkCodePage) {

@@ -7,40 +7,51 @@ namespace {
 const char kLowerPrefix[] = "file://";
 const char kUpperPrefix[] = "FILE://";
 
+unsigned char ByteAt(const char* text, size_t at) { return static_cast<unsigned char>(text[at]); }
+
 bool IsPrefixAt(const char* text, size_t length, size_t at) {
     if (at + kLinkPrefixLength > length) return false;
     return memcmp(text + at, kLowerPrefix, kLinkPrefixLength) == 0 ||
            memcmp(text + at, kUpperPrefix, kLinkPrefixLength) == 0;
 }
 
-// The start of the rightmost prefix that ends at or before `limit`, or
-// `limit` itself when there is none.
-size_t FindRightmostPrefix(const char* text, size_t limit) {
-    if (limit < kLinkPrefixLength) return limit;
-    for (size_t at = limit - kLinkPrefixLength + 1; at-- > 0;) {
-        if (IsPrefixAt(text, limit, at)) return at;
+// The start of the rightmost prefix that begins a character and ends at or
+// before `limit`, or `limit` itself when there is none.
+size_t FindRightmostPrefix(const char* text, size_t limit, LeadByteTest isLeadByte) {
+    size_t found = limit;
+    for (size_t at = 0; at < limit; at += CharacterLength(text, limit, at, isLeadByte)) {
+        if (IsPrefixAt(text, limit, at)) found = at;
     }
-    return limit;
+    return found;
 }
 
-bool HoldsNulOrDetectionTerminator(const char* text, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) {
-        unsigned char byte = static_cast<unsigned char>(text[i]);
+bool HoldsNulOrDetectionTerminator(const char* text, size_t from, size_t to, LeadByteTest isLeadByte) {
+    for (size_t at = from; at < to; at += CharacterLength(text, to, at, isLeadByte)) {
+        unsigned char byte = ByteAt(text, at);
         if (byte == '\0' || IsDetectionTerminator(byte)) return true;
     }
     return false;
 }
 
-// The end of the link whose first byte is text[first]. The first byte always
-// belongs to the link; every later byte ends it when it is a link terminator
-// not followed by "/", and so does the end of the text.
-size_t FindLinkEnd(const char* text, size_t end, size_t first) {
+// The end of the link whose first character starts at text[first]. The first
+// character always belongs to the link; every later one ends it when it is a
+// link terminator not followed by "/", and so does the end of the text.
+size_t FindLinkEnd(const char* text, size_t end, size_t first, LeadByteTest isLeadByte) {
     if (first >= end) return first;
-    for (size_t next = first + 1; next < end; ++next) {
+    for (size_t next = first + CharacterLength(text, end, first, isLeadByte); next < end;
+         next += CharacterLength(text, end, next, isLeadByte)) {
         bool slashFollows = next + 1 < end && text[next + 1] == '/';
-        if (IsLinkTerminator(static_cast<unsigned char>(text[next])) && !slashFollows) return next;
+        if (IsLinkTerminator(ByteAt(text, next)) && !slashFollows) return next;
     }
     return end;
+}
+
+// The first "@" that begins a character in text[from, to), or `to`.
+size_t FindTargetSign(const char* text, size_t from, size_t to, LeadByteTest isLeadByte) {
+    for (size_t at = from; at < to; at += CharacterLength(text, to, at, isLeadByte)) {
+        if (text[at] == '@') return at;
+    }
+    return to;
 }
 
 // A target ends at its first space or, when it holds none, at its first tab.
@@ -78,33 +89,52 @@ ByteRange ExtractionRange(intptr_t caret, intptr_t documentLength) {
     return range;
 }
 
-bool HasLinkBeforeCaret(const char* before, size_t length) {
+ByteRange WithLookBack(ByteRange window, LeadByteTest isLeadByte) {
+    if (!isLeadByte || window.start <= 0) return window;
+    const intptr_t reach = static_cast<intptr_t>(kBoundaryLookBack);
+    ByteRange fetched = {window.start > reach ? window.start - reach : 0, window.end};
+    return fetched;
+}
+
+size_t WindowStartIn(const char* fetched, ByteRange fetchedRange, ByteRange window, LeadByteTest isLeadByte) {
+    if (!fetched || window.start < fetchedRange.start || window.end < window.start) return 0;
+    size_t lookBack = static_cast<size_t>(window.start - fetchedRange.start);
+    size_t windowLength = static_cast<size_t>(window.end - window.start);
+    return lookBack + SkipToCharacterStart(fetched, lookBack, fetchedRange.start == 0, fetched + lookBack,
+                                           windowLength, isLeadByte);
+}
+
+bool HasLinkBeforeCaret(const char* before, size_t length, LeadByteTest isLeadByte) {
     if (!before) return false;
     size_t textLength = strnlen(before, length);
     if (textLength < 2) return false;
-    // From the caret backwards: a terminator seen before any prefix ends the search.
-    for (size_t i = textLength - 1; i-- > 0;) {
-        if (IsDetectionTerminator(static_cast<unsigned char>(before[i + 1]))) return false;
-        if (IsPrefixAt(before, textLength, i)) return true;
+    // The rightmost prefix counts, unless a terminator follows it.
+    bool onLink = false;
+    for (size_t at = 0; at < textLength; at += CharacterLength(before, textLength, at, isLeadByte)) {
+        if (IsPrefixAt(before, textLength, at)) {
+            onLink = true;
+        } else if (IsDetectionTerminator(ByteAt(before, at))) {
+            onLink = false;
+        }
     }
-    return false;
+    return onLink;
 }
 
-bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LinkText* link) {
+bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteTest isLeadByte, LinkText* link) {
     if (!text || !link || caret > length) return false;
-    size_t prefix = FindRightmostPrefix(text, caret);
+    size_t prefix = FindRightmostPrefix(text, caret, isLeadByte);
     if (prefix == caret) return false;
     size_t first = prefix + kLinkPrefixLength;
-    if (HoldsNulOrDetectionTerminator(text, first, caret)) return false;
+    if (HoldsNulOrDetectionTerminator(text, first, caret, isLeadByte)) return false;
 
     size_t textEnd = first + strnlen(text + first, length - first);
-    size_t linkEnd = FindLinkEnd(text, textEnd, first);
+    size_t linkEnd = FindLinkEnd(text, textEnd, first, isLeadByte);
 
     const char* start = text + first;
     size_t linkLength = linkEnd - first;
-    const void* at = memchr(start, '@', linkLength);
-    if (at) {
-        size_t pathLength = static_cast<const char*>(at) - start;
+    size_t sign = FindTargetSign(text, first, linkEnd, isLeadByte);
+    if (sign < linkEnd) {
+        size_t pathLength = sign - first;
         size_t afterAt = linkLength - pathLength - 1;
         link->path.assign(start, pathLength);
         link->target = CutTarget(start + pathLength + 1, afterAt < kLinkTargetMaxBytes ? afterAt : kLinkTargetMaxBytes);

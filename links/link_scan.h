@@ -1,7 +1,11 @@
 // Finding a file:// link in the bytes around the caret, and cutting out its
 // path and its optional "@" target. Works on the document's bytes as the view
-// stores them; positions are byte offsets.
+// stores them; positions are byte offsets. In a double-byte view the scans
+// walk characters (the view's lead-byte test): a second byte is never a
+// prefix letter, a terminator or the "@" of a target.
 #pragma once
+
+#include "text/characters.h"
 
 #include <stddef.h>
 #include <stdint.h>
@@ -34,21 +38,31 @@ ByteRange DetectionRange(intptr_t caret);
 // clipped to the document.
 ByteRange ExtractionRange(intptr_t caret, intptr_t documentLength);
 
-// `before` holds the `length` bytes that end at the caret. True when they
-// hold a prefix with no detection terminator between the rightmost prefix and
-// the caret. The text counts up to its first NUL byte.
-bool HasLinkBeforeCaret(const char* before, size_t length);
+// What to fetch for `window`: in a double-byte view also up to
+// kBoundaryLookBack bytes before it, to place its first character.
+ByteRange WithLookBack(ByteRange window, LeadByteTest isLeadByte);
+// `fetched` holds the bytes of `fetchedRange`, which begins at or before
+// `window` and ends with it. The offset in `fetched` of the first character
+// that starts inside the window (a window may begin inside a character).
+size_t WindowStartIn(const char* fetched, ByteRange fetchedRange, ByteRange window, LeadByteTest isLeadByte);
+
+// `before` holds the `length` bytes that end at the caret, beginning with a
+// character. True when they hold a prefix with no detection terminator
+// between the rightmost prefix and the caret. The text counts up to its first
+// NUL byte.
+bool HasLinkBeforeCaret(const char* before, size_t length, LeadByteTest isLeadByte);
 
 struct LinkText {
     std::string path;     // the link without its target, bytes of the view's code page
     std::string target;   // at most 256 bytes, without NUL; empty without "@"
 };
 
-// `text` holds `length` fetched bytes; the caret stands before text[caret].
+// `text` holds `length` fetched bytes, beginning with a character; the caret
+// stands before text[caret].
 // Finds the rightmost prefix that lies wholly before the caret and cuts the
 // link that follows it. The link ends at its first link terminator that is
 // not followed by "/", or at the end of the text; a NUL byte ends the text.
 // False (nothing to open) when no prefix lies before the caret, or when a NUL
 // byte or a detection terminator stands between that prefix and the caret:
 // then the caret is not on the link the prefix begins.
-bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LinkText* link);
+bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteTest isLeadByte, LinkText* link);

@@ -3,9 +3,9 @@
 // lead-byte test lets those characters pass unchanged.
 #pragma once
 
-#include <string>
+#include "text/characters.h"
 
-typedef bool (*LeadByteTest)(unsigned char byte);
+#include <string>
 
 // In place. With no lead-byte test every 0x5C byte is turned.
 void ToForwardSlashes(char* text, LeadByteTest isLeadByte);

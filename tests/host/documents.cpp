@@ -412,11 +412,27 @@ void EditorDouble::doubleClick(intptr_t pos) {
         pos = ClampPosition(d, pos);
         const std::string& b = d.bytes;
         const intptr_t length = static_cast<intptr_t>(b.size());
-        auto word = [&](intptr_t at) { return IsWordByte(static_cast<unsigned char>(b[static_cast<size_t>(at)])); };
+        // The word grows by characters: a click never lands inside one, and
+        // a character of two bytes is a word character.
+        const std::vector<bool> starts = CharacterStarts(d);
+        while (!starts[static_cast<size_t>(pos)]) --pos;
+        auto next = [&](intptr_t at) {
+            do ++at;
+            while (at < length && !starts[static_cast<size_t>(at)]);
+            return at;
+        };
+        auto previous = [&](intptr_t at) {
+            do --at;
+            while (at > 0 && !starts[static_cast<size_t>(at)]);
+            return at;
+        };
+        auto word = [&](intptr_t at) {
+            return next(at) - at == 2 || IsWordByte(static_cast<unsigned char>(b[static_cast<size_t>(at)]));
+        };
         intptr_t start = pos, end = pos;
-        if ((pos < length && word(pos)) || (pos > 0 && word(pos - 1))) {
-            while (start > 0 && word(start - 1)) --start;
-            while (end < length && word(end)) ++end;
+        if ((pos < length && word(pos)) || (pos > 0 && word(previous(pos)))) {
+            while (start > 0 && word(previous(start))) start = previous(start);
+            while (end < length && word(end)) end = next(end);
         }
         d.anchor = start;
         d.caret = end;

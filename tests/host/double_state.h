@@ -140,6 +140,9 @@ intptr_t LineFromPosition(Document& doc, intptr_t pos);
 intptr_t ClampPosition(const Document& doc, intptr_t pos);
 void ScrollCaretIntoView(Document& doc);              // first visible line so the caret's line is shown
 bool IsWordByte(unsigned char c);
+// Whether each position of the document (its end included) begins a
+// character: in code page 936 the second byte of a character does not.
+std::vector<bool> CharacterStarts(const Document& doc);
 
 // Message boxes (message_boxes.cpp) and debugger output (debug_capture.cpp):
 // the double registers itself while it lives.

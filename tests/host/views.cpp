@@ -147,6 +147,20 @@ bool IsWordByte(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
 }
 
+std::vector<bool> CharacterStarts(const Document& doc) {
+    const std::string& b = doc.bytes;
+    std::vector<bool> starts(b.size() + 1, true);
+    if (doc.codePage != 936) return starts;
+    // GBK: a byte 0x81-0xFE and a second byte 0x40-0x7E or 0x80-0xFE.
+    for (size_t at = 0; at + 1 < b.size(); ++at) {
+        unsigned char lead = static_cast<unsigned char>(b[at]);
+        unsigned char second = static_cast<unsigned char>(b[at + 1]);
+        bool pair = lead >= 0x81 && lead <= 0xFE && ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFE));
+        if (pair) starts[++at] = false;
+    }
+    return starts;
+}
+
 void ComputeLinkIndicator(Document& doc, bool enabled) {
     const std::string& b = doc.bytes;
     doc.index.links = enabled;

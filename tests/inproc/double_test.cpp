@@ -560,6 +560,30 @@ TEST_F(DoubleTest, OpeningFromInsideTheDoubleClickHandlerNotifiesBeforeDoOpenRet
     EXPECT_EQ(L"target.txt", editor_.document(editor_.currentDocument()).path.substr(dir_.size() + 1));
 }
 
+// As the real view does in a double-byte code page, a double-click selects
+// whole characters: the second byte of 東 (0x7C, "|") does not end the word,
+// and a click on a second byte lands before its character.
+TEST_F(DoubleTest, ADoubleClickInAGbkDocumentSelectsWholeCharacters) {
+    const std::string text = "a \x96\x7C\xBE\xA9|b \x88\x40x";   // a 東京|b 園x
+    const struct {
+        int codePage;
+        intptr_t click;
+        intptr_t anchor, caret;
+    } cases[] = {
+        {936, 2, 2, 6}, {936, 3, 2, 6}, {936, 5, 2, 6}, {936, 6, 2, 6},
+        {936, 10, 9, 12}, {936, 11, 9, 12},
+        // Byte by byte, 0x7C and 0x40 are no word bytes.
+        {65001, 2, 2, 3}, {65001, 10, 9, 10},
+    };
+    for (const auto& c : cases) {
+        int doc = Untitled(text);
+        editor_.document(doc).codePage = c.codePage;
+        editor_.doubleClick(c.click);
+        EXPECT_EQ(c.anchor, editor_.document(doc).anchor) << c.codePage << " " << c.click;
+        EXPECT_EQ(c.caret, editor_.document(doc).caret) << c.codePage << " " << c.click;
+    }
+}
+
 TEST_F(DoubleTest, EditsSendModifiedWithTheirBytes) {
     int doc = Untitled("ab\ncd");
     editor_.setCaret(5);

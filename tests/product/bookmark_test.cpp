@@ -72,6 +72,39 @@ TEST_F(BookmarkProductTest, AFileLinkWithABookmarkLandsOnItsLine) {
     EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
 }
 
+// In code page 936: the folder 東京 ends in 0x7C ("|") and the target 園區
+// holds 0x40 ("@") as the second byte of 園. Neither is syntax: the link
+// opens 東京/plan.txt and lands on &<園區>, and a bookmark link to 園區 in that
+// file jumps to the same line rather than to &<區>.
+TEST_F(BookmarkProductTest, GbkCharactersWithSyntaxSecondBytesStayWhole) {
+    Load("[cfg]\r\nopen_with_npp=\".txt.\"\r\n");
+    const std::string east = "\x96\x7C", capital = "\xBE\xA9", garden = "\x88\x40", area = "\x85\x5E";
+    const std::wstring folder = work_ + L"\\\x6771\x4EAC";   // 東京
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::string plan = "plan\r\n&<" + area + ">\r\n&<" + garden + area + ">\r\nsee @" + garden + area + "\r\n";
+    dbl::WriteFileBytes(folder + L"\\plan.txt", plan);
+    const std::string link = "file://" + east + capital + "/plan.txt@" + garden + area;
+    dbl::WriteFileBytes(work_ + L"\\gbk.txt", link);
+    editor_.setNewDocumentCodePage(936);
+    int notes = editor_.openFile(work_ + L"\\gbk.txt");
+    ASSERT_GE(notes, 0);
+    editor_.doubleClick(static_cast<intptr_t>(link.size()));
+
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    std::wstring expected = folder + L"\\plan.txt";
+    for (wchar_t& c : expected)
+        if (c == L'\\') c = L'/';
+    EXPECT_EQ(expected, editor_.doOpenRequests()[0]);
+    int opened = editor_.findDocument(folder + L"\\plan.txt");
+    ASSERT_GE(opened, 0);
+    const std::pair<intptr_t, intptr_t> gardenLine(13, 22);   // "&<園區>\r\n"
+    ASSERT_TRUE(editor_.pumpUntil([&] { return Selection(opened) == gardenLine; }, 5000));
+
+    editor_.setCaret(0);
+    editor_.doubleClick(static_cast<intptr_t>(plan.find("see @")) + 7);
+    EXPECT_EQ(gardenLine, Selection(opened));
+}
+
 TEST_F(BookmarkProductTest, ABookmarkLinkJumpsWithinTheDocument) {
     Load();
     int plan = editor_.openFile(work_ + L"\\docs\\plan.txt");
