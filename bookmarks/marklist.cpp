@@ -3,7 +3,6 @@
 #include "bookmarks/bookmark_index.h"
 #include "bookmarks/bookmark_syntax.h"
 #include "bookmarks/bookmarks.h"
-#include "bookmarks/debug_channel.h"
 #include "bookmarks/panel_layout.h"
 #include "config/config.h"
 #include "plugin/host.h"
@@ -59,12 +58,6 @@ int TextWidth(HWND control, HFONT font) {
 marklist::~marklist() {
     DestroyDialog();
     ForgetControls();
-}
-
-void marklist::Reset() {
-    DestroyDialog();
-    ForgetControls();
-    docking_ = tTbData{};
 }
 
 void marklist::ForgetControls() {
@@ -190,10 +183,7 @@ void marklist::LayOut() {
     Redraw();
 }
 
-void InitBookmarkWindow(HINSTANCE instance) {
-    InstallDebugChannel();
-    bookmarkWindow.Init(instance, nullptr);
-}
+void InitBookmarkWindow(HINSTANCE instance) { bookmarkWindow.Init(instance, nullptr); }
 
 // A panel opened on a document with bookmarks shows them at once, whether
 // or not the list follows document switches.

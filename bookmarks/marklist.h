@@ -22,9 +22,6 @@ public:
     void Show();
 
     bool initialised() const { return initialised_; }
-    // Forgets the dialog (destroying it if it still exists), as if the
-    // library had just been loaded.
-    void Reset();
 
 protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -23,16 +23,8 @@ struct PluginConfig {
 
 extern PluginConfig pluginConfig;
 
-// Fills iniPath from the module's own path, then reads every key.
-void ReadConfiguration();
 // Reads every key from the file at iniPath.
 void ReadConfigurationKeys();
-// Once the editor can be asked: keeps the file beside the module when it
-// exists there or could be created there; otherwise moves to the editor's
-// plugin configuration folder and reads the settings from there.
-void ChooseConfigurationFile();
-// Command 5: creates the commented file on request and opens it in the editor.
-void EditConfigurationFile();
 
 // Reads one integer key of [cfg]; `fallback` when the file or key is missing.
 int32_t ReadConfigInt(const char* key, int32_t fallback);

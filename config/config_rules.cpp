@@ -58,3 +58,12 @@ const char* const kDefaultConfigurationLines[22] = {
     ";SCHEME\xA1\xA2" "ASM\xA1\xA2" "DIFF\xA1\xA2PROPS\xA1\xA2PS\xA1\xA2RUBY\xA1\xA2SMALLTALK\xA1\xA2VHDL\xA1\xA2" "CAML\xA1\xA2KIX\xA1\xA2" "ADA\xA1\xA2VERILOG\xA1\xA2" "AU3",  // ;SCHEME、ASM、DIFF、PROPS、PS、RUBY、SMALLTALK、VHDL、CAML、KIX、ADA、VERILOG、AU3
     ";MATLAB\xA1\xA2HASKELL\xA1\xA2INNO\xA1\xA2" "CMAKE\xA1\xA2YAML\xA1\xA2" "EXTERNAL\xA1\xA2" "EXTERNAL_LIMIT\xA1\xA2USER\xA1\xA2USER_LIMIT"  // ;MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT
 };
+
+std::string DefaultConfigurationText() {
+    std::string text;
+    for (const char* line : kDefaultConfigurationLines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}

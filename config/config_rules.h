@@ -5,6 +5,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
+
 // The INI path for a module path: the module's name with its extension
 // replaced by ".ini" (".ini" appended when the file name has no extension).
 // False, with `out` empty, when the result does not fit in `size` bytes.
@@ -20,3 +22,7 @@ int32_t LanguageDelayFromValue(int32_t value);
 // The lines of a newly created configuration file, each without its line end.
 // Comment lines are GBK bytes.
 extern const char* const kDefaultConfigurationLines[22];
+
+// The bytes of a newly created configuration file: the lines, each ending in
+// CR LF.
+std::string DefaultConfigurationText();

@@ -16,8 +16,6 @@
 
 #include <string>
 
-PositionHistory positionHistory;
-
 namespace {
 
 // The history hands the view through as an opaque handle; the opener wants it

@@ -3,7 +3,9 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "bookmarks/debug_trace.h"
+#include "text/debug_trace.h"
+
+PositionHistory positionHistory;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "links/link_path.h"
 #include "plugin/host.h"
 #include "text/encoding.h"
+#include "text/files.h"
 
 #include <shellapi.h>
 
@@ -29,13 +30,6 @@ int ShowPathNotice(const wchar_t* pattern, const char* path, long value = 0, UIN
 }
 
 bool PathExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
-
-bool CreateEmptyFile(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
-}
 
 // The current document's folder in the ANSI code page; false when its ANSI
 // form does not fit the field.
@@ -77,7 +71,7 @@ Found FindOrCreate(char (&resolved)[kResolvedPathSize]) {
         ShowPathNotice(kFileMissingText, resolved);
         return Found::Nothing;
     }
-    if (ShowPathNotice(kAskCreateText, resolved, 0, MB_YESNO) == IDYES && !CreateEmptyFile(resolved)) {
+    if (ShowPathNotice(kAskCreateText, resolved, 0, MB_YESNO) == IDYES && !CreateNewFile(resolved)) {
         ShowNotice(kCreateFailedText);
         return Found::Nothing;
     }

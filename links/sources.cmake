@@ -3,5 +3,6 @@ list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/link_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/link_messages.cpp)
 list(APPEND QS_SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/editor_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/link_opener.cpp)

@@ -2,9 +2,11 @@
 
 #include "bookmarks/bookmarks.h"
 #include "config/config.h"
+#include "config/edit_command.h"
 #include "history/history.h"
 #include "plugin/about.h"
 #include "plugin/guard.h"
+#include "plugin/old_editor.h"
 #include "services/services.h"
 
 #include <wchar.h>
@@ -13,14 +15,21 @@ FuncItem CommandTable[kCommandCount];
 
 namespace {
 
+// An editor the plugin cannot work with keeps only the commands that touch
+// no document: editing the configuration file and About.
+template <typename Command>
+void GuardedInSupportedEditor(Command command) {
+    if (!EditorTooOld()) Guarded(command);
+}
+
 // The editor calls the handlers directly: each one keeps exceptions inside.
-void StepBackHandler() { Guarded(StepBackCommand); }
-void StepForwardHandler() { Guarded(StepForwardCommand); }
-void MarkLinkLinesHandler() { Guarded(MarkLinkLines); }
-void ReloadAutosaveHandler() { Guarded(ReloadAutosaveSettings); }
-void ToggleAutosaveHandler() { Guarded(ToggleAutosave); }
+void StepBackHandler() { GuardedInSupportedEditor(StepBackCommand); }
+void StepForwardHandler() { GuardedInSupportedEditor(StepForwardCommand); }
+void MarkLinkLinesHandler() { GuardedInSupportedEditor(MarkLinkLines); }
+void ReloadAutosaveHandler() { GuardedInSupportedEditor(ReloadAutosaveSettings); }
+void ToggleAutosaveHandler() { GuardedInSupportedEditor(ToggleAutosave); }
 void EditConfigurationHandler() { Guarded(EditConfigurationFile); }
-void ShowBookmarkWindowHandler() { Guarded(ShowBookmarkWindow); }
+void ShowBookmarkWindowHandler() { GuardedInSupportedEditor(ShowBookmarkWindow); }
 void AboutHandler() { Guarded(ShowAbout); }
 
 }  // namespace

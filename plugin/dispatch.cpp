@@ -3,9 +3,10 @@
 #include "bookmarks/bookmarks.h"
 #include "config/config.h"
 #include "history/history.h"
+#include "links/editor_link.h"
 #include "links/file_link.h"
-#include "plugin/editor_link.h"
 #include "plugin/host.h"
+#include "plugin/old_editor.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"
 
@@ -42,6 +43,10 @@ void OnBufferActivated(const SCNotification& n) {
 
 void DispatchNotification(const SCNotification& n) {
     if (n.nmhdr.hwndFrom == hostHandles.main && n.nmhdr.code == NPPN_TBMODIFICATION) AddToolbarIcons();
+    if (EditorTooOld()) {
+        if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();
+        return;
+    }
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: RecordCaretMove(); break;

@@ -1,15 +1,18 @@
 #include "plugin/startup.h"
 
 #include "bookmarks/bookmarks.h"
-#include "config/config.h"
+#include "config/config_place.h"
 #include "plugin/command_table.h"
 #include "plugin/editor_version.h"
 #include "plugin/host.h"
+#include "plugin/old_editor.h"
 #include "services/services.h"
+#include "text/debug_channel.h"
 
 const wchar_t kPluginName[] = L"Quillstone";
 
 void InitializePlugin(HINSTANCE instance) {
+    InstallDebugChannel();
     InitBookmarkWindow(instance);
     moduleInstance = instance;
     ReadConfiguration();
@@ -23,5 +26,5 @@ void StartPlugin(const NppData& data) {
     AskEditorVersion();
     ChooseConfigurationFile();
     BuildCommandTable();
-    StartAutosaveTimer();
+    if (!EditorTooOld()) StartAutosaveTimer();
 }

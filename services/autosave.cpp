@@ -30,6 +30,15 @@ void SetAutosaveCheck(bool checked) {
 }  // namespace
 
 void AutosaveTick() {
+    // The editor reports a file it cannot write in a modal box whose loop
+    // delivers the next ticks: those must not ask again, one box inside the
+    // other, while this request is still in progress.
+    static bool tickInProgress = false;
+    if (tickInProgress) return;
+    struct InProgress {
+        InProgress() { tickInProgress = true; }
+        ~InProgress() { tickInProgress = false; }
+    } inProgress;
     wchar_t directory[kDirectoryBufferSize] = {};
     SendToEditor(NPPM_GETCURRENTDIRECTORY, kDirectoryBufferSize, reinterpret_cast<LPARAM>(directory));
     // An untitled document has no folder: only files already on disk are saved.

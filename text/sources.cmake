@@ -1,8 +1,11 @@
 list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/characters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/debug_trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_split.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slashes.cpp)
 list(APPEND QS_SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/debug_channel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/encoding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_code_page.cpp)

@@ -260,6 +260,27 @@ bool EditorDouble::State::saveCurrent() {
     return true;
 }
 
+// The editor's answer to a plugin's save request. A file it cannot write is
+// reported in a box of its own while the request is still in progress.
+LRESULT EditorDouble::State::saveRequested() {
+    int doc = viewDoc[activeView()];
+    ++savesInProgress;
+    LRESULT saved = FALSE;
+    if (doc >= 0 && docs[static_cast<size_t>(doc)].saveFailsBoxMs > 0 && !docs[static_cast<size_t>(doc)].untitled) {
+        Document& d = docs[static_cast<size_t>(doc)];
+        ++d.failedSaves;
+        EditorBoxRequest request;
+        request.openMs = d.saveFailsBoxMs;
+        request.whileOpen = d.saveBoxWhileOpen;
+        ShowEditorBox(*this, (L"Please check whether if this file is opened in another program\n" + d.path).c_str(),
+                      L"Save failed", request);
+    } else {
+        saved = saveCurrent() ? TRUE : FALSE;
+    }
+    --savesInProgress;
+    return saved;
+}
+
 // --- EditorDouble: documents
 
 int EditorDouble::newUntitled(int inView) {

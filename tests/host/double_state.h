@@ -5,6 +5,8 @@
 #include "tests/host/editor_double.h"
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,30 @@ const int kViewCount = 3;          // main, second, and the hidden third view
 const int kFirstCommandId = 22000;
 // Posted to a view to deliver its deferred SCN_UPDATEUI; not logged.
 const UINT kDeferredUpdateMessage = WM_APP + 0x51;
+// Posted to the main window to run a box's action from the box's own loop
+// (lParam: the box); not logged.
+const UINT kBoxActionMessage = WM_APP + 0x52;
+
+// An answer queued for the plugin's next box, with what the test does while
+// that box is open.
+struct QueuedAnswer {
+    int id = 0;
+    std::function<void()> whileOpen;
+};
+
+// A box of the editor's own, asked for by the double itself (not one of the
+// plugin's): open for `openMs`, running `whileOpen` from its loop.
+struct EditorBoxRequest {
+    int openMs = 0;
+    std::function<void()> whileOpen;
+};
+
+// What a box does once its action has run: the click of the plugin's answer,
+// or nothing when the box closes itself (the editor's own boxes).
+struct BoxAction {
+    std::function<void()> run;
+    int answer = 0;       // 0: no click
+};
 
 // The window of a view knows its double and its index through this record.
 struct ViewSlot {
@@ -64,11 +90,15 @@ struct EditorDouble::State {
     bool directFunction[kViewCount] = {true, true, true};
     bool directPointer[kViewCount] = {true, true, true};
     int sentViewCostMicroseconds = 0;
+    bool textRangePositions32 = false;
+    int savesInProgress = 0;             // NPPM_SAVECURRENTFILE calls not yet returned
 
     // --- message boxes
-    std::deque<int> answers;
+    std::deque<QueuedAnswer> answers;
     std::vector<MessageBoxSeen> boxes;
     std::set<HWND> boxesHandled;
+    std::deque<EditorBoxRequest> editorBoxRequests;   // the next boxes that are the editor's own
+    std::map<HWND, BoxAction> boxActions;             // posted, not yet run
 
     // --- records
     std::vector<SentMessage> toEditor, toViews;
@@ -117,6 +147,7 @@ struct EditorDouble::State {
     int openUnshown(const std::wstring& full, int view);              // a new file's tab, up to NPPN_FILEOPENED
     void reloadIfChangedOnDisk(int doc);
     bool saveCurrent();
+    LRESULT saveRequested();              // NPPM_SAVECURRENTFILE
     void closeDocument(int doc);
     LRESULT versionAnswer(bool padded) const;   // NPPM_GETNPPVERSION
     void setMargins(bool changeHistory);        // as the editor sets up its views
@@ -147,6 +178,12 @@ std::vector<bool> CharacterStarts(const Document& doc);
 // Message boxes (message_boxes.cpp) and debugger output (debug_capture.cpp):
 // the double registers itself while it lives.
 void RegisterForMessageBoxes(EditorDouble::State* state);
+// Shows the editor's own modal box (owned by the main window) as `request`
+// says; returns when it has closed itself.
+void ShowEditorBox(EditorDouble::State& s, const wchar_t* text, const wchar_t* caption,
+                   const EditorBoxRequest& request);
+// Runs the action posted for `box` (kBoxActionMessage).
+void RunBoxAction(EditorDouble::State& s, HWND box);
 void UnregisterForMessageBoxes(EditorDouble::State* state);
 void RegisterForDebugOutput(EditorDouble::State* state);
 void UnregisterForDebugOutput(EditorDouble::State* state);

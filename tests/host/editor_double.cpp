@@ -13,6 +13,10 @@ bool Logged(UINT message) { return message >= WM_USER || message == WM_COMMAND; 
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<EditorDouble::State*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (state && message == kBoxActionMessage) {
+        RunBoxAction(*state, reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
     if (!state || !Logged(message)) return DefWindowProcW(window, message, wParam, lParam);
     state->logEditorMessage(message, wParam, lParam);
     if (message == WM_COMMAND) return 0;
@@ -93,6 +97,7 @@ void EditorDouble::State::logEditorMessage(UINT message, WPARAM wParam, LPARAM l
     sent.message = message;
     sent.wParam = wParam;
     sent.lParam = lParam;
+    sent.savesInProgress = savesInProgress;
     toEditor.push_back(sent);
 }
 
@@ -246,6 +251,7 @@ bool AtLeast(int major, int paddedMinor, int wantedMajor, int wantedMinor) {
 
 const int kFirstPaddingMinor = 410;          // 8.4.1
 const int kFirstChangeHistoryMinor = 460;    // 8.4.6
+const int kFirstWideRangeMinor = 300;        // 8.3: pointer-sized positions in Sci_TextRange on x64
 
 }  // namespace
 
@@ -256,6 +262,7 @@ void EditorDouble::setEditorVersion(int major, int minor, int patch) {
     s.versionMinor = minor;
     s.versionPatch = patch;
     s.setMargins(AtLeast(major, PaddedMinor(minor, patch), 8, kFirstChangeHistoryMinor));
+    s.textRangePositions32 = sizeof(void*) == 8 && !AtLeast(major, PaddedMinor(minor, patch), 8, kFirstWideRangeMinor);
 }
 
 LRESULT EditorDouble::State::versionAnswer(bool padded) const {
@@ -300,6 +307,11 @@ void EditorDouble::setLinkIndicatorsEnabled(bool on) {
 }
 void EditorDouble::setDoOpenFails(bool fail) { state_->doOpenFails = fail; }
 void EditorDouble::setNewDocumentCodePage(int codePage) { state_->newCodePage = codePage; }
+void EditorDouble::setSaveFails(int doc, int boxOpenMs, const std::function<void()>& whileOpen) {
+    Document& d = document(doc);
+    d.saveFailsBoxMs = boxOpenMs;
+    d.saveBoxWhileOpen = whileOpen;
+}
 void EditorDouble::setViewLogLimit(size_t entries) { state_->viewLogLimit = entries; }
 size_t EditorDouble::viewMessageCount() const { return state_->viewMessages; }
 size_t EditorDouble::viewMessageCount(Route route) const {
@@ -356,7 +368,13 @@ std::vector<std::string>& EditorDouble::debugLines() { return state_->debugLines
 
 // --- message boxes
 
-void EditorDouble::queueAnswer(int id) { state_->answers.push_back(id); }
+void EditorDouble::queueAnswer(int id) { queueAnswer(id, nullptr); }
+void EditorDouble::queueAnswer(int id, const std::function<void()>& whileOpen) {
+    QueuedAnswer answer;
+    answer.id = id;
+    answer.whileOpen = whileOpen;
+    state_->answers.push_back(answer);
+}
 std::vector<MessageBoxSeen>& EditorDouble::messageBoxes() { return state_->boxes; }
 size_t EditorDouble::pendingAnswers() const { return state_->answers.size(); }
 

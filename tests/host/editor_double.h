@@ -41,6 +41,12 @@ struct Document {
     std::map<intptr_t, unsigned> markers;   // line -> marker bit set (markers on lines belong to the document)
     std::vector<unsigned char> linkIndicator; // indicator 8 value per byte (1 = set)
     int savedCount = 0;            // times NPPM_SAVECURRENTFILE wrote it
+    // A file the editor cannot write (setSaveFails): NPPM_SAVECURRENTFILE
+    // then shows the editor's own box for this long, running saveBoxWhileOpen
+    // from its loop, and writes nothing.
+    int saveFailsBoxMs = 0;        // 0: saves succeed
+    std::function<void()> saveBoxWhileOpen;
+    int failedSaves = 0;           // saves refused so far (each with its box)
     int view = 0;                  // the view the document was opened in
     bool closed = false;           // closed documents keep their index but are no longer open
     // Smart highlighting: the marks of the selected word are shown (from
@@ -103,6 +109,7 @@ struct SentMessage {
     // the caller's stack, so a caller that leaves its arguments there (or pops
     // them twice) shows as an address that drifts from call to call.
     uintptr_t argumentsAt = 0;
+    int savesInProgress = 0;   // NPPM_SAVECURRENTFILE calls that had not returned when it arrived
 };
 
 struct ToolbarIconRequest {
@@ -262,6 +269,10 @@ public:
     // history, 21 to 24; before, margin 1 draws 22 to 24 and there is no
     // change-history margin. Both views keep margin 0 (line numbers) and
     // margin 2 (folding, 25 to 31).
+    // A 64-bit editor before 8.3 also reads Sci_TextRange with 32-bit
+    // positions (the x86 layout is the same either way): a text pointer read
+    // from such a record that no program can own (below 64 KiB) would crash
+    // the real editor, so the double fails the test and writes nothing.
     void setEditorVersion(int major, int minor, int patch = 0);
     // The raw answer, whatever the wParam; the margins stay as they are. The
     // default is 0 with the margins of an editor before 8.4.6.
@@ -272,6 +283,13 @@ public:
     void setLinkIndicatorsEnabled(bool on);                     // indicator 8 over file:// runs; default on
     void setDoOpenFails(bool fail);                             // NPPM_DOOPEN answers 0 (openFile still works)
     void setNewDocumentCodePage(int codePage);                  // code page of documents created from now; default 65001
+    // NPPM_SAVECURRENTFILE with `doc` current fails as for a file that cannot
+    // be written: the editor shows its own modal box, owned by the main window,
+    // for `boxOpenMs` (timers and the plugin's boxes run inside it), runs
+    // `whileOpen` from that box's loop, writes nothing and answers FALSE. The
+    // box is not the plugin's: messageBoxes() does not list it and no queued
+    // answer is taken for it. 0 makes saves succeed again.
+    void setSaveFails(int doc, int boxOpenMs, const std::function<void()>& whileOpen = nullptr);
     void setViewLogLimit(size_t entries);                       // see the class comment
     size_t viewMessageCount() const;                            // every message to a view since clearRecords
     size_t viewMessageCount(Route route) const;                 // those that took `route`
@@ -288,6 +306,10 @@ public:
     // buttons, fails the test (ADD_FAILURE) and is closed with IDOK, IDNO or
     // IDCANCEL. MessageBoxW and MessageBoxA alike.
     void queueAnswer(int id);
+    // The same, and `whileOpen` runs from the box's own message loop before
+    // the answer is clicked: the plugin is still inside the call that shows
+    // the box, and its other ways in (menu, timers, notifications) are open.
+    void queueAnswer(int id, const std::function<void()>& whileOpen);
     std::vector<MessageBoxSeen>& messageBoxes();
     size_t pendingAnswers() const;
 

@@ -131,7 +131,7 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
     case NPPM_DOOPEN:
         return DoOpen(s, lParam);
     case NPPM_SAVECURRENTFILE:
-        return s.saveCurrent() ? TRUE : FALSE;
+        return s.saveRequested();
     case NPPM_MENUCOMMAND:
         s.menuCommands.push_back(static_cast<int>(lParam));
         return TRUE;

@@ -1,6 +1,8 @@
 // The plugin's message boxes: a CBT hook on the test thread sees each box as
 // it is activated, records it and clicks the queued answer. The box runs its
-// own modal loop meanwhile, so timers keep firing.
+// own modal loop meanwhile, so timers keep firing. The editor's own boxes,
+// which the double shows itself, are told apart by order: the double asks for
+// one just before it shows it.
 #include "tests/host/double_state.h"
 
 #include <gtest/gtest.h>
@@ -77,17 +79,32 @@ bool Offers(UINT buttons, int answer) {
     }
 }
 
+void Click(HWND box, int answer) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+}
+
+// The action runs from the box's loop, not from inside the hook: what it does
+// (another box, a command, a timer) then meets the box as the editor would.
+void PostAction(EditorDouble::State& s, HWND box, const std::function<void()>& action, int answer) {
+    BoxAction& posted = s.boxActions[box];
+    posted.run = action;
+    posted.answer = answer;
+    PostMessageW(s.main, kBoxActionMessage, 0, reinterpret_cast<LPARAM>(box));
+}
+
 void Answer(EditorDouble::State& s, HWND box) {
     MessageBoxSeen seen;
     seen.caption = WindowText(box);
     seen.text = WindowText(GetDlgItem(box, kMessageBoxTextId));
     seen.buttons = ButtonsOf(box);
     seen.owner = GetWindow(box, GW_OWNER);
+    std::function<void()> whileOpen;
     if (s.answers.empty()) {
         ADD_FAILURE() << "unexpected message box \"" << WideToUtf8(seen.caption) << "\": " << WideToUtf8(seen.text);
         seen.answer = SafeAnswer(seen.buttons);
     } else {
-        seen.answer = s.answers.front();
+        seen.answer = s.answers.front().id;
+        whileOpen = s.answers.front().whileOpen;
         s.answers.pop_front();
         if (!Offers(seen.buttons, seen.answer)) {
             ADD_FAILURE() << "queued answer " << seen.answer << " is not a button of the message box: "
@@ -96,8 +113,25 @@ void Answer(EditorDouble::State& s, HWND box) {
         }
     }
     s.boxes.push_back(seen);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(seen.answer, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(box, seen.answer)));
+    if (whileOpen)
+        PostAction(s, box, whileOpen, seen.answer);
+    else
+        Click(box, seen.answer);
+}
+
+const UINT_PTR kEditorBoxCloseTimer = 0x5AFE;
+
+void CALLBACK CloseEditorBox(HWND box, UINT, UINT_PTR timerId, DWORD) {
+    KillTimer(box, timerId);
+    Click(box, IDOK);
+}
+
+// The editor's own box closes itself after its time; nobody answers it.
+void TakeAsEditorBox(EditorDouble::State& s, HWND box) {
+    EditorBoxRequest request = s.editorBoxRequests.front();
+    s.editorBoxRequests.pop_front();
+    SetTimer(box, kEditorBoxCloseTimer, static_cast<UINT>(request.openMs > 0 ? request.openMs : 1), CloseEditorBox);
+    if (request.whileOpen) PostAction(s, box, request.whileOpen, 0);
 }
 
 void AnswerOnce(HWND window) {
@@ -105,7 +139,10 @@ void AnswerOnce(HWND window) {
     EditorDouble::State& s = *doubles.back();
     if (!s.boxesHandled.count(window) && IsMessageBox(window)) {
         s.boxesHandled.insert(window);
-        Answer(s, window);
+        if (!s.editorBoxRequests.empty())
+            TakeAsEditorBox(s, window);
+        else
+            Answer(s, window);
     }
 }
 
@@ -125,7 +162,10 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         AnswerOnce(reinterpret_cast<HWND>(wParam));
     } else if (code == HCBT_DESTROYWND) {
-        for (EditorDouble::State* s : doubles) s->boxesHandled.erase(reinterpret_cast<HWND>(wParam));
+        for (EditorDouble::State* s : doubles) {
+            s->boxesHandled.erase(reinterpret_cast<HWND>(wParam));
+            s->boxActions.erase(reinterpret_cast<HWND>(wParam));
+        }
     }
     return CallNextHookEx(hook, code, wParam, lParam);
 }
@@ -136,6 +176,21 @@ void RegisterForMessageBoxes(EditorDouble::State* state) {
     if (!hook) hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
     if (!sweepTimer) sweepTimer = SetTimer(nullptr, 0, kSweepPeriodMs, SweepForBoxes);
     doubles.push_back(state);
+}
+
+void ShowEditorBox(EditorDouble::State& s, const wchar_t* text, const wchar_t* caption,
+                   const EditorBoxRequest& request) {
+    s.editorBoxRequests.push_back(request);
+    MessageBoxW(s.main, text, caption, MB_OK);
+}
+
+void RunBoxAction(EditorDouble::State& s, HWND box) {
+    auto found = s.boxActions.find(box);
+    if (found == s.boxActions.end()) return;
+    BoxAction action = found->second;
+    s.boxActions.erase(found);
+    if (action.run) action.run();
+    if (action.answer) Click(box, action.answer);
 }
 
 void UnregisterForMessageBoxes(EditorDouble::State* state) {

@@ -2,6 +2,8 @@
 // link indicator) and the answers to the messages the plugin sends a view.
 #include "tests/host/double_state.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -135,6 +137,27 @@ LRESULT CopyTextRange(Document& doc, Sci_TextRange* range) {
     return count;
 }
 
+// The record of 64-bit editors before 8.3: 32-bit positions, then the pointer.
+struct TextRange32 {
+    int32_t cpMin;
+    int32_t cpMax;
+    char* lpstrText;
+};
+
+// No program owns the lowest 64 KiB: writing there is the real view's crash.
+const uintptr_t kLowestOwnedAddress = 0x10000;
+
+LRESULT CopyTextRange32(Document& doc, TextRange32* old) {
+    if (!old) return 0;
+    if (reinterpret_cast<uintptr_t>(old->lpstrText) < kLowestOwnedAddress) {
+        ADD_FAILURE() << "SCI_GETTEXTRANGE read with 32-bit positions: the view would write through "
+                      << static_cast<const void*>(old->lpstrText) << " and crash the editor";
+        return 0;
+    }
+    Sci_TextRange range = {old->cpMin, old->cpMax, old->lpstrText};
+    return CopyTextRange(doc, &range);
+}
+
 LRESULT CopyLine(Document& doc, intptr_t line, char* buffer) {
     intptr_t length = LineLength(doc, line);
     if (length > 0 && buffer) memcpy(buffer, doc.bytes.data() + LineStart(doc, line), static_cast<size_t>(length));
@@ -254,6 +277,7 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_GETCODEPAGE:
         return doc.codePage;
     case SCI_GETTEXTRANGE:
+        if (s.textRangePositions32) return CopyTextRange32(doc, reinterpret_cast<TextRange32*>(lParam));
         return CopyTextRange(doc, reinterpret_cast<Sci_TextRange*>(lParam));
     case SCI_GETCHARACTERPOINTER:
         return s.characterPointer ? reinterpret_cast<LRESULT>(doc.bytes.c_str()) : 0;

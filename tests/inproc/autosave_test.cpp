@@ -197,3 +197,47 @@ TEST_F(AutosaveTest, OtherTimerIdsDoNothing) {
     ServiceTimerProc(nullptr, WM_TIMER, kAutosaveTimerId, 0);   // the window argument is not used
     EXPECT_EQ(1u, editor().countSent(NPPM_SAVECURRENTFILE));
 }
+
+// The editor reports a file it cannot write in a modal box of its own, whose
+// loop delivers the next ticks: a tick must not ask again while its own save
+// request is still in progress.
+TEST_F(AutosaveTest, ASaveRequestIsNeverMadeWhileOneIsInProgress) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"locked.txt", "before", "after");
+    // The box stays open across the next tick; the file becomes writable
+    // meanwhile, so a nested request would end (and show) rather than nest on.
+    editor().setSaveFails(doc, 1500, [&] { editor().setSaveFails(doc, 0); });
+    editor().clearRecords();
+
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(doc) >= 1; }, 8000));
+    EXPECT_EQ(1, editor().document(doc).failedSaves);
+    EXPECT_EQ(2u, editor().countSent(NPPM_SAVECURRENTFILE));   // the refused one, then the save
+    for (const dbl::SentMessage& m : editor().sentToEditor()) {
+        if (m.message == NPPM_SAVECURRENTFILE || m.message == NPPM_GETCURRENTDIRECTORY) {
+            EXPECT_EQ(0, m.savesInProgress) << m.message;
+        }
+    }
+    EXPECT_TRUE(editor().messageBoxes().empty());   // the editor's box is not the plugin's
+    EXPECT_EQ("after", dbl::ReadFileBytes(dir_ + L"\\locked.txt"));
+}
+
+// The language timer shares the procedure but not the autosave's guard.
+TEST_F(AutosaveTest, TheLanguageTimerStillRunsInsideTheEditorsSaveBox) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\ndefault_language=PYTHON\n");
+    int doc = OpenModified(L"locked.txt", "before", "after");
+    ASSERT_TRUE(editor().pumpUntil([&] { return editor().menuCommands().size() == 1; }, 3000));
+    std::wstring second = dir_ + L"\\second.txt";
+    dbl::WriteFileBytes(second, "second");
+    editor().setSaveFails(doc, 1500, [&] {
+        editor().setSaveFails(doc, 0);
+        editor().openFile(second);   // arms the language timer
+    });
+    editor().clearRecords();
+
+    ASSERT_TRUE(editor().pumpUntil([&] { return editor().menuCommands().size() == 1; }, 8000));
+    bool appliedInsideTheBox = false;
+    for (const dbl::SentMessage& m : editor().sentToEditor())
+        if (m.message == NPPM_MENUCOMMAND) appliedInsideTheBox = m.savesInProgress == 1;
+    EXPECT_TRUE(appliedInsideTheBox);
+    EXPECT_EQ(1, editor().document(doc).failedSaves);
+}

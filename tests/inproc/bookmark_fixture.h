@@ -19,7 +19,9 @@
 inline void ResetBookmarkState() {
     BookmarkIndex.Clear();
     SortedBookmarks.Clear();
-    bookmarkWindow.Reset();
+    // The dialog's end (WM_DESTROY) makes the window forget its controls, as
+    // a freshly loaded library has none; Show fills the docking record anew.
+    bookmarkWindow.DestroyDialog();
     PendingJump = PendingJumpRecord{};
     recordingState = RecordingState{};
     pluginConfig.autoRefreshMarkView = false;

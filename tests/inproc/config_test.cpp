@@ -163,6 +163,58 @@ TEST_F(ConfigTest, EditCommandReportsAFileThatCannotBeCreated) {
     EXPECT_TRUE(editor().doOpenRequests().empty());
 }
 
+// The question has no owner: the editor stays usable while it is open, and
+// what happens meanwhile must survive the answer.
+TEST_F(ConfigTest, AFileWrittenWhileTheQuestionIsOpenIsOpenedAsItIs) {
+    const std::string written = "[cfg]\r\nhide_fold_line=0\r\n";
+    editor().queueAnswer(IDYES, [&] { dbl::WriteFileBytes(InProcessIniPath(), written); });
+    editor().runCommand(kCommandEditConfiguration);
+    ASSERT_EQ(1u, editor().messageBoxes().size());   // no failure reported
+    EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[0].text);
+    EXPECT_EQ(written, dbl::ReadFileBytes(InProcessIniPath()));
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[0]);
+}
+
+TEST_F(ConfigTest, TheAutosaveSwitchedOnWhileTheQuestionIsOpenStaysInTheFile) {
+    editor().queueAnswer(IDYES, [&] { editor().runCommand(kCommandToggleAutosave); });
+    editor().runCommand(kCommandEditConfiguration);
+    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(InProcessIniPath()));
+    EXPECT_TRUE(editor().menuChecks()[editor().commandId(kCommandToggleAutosave)]);
+    EXPECT_EQ(1, ReadConfigInt("enable_autosave", 0));
+    ASSERT_EQ(1u, editor().messageBoxes().size());
+    EXPECT_EQ(1u, editor().doOpenRequests().size());
+}
+
+TEST_F(ConfigTest, TwoQuestionsOpenAtOnceKeepTheEditsMadeBetweenThem) {
+    const std::string edited = "[cfg]\r\nautosave_seconds=3\r\n";
+    editor().queueAnswer(IDYES, [&] {
+        editor().runCommand(kCommandEditConfiguration);   // the second question, answered below
+        EXPECT_EQ(DefaultFileBytes(), dbl::ReadFileBytes(InProcessIniPath()));
+        dbl::WriteFileBytes(InProcessIniPath(), edited);   // the user edits and saves it
+    });
+    editor().queueAnswer(IDYES);
+    editor().runCommand(kCommandEditConfiguration);
+    EXPECT_EQ(edited, dbl::ReadFileBytes(InProcessIniPath()));
+    ASSERT_EQ(2u, editor().messageBoxes().size());
+    EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[1].text);
+    ASSERT_EQ(2u, editor().doOpenRequests().size());
+    EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[1]);
+}
+
+TEST_F(ConfigTest, AFolderAtThePathIsAFileThatCannotBeCreated) {
+    std::wstring folder = dbl::TempDir(L"config-folder-at-path") + L"\\Quillstone.ini";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    snprintf(pluginConfig.iniPath, sizeof pluginConfig.iniPath, "%s", dbl::WideToAnsi(folder).c_str());
+    editor().queueAnswer(IDYES);
+    editor().queueAnswer(IDOK);
+    editor().runCommand(kCommandEditConfiguration);
+    ASSERT_EQ(2u, editor().messageBoxes().size());
+    EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[0].text);
+    EXPECT_EQ(L"配置文件创建失败", editor().messageBoxes()[1].text);
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+}
+
 TEST_F(ConfigTest, WritingASwitchCreatesTheFileHoldingOnlyThatKey) {
     WriteConfigSwitch("enable_autosave", true);
     EXPECT_EQ(1, ReadConfigInt("enable_autosave", 0));

@@ -198,6 +198,34 @@ TEST_F(DoubleTest, TextRangeIsClippedToTheDocumentAndEndsInAZero) {
     }
 }
 
+// The record of 64-bit editors before 8.3: 32-bit positions, then the pointer.
+struct TextRange32 {
+    int32_t cpMin, cpMax;
+    char* lpstrText;
+};
+
+TEST_F(DoubleTest, A64BitEditorBefore83ReadsTheTextRangeWith32BitPositions) {
+    Untitled("hello");
+    char buffer[16] = {};
+    TextRange32 old{1, 3, buffer};
+    Sci_TextRange wide{1, 3, buffer};
+    editor_.setEditorVersion(8, 2, 1);
+    EXPECT_EQ(2, ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&old)));
+    EXPECT_STREQ("el", buffer);
+#ifdef _WIN64
+    LRESULT copied = -1;
+    EXPECT_NONFATAL_FAILURE(copied = ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&wide)),
+                            "would write through 0x3");
+    EXPECT_EQ(0, copied);
+#else
+    EXPECT_EQ(2, ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&wide)));   // the same record on x86
+#endif
+    editor_.setEditorVersion(8, 3);
+    memset(buffer, 0, sizeof buffer);
+    EXPECT_EQ(2, ToView(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&wide)));
+    EXPECT_STREQ("el", buffer);
+}
+
 TEST_F(DoubleTest, CharacterPointerShowsTheBytesUntilSwitchedOff) {
     Untitled("abc");
     const char* bytes = reinterpret_cast<const char*>(ToView(SCI_GETCHARACTERPOINTER));
@@ -819,6 +847,51 @@ TEST_F(DoubleTest, MessageBoxesAreRecordedAndAnsweredFromTheQueue) {
     EXPECT_EQ(L"文件", editor_.messageBoxes()[0].text);
     EXPECT_EQ(L"提示", editor_.messageBoxes()[0].caption);
     EXPECT_EQ(nullptr, editor_.messageBoxes()[0].owner);
+}
+
+TEST_F(DoubleTest, ABoxActionRunsWhileTheBoxIsOpenAndBeforeItsAnswer) {
+    bool returned = false;
+    size_t seenWhileOpen = 0;
+    int nested = 0;
+    editor_.queueAnswer(IDYES, [&] {
+        seenWhileOpen = editor_.messageBoxes().size();
+        EXPECT_FALSE(returned);
+        nested = MessageBoxW(nullptr, L"inner", L"提示", MB_YESNO);   // answered from the queue's next entry
+    });
+    editor_.queueAnswer(IDNO);
+    EXPECT_EQ(IDYES, MessageBoxW(nullptr, L"outer", L"提示", MB_YESNO));
+    returned = true;
+    EXPECT_EQ(1u, seenWhileOpen);
+    EXPECT_EQ(IDNO, nested);
+    ASSERT_EQ(2u, editor_.messageBoxes().size());
+    EXPECT_EQ(L"outer", editor_.messageBoxes()[0].text);
+    EXPECT_EQ(L"inner", editor_.messageBoxes()[1].text);
+}
+
+TEST_F(DoubleTest, ASaveThatFailsShowsTheEditorsOwnBoxForItsTime) {
+    int doc = editor_.openFile(File(L"locked.txt", "on disk"));
+    editor_.setText(doc, "edited");
+    editor_.document(doc).modified = true;
+    size_t boxesWhileOpen = 99;
+    editor_.setSaveFails(doc, 200, [&] {
+        boxesWhileOpen = editor_.messageBoxes().size();
+        ToEditor(NPPM_GETCURRENTDIRECTORY, 0, 0);
+    });
+    editor_.clearRecords();
+    EXPECT_EQ(FALSE, ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ(0u, boxesWhileOpen);                       // not taken for one of the plugin's boxes
+    EXPECT_TRUE(editor_.messageBoxes().empty());
+    EXPECT_EQ(1, editor_.document(doc).failedSaves);
+    EXPECT_EQ(0, editor_.document(doc).savedCount);
+    EXPECT_EQ("on disk", dbl::ReadFileBytes(dir_ + L"\\locked.txt"));
+    ASSERT_EQ(2u, editor_.sentToEditor().size());
+    EXPECT_EQ(0, editor_.sentToEditor()[0].savesInProgress);
+    EXPECT_EQ(static_cast<UINT>(NPPM_GETCURRENTDIRECTORY), editor_.sentToEditor()[1].message);
+    EXPECT_EQ(1, editor_.sentToEditor()[1].savesInProgress);   // sent from inside the box
+
+    editor_.setSaveFails(doc, 0);
+    EXPECT_EQ(TRUE, ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ("edited", dbl::ReadFileBytes(dir_ + L"\\locked.txt"));
 }
 
 TEST_F(DoubleTest, AnUnexpectedMessageBoxFailsTheTestAndIsClosed) {

@@ -1,13 +1,13 @@
 // The caret recorder and the two history commands inside the plugin, driven
 // through the editor double's notifications, menu commands and timers.
-#include "bookmarks/debug_channel.h"
-#include "bookmarks/debug_trace.h"
 #include "bookmarks/pending_jump.h"
 #include "history/history.h"
 #include "history/position_history.h"
 #include "history/recording_state.h"
 #include "plugin/host.h"
 #include "tests/inproc/plugin_fixture.h"
+#include "text/debug_channel.h"
+#include "text/debug_trace.h"
 
 #include <windows.h>
 

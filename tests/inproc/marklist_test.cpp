@@ -94,7 +94,7 @@ TEST_F(MarklistTest, RemovingTheDialogTellsTheEditor) {
     editor().runCommand(6);
     ASSERT_EQ(1u, editor().modelessDialogs().size());
     HWND dialog = bookmarkWindow.Self();
-    bookmarkWindow.Reset();
+    bookmarkWindow.DestroyDialog();
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(editor().modelessDialogs().empty());
     EXPECT_FALSE(bookmarkWindow.initialised());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/config.h"
+#include "config/config_place.h"
 #include "plugin/exports.h"
 #include "tests/host/editor_double.h"
 

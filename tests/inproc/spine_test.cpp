@@ -3,6 +3,7 @@
 #include "plugin/command_table.h"
 #include "plugin/editor_version.h"
 #include "plugin/host.h"
+#include "plugin/old_editor.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <algorithm>
@@ -152,6 +153,34 @@ TEST(EditorVersionTest, ComparisonUsesTheKeptVersion) {
     editorVersion = VersionFromAnswer(0);
     EXPECT_FALSE(EditorAtLeast(8, 0));
     EXPECT_TRUE(EditorAtLeast(0, 0));
+    editorVersion = saved;
+}
+
+// Only the 64-bit plugin meets the 32-bit positions of old editors.
+TEST(EditorVersionTest, TooOldMeansA64BitEditorBefore83) {
+#ifdef _WIN64
+    const bool k64 = true;
+#else
+    const bool k64 = false;
+#endif
+    struct Case {
+        LRESULT answer;
+        bool tooOld;
+    } cases[] = {
+        {MAKELONG(2, 8), k64},     // 8.2
+        {MAKELONG(21, 8), k64},    // 8.2.1
+        {MAKELONG(95, 7), k64},    // 7.9.5
+        {MAKELONG(3, 8), false},   // 8.3
+        {MAKELONG(31, 8), false},  // 8.3.1
+        {MAKELONG(410, 8), false}, // 8.4.1, padded
+        {MAKELONG(0, 9), false},
+        {0, false},                // no answer
+    };
+    EditorVersion saved = editorVersion;
+    for (const Case& c : cases) {
+        editorVersion = VersionFromAnswer(c.answer);
+        EXPECT_EQ(c.tooOld, EditorTooOld()) << HIWORD(c.answer) << "." << LOWORD(c.answer);
+    }
     editorVersion = saved;
 }
 

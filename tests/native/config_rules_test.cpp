@@ -68,3 +68,17 @@ TEST(DefaultConfigurationTest, TwentyTwoLinesWithGbkComments) {
     for (const char* line : kDefaultConfigurationLines) comments += line[0] == ';';
     EXPECT_EQ(12, comments);
 }
+
+TEST(DefaultConfigurationTest, TheTextEndsEachLineInCrLf) {
+    std::string text = DefaultConfigurationText();
+    EXPECT_EQ(0u, text.find("[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;"));
+    EXPECT_EQ(text.size() - 12, text.rfind("USER_LIMIT\r\n"));
+    size_t lineEnds = 0, bareFeeds = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        ++lineEnds;
+        bareFeeds += i == 0 || text[i - 1] != '\r';
+    }
+    EXPECT_EQ(22u, lineEnds);
+    EXPECT_EQ(0u, bareFeeds);
+}

@@ -1,6 +1,6 @@
 #include "history/position_history.h"
 
-#include "bookmarks/debug_trace.h"
+#include "text/debug_trace.h"
 
 #include <gtest/gtest.h>
 

@@ -136,6 +136,9 @@ TEST_F(ToolbarThemeTest, VersionEightEditorsGetBitmapAndTwoThemeIcons) {
 
 TEST_F(ToolbarThemeTest, OlderEditorsGetTheBitmapMessage) {
     editor_.setNppVersion(MAKELONG(9, 7));
+#ifdef _WIN64
+    editor_.queueAnswer(IDOK);   // the notice to a 64-bit editor before 8.3; the buttons come all the same
+#endif
     Load();
     ASSERT_EQ(2u, editor_.toolbarIcons().size());
     for (const dbl::ToolbarIconRequest& icon : editor_.toolbarIcons()) {

@@ -204,7 +204,9 @@ TEST_F(HistoryProductTest, AStepScrollsTheCaretIntoView) {
         if (sent.message == SCI_SETSELECTIONSTART || sent.message == SCI_SETSELECTIONEND ||
             sent.message == SCI_ENSUREVISIBLE || sent.message == SCI_SCROLLCARET)
             landing.push_back(sent.message);
-        if (sent.message == SCI_ENSUREVISIBLE) EXPECT_EQ(10u, sent.wParam);
+        if (sent.message == SCI_ENSUREVISIBLE) {
+            EXPECT_EQ(10u, sent.wParam);
+        }
     }
     EXPECT_EQ((std::vector<UINT>{SCI_SETSELECTIONSTART, SCI_SETSELECTIONEND, SCI_ENSUREVISIBLE, SCI_SCROLLCARET}),
               landing);

@@ -1,4 +1,4 @@
-#include "plugin/editor_link.h"
+#include "links/editor_link.h"
 
 #include "plugin/host.h"
 

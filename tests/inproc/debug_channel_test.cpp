@@ -1,13 +1,13 @@
 // DebugTrace reaches the debugger output channel once the plugin has started.
-#include "bookmarks/debug_trace.h"
+#include "text/debug_trace.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <algorithm>
 #include <string>
 
-using BookmarkDebugTraceTest = PluginTest;
+using DebugChannelTest = PluginTest;
 
-TEST_F(BookmarkDebugTraceTest, LinesGoToTheDebuggerOutput) {
+TEST_F(DebugChannelTest, LinesGoToTheDebuggerOutput) {
     editor().debugLines().clear();
     EXPECT_EQ(0, DebugTrace("StepBackward: file=%s,pos=%ld", "C:\\notes\\a.txt", 42L));
     std::string longText(3000, 'w');

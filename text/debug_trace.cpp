@@ -1,4 +1,4 @@
-#include "bookmarks/debug_trace.h"
+#include "text/debug_trace.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -1,6 +1,6 @@
-#include "bookmarks/debug_channel.h"
+#include "text/debug_channel.h"
 
-#include "bookmarks/debug_trace.h"
+#include "text/debug_trace.h"
 
 #include <windows.h>
 

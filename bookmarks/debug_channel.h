@@ -1,4 +1,0 @@
-// The debugger output channel behind DebugTrace (OutputDebugStringA).
-#pragma once
-
-void InstallDebugChannel();

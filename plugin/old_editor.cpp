@@ -1,0 +1,28 @@
+#include "plugin/old_editor.h"
+
+#include "plugin/editor_version.h"
+#include "plugin/host.h"
+
+namespace {
+
+const int kWidePositionsMajor = 8;
+const int kWidePositionsMinor = 300;   // 8.3, padded
+
+bool noticeShown = false;
+
+}  // namespace
+
+bool EditorTooOld() {
+#ifdef _WIN64
+    if (editorVersion.major == 0) return false;
+    return !EditorAtLeast(kWidePositionsMajor, kWidePositionsMinor);
+#else
+    return false;
+#endif
+}
+
+void NoticeEditorTooOld() {
+    if (noticeShown) return;
+    noticeShown = true;
+    MessageBoxW(hostHandles.main, L"Quillstone 需要 Notepad++ 8.3 或更高版本", L"提示", MB_OK);
+}
