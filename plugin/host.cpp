@@ -3,6 +3,51 @@
 HostHandles hostHandles = {nullptr, nullptr, nullptr};
 HINSTANCE moduleInstance = nullptr;
 
+namespace {
+
+// What a view answered about its direct function. Asked once per view
+// window; a view that answers 0 to either question, and any window that is
+// not one of the two views, keeps SendMessageW.
+struct ViewRoute {
+    HWND view = nullptr;         // the window the answers belong to
+    bool asked = false;
+    SciFnDirect function = nullptr;
+    intptr_t pointer = 0;
+    DWORD thread = 0;            // the view's thread: the only one that may call the function
+};
+
+ViewRoute viewRoutes[2];
+
+void AskDirectRoute(ViewRoute& route) {
+    route.asked = true;
+    route.thread = GetWindowThreadProcessId(route.view, nullptr);
+    LRESULT function = SendMessageW(route.view, SCI_GETDIRECTFUNCTION, 0, 0);
+    LRESULT pointer = SendMessageW(route.view, SCI_GETDIRECTPOINTER, 0, 0);
+    if (function == 0 || pointer == 0) return;
+    route.function = reinterpret_cast<SciFnDirect>(function);
+    route.pointer = static_cast<intptr_t>(pointer);
+}
+
+// The route of one of the two views, asked on first use; null for any other window.
+const ViewRoute* RouteOf(HWND view) {
+    if (!view) return nullptr;
+    int which = view == hostHandles.mainView ? 0 : (view == hostHandles.secondView ? 1 : -1);
+    if (which < 0) return nullptr;
+    ViewRoute& route = viewRoutes[which];
+    if (route.view != view) {
+        route = ViewRoute();
+        route.view = view;
+    }
+    if (!route.asked) AskDirectRoute(route);
+    return &route;
+}
+
+}  // namespace
+
+void ForgetViewRoutes() {
+    for (ViewRoute& route : viewRoutes) route = ViewRoute();
+}
+
 HWND CurrentView() {
     int which = -1;
     SendToEditor(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&which));
@@ -15,5 +60,9 @@ LRESULT SendToEditor(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT SendToView(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    const ViewRoute* route = RouteOf(view);
+    if (route && route->function && GetCurrentThreadId() == route->thread)
+        return static_cast<LRESULT>(
+            route->function(route->pointer, message, static_cast<uintptr_t>(wParam), static_cast<intptr_t>(lParam)));
     return SendMessageW(view, message, wParam, lParam);
 }

@@ -17,4 +17,10 @@ extern HINSTANCE moduleInstance;
 HWND CurrentView();
 
 LRESULT SendToEditor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A message to a window of the editor that may be one of its views. The two
+// views are reached through their direct function when they hand one out
+// (a message by SendMessageW costs far more under Wine); every other window,
+// and a view that hands out none, by SendMessageW.
 LRESULT SendToView(HWND view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Drops what the views answered about their direct function, for new handles.
+void ForgetViewRoutes();

@@ -175,6 +175,8 @@ const UINT SCI_GETTEXTRANGE = 2162;
 const UINT SCI_LINEFROMPOSITION = 2166;
 const UINT SCI_POSITIONFROMLINE = 2167;
 const UINT SCI_GETTEXTLENGTH = 2183;
+const UINT SCI_GETDIRECTFUNCTION = 2184;
+const UINT SCI_GETDIRECTPOINTER = 2185;
 const UINT SCI_SETFOLDFLAGS = 2233;
 const UINT SCI_SETMARGINWIDTHN = 2242;
 const UINT SCI_GETMARGINWIDTHN = 2243;
@@ -188,6 +190,11 @@ const UINT SCI_INDICATORVALUEAT = 2507;
 const UINT SCI_INDICATORSTART = 2508;
 const UINT SCI_INDICATOREND = 2509;
 const UINT SCI_GETCHARACTERPOINTER = 2520;
+
+// A view's direct function: what SCI_GETDIRECTFUNCTION answers, called with
+// what SCI_GETDIRECTPOINTER answers for the same view. The C calling
+// convention on x86 (the caller pops the arguments).
+typedef intptr_t(__cdecl* SciFnDirect)(intptr_t ptr, unsigned int msg, uintptr_t wParam, intptr_t lParam);
 
 // Scintilla notifications.
 const unsigned int SCN_DOUBLECLICK = 2006;

@@ -22,6 +22,7 @@ void StartPlugin(const NppData& data) {
     hostHandles.main = data._nppHandle;
     hostHandles.mainView = data._scintillaMainHandle;
     hostHandles.secondView = data._scintillaSecondHandle;
+    ForgetViewRoutes();
     AskEditorVersion();
     ChooseConfigurationFile();
     BuildCommandTable();

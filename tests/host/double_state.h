@@ -87,6 +87,9 @@ struct EditorDouble::State {
     bool linkIndicators = true;
     bool doOpenFails = false;
     int newCodePage = 65001;
+    bool directFunction[kViewCount] = {true, true, true};
+    bool directPointer[kViewCount] = {true, true, true};
+    int sentViewCostMicroseconds = 0;
     bool textRangePositions32 = false;
     int savesInProgress = 0;             // NPPM_SAVECURRENTFILE calls not yet returned
 
@@ -101,6 +104,7 @@ struct EditorDouble::State {
     std::vector<SentMessage> toEditor, toViews;
     size_t viewLogLimit = static_cast<size_t>(-1);
     size_t viewMessages = 0;
+    size_t directViewMessages = 0;
     std::vector<size_t> lowCounts;       // per message number below kLowCountLimit
     std::map<UINT, size_t> highCounts;
     std::map<int, bool> menuChecks;
@@ -118,7 +122,8 @@ struct EditorDouble::State {
     // --- helpers shared by the source files
     void count(UINT message);
     void logEditorMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
+    void logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam, Route route = Route::Sent,
+                        uintptr_t argumentsAt = 0);
 
     Document& shownIn(int view);          // the view's document, or its scratch document
     int activeView() const;               // the current view, or the main view when there is none
@@ -152,6 +157,8 @@ struct EditorDouble::State {
 // Answers of the windows (editor_window.cpp, views.cpp).
 LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam);
+// The views' direct function (editor_double.cpp); `pointer` is the view's ViewSlot.
+intptr_t __cdecl ViewDirectFunction(intptr_t pointer, unsigned int message, uintptr_t wParam, intptr_t lParam);
 
 // The document model (views.cpp).
 void RefreshIndex(Document& doc);                    // rebuild line starts (and links) when the text changed

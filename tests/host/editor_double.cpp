@@ -23,6 +23,19 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return HandleEditorMessage(*state, message, wParam, lParam);
 }
 
+// The price the real views charge for a message that crosses the window
+// system: spent, not slept, so that it shows in the caller's time.
+void BusyWait(int microseconds) {
+    if (microseconds <= 0) return;
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    const LONGLONG ticks = frequency.QuadPart * microseconds / 1000000;
+    do {
+        QueryPerformanceCounter(&now);
+    } while (now.QuadPart - start.QuadPart < ticks);
+}
+
 LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* slot = reinterpret_cast<ViewSlot*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (slot && message == kDeferredUpdateMessage) {
@@ -30,6 +43,7 @@ LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     if (!slot || !Logged(message)) return DefWindowProcW(window, message, wParam, lParam);
+    BusyWait(slot->state->sentViewCostMicroseconds);
     slot->state->logViewMessage(window, message, wParam, lParam);
     if (message == WM_COMMAND) return 0;
     return HandleViewMessage(*slot->state, slot->index, message, wParam, lParam);
@@ -54,6 +68,17 @@ void RegisterClasses() {
 
 }  // namespace
 
+// The same model as the window procedure, without the window system; the
+// slot is cleared when the double goes, so a late call answers 0.
+intptr_t __cdecl ViewDirectFunction(intptr_t pointer, unsigned int message, uintptr_t wParam, intptr_t lParam) {
+    auto* slot = reinterpret_cast<ViewSlot*>(pointer);
+    if (!slot || !slot->state) return 0;
+    EditorDouble::State& s = *slot->state;
+    s.logViewMessage(s.views[slot->index], message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam),
+                     Route::Direct, reinterpret_cast<uintptr_t>(&pointer));
+    return HandleViewMessage(s, slot->index, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+}
+
 // --- the message log
 
 void EditorDouble::State::count(UINT message) {
@@ -76,15 +101,19 @@ void EditorDouble::State::logEditorMessage(UINT message, WPARAM wParam, LPARAM l
     toEditor.push_back(sent);
 }
 
-void EditorDouble::State::logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+void EditorDouble::State::logViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam, Route route,
+                                         uintptr_t argumentsAt) {
     count(message);
     ++viewMessages;
+    if (route == Route::Direct) ++directViewMessages;
     if (toViews.size() >= viewLogLimit) return;
     SentMessage sent;
     sent.window = view;
     sent.message = message;
     sent.wParam = wParam;
     sent.lParam = lParam;
+    sent.route = route;
+    sent.argumentsAt = argumentsAt;
     toViews.push_back(sent);
 }
 
@@ -116,7 +145,10 @@ EditorDouble::~EditorDouble() {
     State& s = *state_;
     UnregisterForDebugOutput(&s);
     UnregisterForMessageBoxes(&s);
-    for (int v = 0; v < kViewCount; ++v) SetWindowLongPtrW(s.views[v], GWLP_USERDATA, 0);
+    for (int v = 0; v < kViewCount; ++v) {
+        SetWindowLongPtrW(s.views[v], GWLP_USERDATA, 0);
+        s.slots[v].state = nullptr;
+    }
     SetWindowLongPtrW(s.main, GWLP_USERDATA, 0);
     // Destroying the windows ends the plugin's timers before its code goes away.
     DestroyWindow(s.main);
@@ -137,18 +169,22 @@ NppData EditorDouble::nppData() const {
 
 // --- loading the plugin
 
+bool PluginApiFromLibrary(HMODULE library, PluginApi* api) {
+    api->setInfo = reinterpret_cast<void (*)(NppData)>(GetProcAddress(library, "setInfo"));
+    api->getName = reinterpret_cast<const wchar_t* (*)()>(GetProcAddress(library, "getName"));
+    api->getFuncsArray = reinterpret_cast<FuncItem* (*)(int*)>(GetProcAddress(library, "getFuncsArray"));
+    api->beNotified = reinterpret_cast<void (*)(SCNotification*)>(GetProcAddress(library, "beNotified"));
+    api->messageProc = reinterpret_cast<LRESULT (*)(UINT, WPARAM, LPARAM)>(GetProcAddress(library, "messageProc"));
+    api->isUnicode = reinterpret_cast<BOOL (*)()>(GetProcAddress(library, "isUnicode"));
+    return api->setInfo && api->getName && api->getFuncsArray && api->beNotified && api->messageProc &&
+           api->isUnicode;
+}
+
 bool EditorDouble::loadDll(const std::wstring& dllPath) {
     HMODULE library = LoadLibraryW(dllPath.c_str());
     if (!library) return false;
     PluginApi api;
-    api.setInfo = reinterpret_cast<void (*)(NppData)>(GetProcAddress(library, "setInfo"));
-    api.getName = reinterpret_cast<const wchar_t* (*)()>(GetProcAddress(library, "getName"));
-    api.getFuncsArray = reinterpret_cast<FuncItem* (*)(int*)>(GetProcAddress(library, "getFuncsArray"));
-    api.beNotified = reinterpret_cast<void (*)(SCNotification*)>(GetProcAddress(library, "beNotified"));
-    api.messageProc = reinterpret_cast<LRESULT (*)(UINT, WPARAM, LPARAM)>(GetProcAddress(library, "messageProc"));
-    api.isUnicode = reinterpret_cast<BOOL (*)()>(GetProcAddress(library, "isUnicode"));
-    if (!api.setInfo || !api.getName || !api.getFuncsArray || !api.beNotified || !api.messageProc ||
-        !api.isUnicode || !state_->start(api)) {
+    if (!PluginApiFromLibrary(library, &api) || !state_->start(api)) {
         state_->api = PluginApi();
         FreeLibrary(library);
         return false;
@@ -278,6 +314,16 @@ void EditorDouble::setSaveFails(int doc, int boxOpenMs, const std::function<void
 }
 void EditorDouble::setViewLogLimit(size_t entries) { state_->viewLogLimit = entries; }
 size_t EditorDouble::viewMessageCount() const { return state_->viewMessages; }
+size_t EditorDouble::viewMessageCount(Route route) const {
+    const State& s = *state_;
+    return route == Route::Direct ? s.directViewMessages : s.viewMessages - s.directViewMessages;
+}
+void EditorDouble::setDirectAnswers(int which, bool function, bool pointer) {
+    if (which < 0 || which >= kViewCount) return;
+    state_->directFunction[which] = function;
+    state_->directPointer[which] = pointer;
+}
+void EditorDouble::setSentViewMessageCost(int microseconds) { state_->sentViewCostMicroseconds = microseconds; }
 
 // --- records
 
@@ -296,6 +342,7 @@ void EditorDouble::clearRecords() {
     s.toEditor.clear();
     s.toViews.clear();
     s.viewMessages = 0;
+    s.directViewMessages = 0;
     s.lowCounts.clear();
     s.highCounts.clear();
     s.boxes.clear();

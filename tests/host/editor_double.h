@@ -24,6 +24,9 @@ struct PluginApi {
     BOOL (*isUnicode)() = nullptr;
 };
 
+// The six entry points of a loaded plugin DLL; false when one is missing.
+bool PluginApiFromLibrary(HMODULE library, PluginApi* api);
+
 // One document of the editor. Untitled documents have an empty path on disk and
 // a name like "new 1"; GetFullCurrentPath then answers the name alone.
 struct Document {
@@ -90,12 +93,22 @@ struct MessageBoxSeen {
     int answer = 0;        // IDOK, IDYES, ... as clicked
 };
 
+// How a message reached a window: SendMessageW, or a view's direct function
+// (the routine SCI_GETDIRECTFUNCTION hands out, called with the view's
+// SCI_GETDIRECTPOINTER).
+enum class Route { Sent, Direct };
+
 // A message the plugin sent to the editor's main window or to a view.
 struct SentMessage {
     HWND window = nullptr;
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+    Route route = Route::Sent;
+    // Direct calls: the address of the call's first argument. On x86 that is
+    // the caller's stack, so a caller that leaves its arguments there (or pops
+    // them twice) shows as an address that drifts from call to call.
+    uintptr_t argumentsAt = 0;
     int savesInProgress = 0;   // NPPM_SAVECURRENTFILE calls that had not returned when it arrived
 };
 
@@ -132,8 +145,9 @@ struct ShellOpening {              // the editor's own link check after a double
 // valid for the first 1024 documents.
 //
 // Message log: every message of WM_USER and above (and WM_COMMAND) sent to the
-// main window or to a view is counted per message number (countSent) and
-// appended to sentToEditor()/sentToViews(). The view log keeps at most
+// main window or to a view, by SendMessageW or through a view's direct
+// function, is counted per message number (countSent) and appended to
+// sentToEditor()/sentToViews() with its route. The view log keeps at most
 // setViewLogLimit() entries (default: all); beyond that messages are only
 // counted (viewMessageCount()), so benchmarks can send millions cheaply.
 //
@@ -278,6 +292,14 @@ public:
     void setSaveFails(int doc, int boxOpenMs, const std::function<void()>& whileOpen = nullptr);
     void setViewLogLimit(size_t entries);                       // see the class comment
     size_t viewMessageCount() const;                            // every message to a view since clearRecords
+    size_t viewMessageCount(Route route) const;                 // those that took `route`
+    // SCI_GETDIRECTFUNCTION and SCI_GETDIRECTPOINTER of view `which` answer 0
+    // when switched off; default: both answered, for every view.
+    void setDirectAnswers(int which, bool function, bool pointer);
+    // Every SendMessageW to a view (of WM_USER and above) first waits this
+    // long, busily, as the real editor's views cost under Wine; default 0.
+    // The direct function costs nothing extra.
+    void setSentViewMessageCost(int microseconds);
 
     // --- message boxes: queue the button each coming box is answered with.
     // A box with nothing queued, or whose queued answer is none of its

@@ -281,6 +281,10 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return CopyTextRange(doc, reinterpret_cast<Sci_TextRange*>(lParam));
     case SCI_GETCHARACTERPOINTER:
         return s.characterPointer ? reinterpret_cast<LRESULT>(doc.bytes.c_str()) : 0;
+    case SCI_GETDIRECTFUNCTION:
+        return s.directFunction[view] ? reinterpret_cast<LRESULT>(&ViewDirectFunction) : 0;
+    case SCI_GETDIRECTPOINTER:
+        return s.directPointer[view] ? reinterpret_cast<LRESULT>(&s.slots[view]) : 0;
     case SCI_GETLINECOUNT:
         return LineCount(doc) + s.lineCountSkew;
     case SCI_LINELENGTH:
