@@ -1,10 +1,13 @@
 #include "services/link_line_kind.h"
 
+#include "text/line_split.h"
+
 #include <string.h>
 
 namespace {
 
 const char kSchemeEnd[] = "://";
+const size_t kSchemeEndLength = sizeof kSchemeEnd - 1;
 const char* const kFileSchemes[] = {"file", "FILE"};
 const char* const kWebSchemes[] = {"http", "https", "HTTP", "HTTPS"};
 
@@ -25,15 +28,19 @@ bool SchemeBefore(const char* text, const char* schemeEnd, const char* const* sc
 // Every scheme ends in "://": one search for it and a look at what stands
 // before each hit, instead of a search per scheme. A file link anywhere on
 // the line wins over a web address.
-LinkLineKind ClassifyLinkLine(const char* text) {
+LinkLineKind ClassifyLinkLineBytes(const char* text, size_t length) {
     if (!text) return kPlainLine;
     bool webAddress = false;
-    for (const char* hit = strstr(text, kSchemeEnd); hit; hit = strstr(hit + 1, kSchemeEnd)) {
+    for (size_t at = FindBytes(text, length, 0, kSchemeEnd, kSchemeEndLength); at != kNoBytePosition;
+         at = FindBytes(text, length, at + 1, kSchemeEnd, kSchemeEndLength)) {
+        const char* hit = text + at;
         if (SchemeBefore(text, hit, kFileSchemes, sizeof kFileSchemes / sizeof kFileSchemes[0])) return kFileLinkLine;
         if (SchemeBefore(text, hit, kWebSchemes, sizeof kWebSchemes / sizeof kWebSchemes[0])) webAddress = true;
     }
     return webAddress ? kWebAddressLine : kPlainLine;
 }
+
+LinkLineKind ClassifyLinkLine(const char* text) { return text ? ClassifyLinkLineBytes(text, strlen(text)) : kPlainLine; }
 
 bool IsMarkerStyleValid(int32_t style) { return style >= 0 && style <= 31; }
 
@@ -63,7 +70,11 @@ unsigned DefinedMarkerBits(const LinkMarkPlan& plan) {
 }
 
 int MarkerForLine(const char* text, const LinkMarkPlan& plan) {
-    switch (ClassifyLinkLine(text)) {
+    return MarkerForLineBytes(text, text ? strlen(text) : 0, plan);
+}
+
+int MarkerForLineBytes(const char* text, size_t length, const LinkMarkPlan& plan) {
+    switch (ClassifyLinkLineBytes(text, length)) {
     case kFileLinkLine: return plan.markFileLinks ? plan.markers.doclink : -1;
     case kWebAddressLine: return plan.markWebAddresses ? plan.markers.url : -1;
     case kPlainLine: break;

@@ -2,6 +2,7 @@
 // only on lines without a file link.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 // The classic marker numbers, used when the editor hands out none of its own.
@@ -16,6 +17,9 @@ enum LinkLineKind {
 
 // `text` is a zero-terminated line; the schemes are matched in exact case only.
 LinkLineKind ClassifyLinkLine(const char* text);
+// The same for the `length` bytes at `text`, read where they stand (no
+// terminator needed; a zero byte among them is a byte like any other).
+LinkLineKind ClassifyLinkLineBytes(const char* text, size_t length);
 
 // A marker symbol the view accepts: 0 to 31. Any other value turns that
 // marking off.
@@ -53,3 +57,5 @@ unsigned DefinedMarkerBits(const LinkMarkPlan& plan);
 // The marker `text` gets under `plan`, or -1 for none. A file-link line whose
 // marking is off gets nothing: it is never taken for a web-address line.
 int MarkerForLine(const char* text, const LinkMarkPlan& plan);
+// The same for the `length` bytes at `text` (null: a line not read).
+int MarkerForLineBytes(const char* text, size_t length, const LinkMarkPlan& plan);

@@ -56,7 +56,9 @@ void MarkLines(HWND view, const LinkMarkPlan& plan) {
     LineReader reader(view, kMarkerLineClasses);
     intptr_t count = reader.LineCount();
     for (intptr_t line = reader.NextLineToRead(0); line < count; line = reader.NextLineToRead(line + 1)) {
-        int marker = MarkerForLine(reader.Read(line), plan);
+        size_t length = 0;
+        const char* text = reader.ReadInPlace(line, &length);
+        int marker = MarkerForLineBytes(text, length, plan);
         if (marker >= 0) SendToView(view, SCI_MARKERADD, static_cast<WPARAM>(line), marker);
     }
 }

@@ -11,6 +11,40 @@
 const LineLengthClasses kBookmarkLineClasses = {0, 520, 1400, 5000, 10000, "&<", LineWithoutSoughtText::kEmptyText};
 const LineLengthClasses kMarkerLineClasses = {8, 499, 500, 5000, 10000, "://", LineWithoutSoughtText::kNotRead};
 
+namespace {
+
+// The split the readers of the current scope share, and what it was cut from.
+struct SharedSplit {
+    int depth = 0;
+    HWND view = nullptr;
+    const char* bytes = nullptr;
+    size_t length = 0;
+    intptr_t lineCount = -1;
+    std::shared_ptr<const std::vector<size_t>> starts;
+};
+
+SharedSplit sharedSplit;
+
+void DropSharedSplit() {
+    sharedSplit.starts.reset();
+    sharedSplit.view = nullptr;
+    sharedSplit.bytes = nullptr;
+    sharedSplit.length = 0;
+    sharedSplit.lineCount = -1;
+}
+
+}  // namespace
+
+LineSplitSharing::LineSplitSharing() {
+    ++sharedSplit.depth;
+    DropSharedSplit();
+}
+
+LineSplitSharing::~LineSplitSharing() {
+    --sharedSplit.depth;
+    DropSharedSplit();
+}
+
 LineReader::LineReader(HWND view, const LineLengthClasses& classes)
     : view_(view), classes_(classes), fixed_(new char[classes.fixedBufferSize]) {
     if (classes_.everySoughtTextHolds) soughtLength_ = strlen(classes_.everySoughtTextHolds);
@@ -30,18 +64,18 @@ intptr_t LineReader::LineCount() {
 intptr_t LineReader::Length(intptr_t line) {
     if (split_ != Split::kAgrees) return SendToView(view_, SCI_LINELENGTH, static_cast<WPARAM>(line));
     // As the view answers for lines that do not exist.
-    if (line < 0 || static_cast<size_t>(line) >= starts_.size()) return 0;
+    if (line < 0 || static_cast<size_t>(line) >= Starts().size()) return 0;
     size_t index = static_cast<size_t>(line);
-    return static_cast<intptr_t>(LineEndPosition(starts_, length_, index) - starts_[index]);
+    return static_cast<intptr_t>(LineEndPosition(Starts(), length_, index) - Starts()[index]);
 }
 
 intptr_t LineReader::NextLineToRead(intptr_t line) {
     if (split_ != Split::kAgrees || !classes_.everySoughtTextHolds || line < 0) return line;
     size_t index = static_cast<size_t>(line);
-    if (index >= starts_.size()) return line;
-    size_t at = NextSoughtText(starts_[index]);
-    if (at == kNoBytePosition) return static_cast<intptr_t>(starts_.size());
-    return static_cast<intptr_t>(LineOfPosition(starts_, at));
+    if (index >= Starts().size()) return line;
+    size_t at = NextSoughtText(Starts()[index]);
+    if (at == kNoBytePosition) return static_cast<intptr_t>(Starts().size());
+    return static_cast<intptr_t>(LineOfPositionFrom(Starts(), at, index));
 }
 
 const char* LineReader::Read(intptr_t line) {
@@ -49,6 +83,31 @@ const char* LineReader::Read(intptr_t line) {
     if (length < classes_.notReadBelow || length >= classes_.notReadFrom) return nullptr;
     if (split_ == Split::kAgrees) return CopyFromDocument(line, length);
     return ReadByMessage(line, length);
+}
+
+const char* LineReader::ReadInPlace(intptr_t line, size_t* textLength) {
+    *textLength = 0;
+    if (split_ != Split::kAgrees) {
+        const char* text = Read(line);
+        if (text) *textLength = strlen(text);
+        return text;
+    }
+    intptr_t length = Length(line);
+    if (length < classes_.notReadBelow || length >= classes_.notReadFrom) return nullptr;
+    // The same answers as a copy: a line too long for its buffer, or whose
+    // heap buffer cannot be had, is not read either.
+    size_t size = 0;
+    char* buffer = BufferFor(length, &size);
+    if (!buffer) return nullptr;
+    if (length == 0) return bytes_;
+    size_t start = Starts()[static_cast<size_t>(line)];
+    if (!LineMayHoldSoughtText(start, start + static_cast<size_t>(length))) {
+        return classes_.withoutSoughtText == LineWithoutSoughtText::kNotRead ? nullptr : bytes_ + start;
+    }
+    const char* text = bytes_ + start;
+    const void* nul = memchr(text, '\0', static_cast<size_t>(length));
+    *textLength = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : static_cast<size_t>(length);
+    return text;
 }
 
 bool LineReader::FindLineHolding(const char* text, intptr_t* line) {
@@ -76,17 +135,17 @@ bool LineReader::FindInDocument(const char* text, intptr_t* line) {
         if (!LinesFromDocument()) return false;
         // The hit counts when the line's own text holds it: not across the
         // line's end, not after a NUL, not in a line its class leaves unread.
-        size_t candidate = LineOfPosition(starts_, static_cast<size_t>(hit - bytes_));
+        size_t candidate = LineOfPosition(Starts(), static_cast<size_t>(hit - bytes_));
         const char* candidateText = Read(static_cast<intptr_t>(candidate));
         if (candidateText && strstr(candidateText, text)) {
             *line = static_cast<intptr_t>(candidate);
             return true;
         }
-        if (candidate + 1 >= starts_.size()) {
+        if (candidate + 1 >= Starts().size()) {
             *line = -1;
             return true;
         }
-        from = starts_[candidate + 1];
+        from = Starts()[candidate + 1];
     }
 }
 
@@ -111,24 +170,48 @@ bool LineReader::LinesFromDocument() {
         split_ = Split::kDisagrees;
         if (TakeDocument()) {
             if (lineCount_ < 0) lineCount_ = SendToView(view_, SCI_GETLINECOUNT);
-            if (SplitIntoStarts() && static_cast<size_t>(lineCount_) == starts_.size()) {
+            if (TakeSharedSplit()) {
                 split_ = Split::kAgrees;
+            } else if (SplitIntoStarts() && static_cast<size_t>(lineCount_) == Starts().size()) {
+                split_ = Split::kAgrees;
+                ShareSplit();
             } else {
-                std::vector<size_t>().swap(starts_);
+                starts_.reset();
             }
         }
     }
     return split_ == Split::kAgrees;
 }
 
+// Only a table that agreed with its view's line count is ever shared.
+bool LineReader::TakeSharedSplit() {
+    if (sharedSplit.depth == 0 || !sharedSplit.starts) return false;
+    if (sharedSplit.view != view_ || sharedSplit.bytes != bytes_ || sharedSplit.length != length_ ||
+        sharedSplit.lineCount != lineCount_)
+        return false;
+    starts_ = sharedSplit.starts;
+    return true;
+}
+
+void LineReader::ShareSplit() {
+    if (sharedSplit.depth == 0) return;
+    sharedSplit.view = view_;
+    sharedSplit.bytes = bytes_;
+    sharedSplit.length = length_;
+    sharedSplit.lineCount = lineCount_;
+    sharedSplit.starts = starts_;
+}
+
 // False when the table of line starts cannot be had: reading line by line
 // needs none.
 bool LineReader::SplitIntoStarts() {
     try {
+        auto starts = std::make_shared<std::vector<size_t>>();
         // The view's count sizes the table at once (a document has at most
         // one line more than it has bytes, whatever the view says).
-        if (lineCount_ > 0) starts_.reserve(std::min(static_cast<size_t>(lineCount_), length_ + 1));
-        SplitLines(bytes_, length_, &starts_);
+        if (lineCount_ > 0) starts->reserve(std::min(static_cast<size_t>(lineCount_), length_ + 1));
+        SplitLines(bytes_, length_, starts.get());
+        starts_ = std::move(starts);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -167,7 +250,7 @@ const char* LineReader::CopyFromDocument(intptr_t line, intptr_t length) {
     if (!buffer) return nullptr;
     buffer[0] = '\0';
     if (length == 0) return buffer;
-    size_t start = starts_[static_cast<size_t>(line)];
+    size_t start = Starts()[static_cast<size_t>(line)];
     if (!LineMayHoldSoughtText(start, start + static_cast<size_t>(length))) {
         return classes_.withoutSoughtText == LineWithoutSoughtText::kNotRead ? nullptr : buffer;
     }

@@ -17,6 +17,7 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include <memory>
 #include <vector>
 
 // What Read hands out, from the document's bytes, for a line whose bytes do
@@ -49,6 +50,16 @@ extern const LineLengthClasses kBookmarkLineClasses;
 // markers look for ends in "://".
 extern const LineLengthClasses kMarkerLineClasses;
 
+// The one handling in which passes share their split. Nested scopes are one
+// scope; the table is dropped when any of them begins or ends.
+class LineSplitSharing {
+public:
+    LineSplitSharing();
+    ~LineSplitSharing();
+    LineSplitSharing(const LineSplitSharing&) = delete;
+    LineSplitSharing& operator=(const LineSplitSharing&) = delete;
+};
+
 class LineReader {
 public:
     LineReader(HWND view, const LineLengthClasses& classes);
@@ -64,6 +75,11 @@ public:
     // line without the classes' sought text comes out as the classes say.
     // Valid until the next Read.
     const char* Read(intptr_t line);
+    // The text Read would hand out, without copying it where the document's
+    // bytes are at hand: null when Read gives null, else its bytes (in the
+    // document or in the reader's buffer; not terminated) and in `*length`
+    // their number up to the first NUL. Valid until the next Read.
+    const char* ReadInPlace(intptr_t line, size_t* length);
     // The length of `line` as SCI_LINELENGTH reports it (end of line included).
     intptr_t Length(intptr_t line);
     // The first line from `line` on that a pass over the lines has to read:
@@ -85,6 +101,8 @@ private:
     bool TakeDocument();
     bool LinesFromDocument();
     bool SplitIntoStarts();
+    bool TakeSharedSplit();
+    void ShareSplit();
     char* BufferFor(intptr_t length, size_t* size);
     const char* ReadByMessage(intptr_t line, intptr_t length);
     const char* CopyFromDocument(intptr_t line, intptr_t length);
@@ -104,7 +122,9 @@ private:
     size_t length_ = 0;
     enum class Split { kNotDone, kAgrees, kDisagrees };
     Split split_ = Split::kNotDone;
-    std::vector<size_t> starts_;
+    // The line starts: this reader's own or the ones shared in the scope.
+    std::shared_ptr<const std::vector<size_t>> starts_;
+    const std::vector<size_t>& Starts() const { return *starts_; }
     // Where the sought text of the classes next stands: the first place at or
     // after soughtFrom_ (kNoBytePosition: nowhere). Lines are mostly read in
     // order, so one forward search serves many lines.

@@ -4,6 +4,12 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cstddef>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#define QS_HAVE_SSE2 1
+#endif
 
 namespace {
 
@@ -40,12 +46,78 @@ bool EndsLine(const char* bytes, size_t length, size_t at) {
     return c == '\r' && (at + 1 == length || bytes[at + 1] != '\n');
 }
 
+#if QS_HAVE_SSE2
+// Every x86 processor the editor runs on has SSE2 (its own x86 build needs
+// it), so the 32-bit DLL may use it too; only these functions are built
+// for it. Sixteen bytes are compared at once, 64 per round, and a round
+// without a line end costs a few instructions: this is what brings a split
+// of a large document below the cost of one memchr pass.
+const size_t kBlockBytes = 16;
+const size_t kRoundBytes = 4 * kBlockBytes;
+
+__attribute__((target("sse2"))) uint64_t LineEndBits(const char* at) {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    uint64_t bits = 0;
+    for (size_t block = 0; block < 4; ++block) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + block * kBlockBytes));
+        __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+        bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(ends)) & 0xFFFFu) << (block * kBlockBytes);
+    }
+    return bits;
+}
+
+// The whole rounds from `at` on; returns where the bytes left begin.
+size_t SplitRounds(const char* bytes, size_t length, size_t at, std::vector<size_t>* starts) {
+    for (; length - at >= kRoundBytes; at += kRoundBytes) {
+        for (uint64_t bits = LineEndBits(bytes + at); bits != 0; bits &= bits - 1) {
+            size_t end = at + static_cast<size_t>(__builtin_ctzll(bits));
+            if (EndsLine(bytes, length, end)) starts->push_back(end + 1);
+        }
+    }
+    return at;
+}
+
+// The first byte of the text at each bit's place, followed by its second
+// (when it has one); a candidate still needs its full comparison.
+__attribute__((target("sse2"))) uint32_t CandidateBits(const char* at, unsigned char first, unsigned char second,
+                                                        bool pair) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i hits = _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(first)));
+    if (pair) {
+        __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+        hits = _mm_and_si128(hits, _mm_cmpeq_epi8(next, _mm_set1_epi8(static_cast<char>(second))));
+    }
+    return static_cast<uint32_t>(_mm_movemask_epi8(hits)) & 0xFFFFu;
+}
+
+// Blocks of candidates from `*at` on while a whole block and the byte after
+// it can be read; kNoBytePosition when none of them holds the text, else
+// its place. `*at` ends where the bytes left begin.
+size_t FindInBlocks(const char* bytes, size_t length, size_t* at, const char* text, size_t textLength) {
+    const unsigned char first = static_cast<unsigned char>(text[0]);
+    const unsigned char second = textLength > 1 ? static_cast<unsigned char>(text[1]) : 0;
+    const size_t lastStart = length - textLength;
+    for (; length - *at > kBlockBytes; *at += kBlockBytes) {
+        for (uint32_t bits = CandidateBits(bytes + *at, first, second, textLength > 1); bits != 0; bits &= bits - 1) {
+            size_t candidate = *at + static_cast<size_t>(__builtin_ctz(bits));
+            if (candidate > lastStart) return kNoBytePosition;
+            if (memcmp(bytes + candidate, text, textLength) == 0) return candidate;
+        }
+    }
+    return kNoBytePosition;
+}
+#endif
+
 }  // namespace
 
 void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts) {
     starts->clear();
     starts->push_back(0);
     size_t at = 0;
+#if QS_HAVE_SSE2
+    at = SplitRounds(bytes, length, at, starts);
+#endif
     while (at < length) {
         if (length - at >= kWordBytes && !WordHoldsLineEnd(bytes + at)) {
             at += kWordBytes;
@@ -63,6 +135,20 @@ size_t LineOfPosition(const std::vector<size_t>& starts, size_t position) {
     return static_cast<size_t>(after - starts.begin()) - 1;
 }
 
+size_t LineOfPositionFrom(const std::vector<size_t>& starts, size_t position, size_t fromLine) {
+    // Strides that double until they pass the position, then a binary search
+    // inside the last stride.
+    size_t low = fromLine, step = 1;
+    while (step < starts.size() - low && starts[low + step] <= position) {
+        low += step;
+        step *= 2;
+    }
+    const size_t high = std::min(starts.size(), low + step);
+    auto after = std::upper_bound(starts.begin() + static_cast<std::ptrdiff_t>(low) + 1,
+                                  starts.begin() + static_cast<std::ptrdiff_t>(high), position);
+    return static_cast<size_t>(after - starts.begin()) - 1;
+}
+
 size_t LineEndPosition(const std::vector<size_t>& starts, size_t length, size_t line) {
     return line + 1 < starts.size() ? starts[line + 1] : length;
 }
@@ -74,6 +160,12 @@ size_t FindBytes(const char* bytes, size_t length, size_t from, const char* text
     const unsigned char first = static_cast<unsigned char>(text[0]);
     const size_t lastStart = length - textLength;
     size_t at = from;
+#if QS_HAVE_SSE2
+    size_t found = FindInBlocks(bytes, length, &at, text, textLength);
+    if (found != kNoBytePosition) return found;
+    // A candidate past the last start ends the search: nothing later fits.
+    if (at > lastStart) return kNoBytePosition;
+#endif
     while (at <= lastStart) {
         if (lastStart - at >= kWordBytes && !WordHoldsByte(bytes + at, first)) {
             at += kWordBytes;

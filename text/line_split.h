@@ -19,6 +19,11 @@ void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts);
 // `starts` as SplitLines gives them (never empty).
 size_t LineOfPosition(const std::vector<size_t>& starts, size_t position);
 
+// The same line, found from `fromLine` on (a line starting at or before
+// `position`): passes that walk forward through the document look at the
+// few starts near the last answer instead of searching the whole table.
+size_t LineOfPositionFrom(const std::vector<size_t>& starts, size_t position, size_t fromLine);
+
 // The position just after `line`'s last byte, its line end included.
 size_t LineEndPosition(const std::vector<size_t>& starts, size_t length, size_t line);
 

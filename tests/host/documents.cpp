@@ -133,8 +133,11 @@ int EditorDouble::State::addDocument(const std::wstring& path, bool untitled, co
     doc.bytes = bytes;
     doc.codePage = newCodePage;
     doc.view = view;
-    TextChanged(doc, linkIndicators);
-    docs.push_back(doc);
+    docs.push_back(std::move(doc));
+    // Indexed where it stays: the index knows a large text by its storage,
+    // and a copy indexed before it moved would be indexed again on the first
+    // message to its view, inside the plugin's handling.
+    TextChanged(docs.back(), linkIndicators);
     return static_cast<int>(docs.size()) - 1;
 }
 
