@@ -8,17 +8,21 @@ namespace {
 
 const char kSchemeEnd[] = "://";
 const size_t kSchemeEndLength = sizeof kSchemeEnd - 1;
-const char* const kFileSchemes[] = {"file", "FILE"};
-const char* const kWebSchemes[] = {"http", "https", "HTTP", "HTTPS"};
+struct Scheme {
+    const char* text;
+    size_t length;
+};
+const Scheme kFileSchemes[] = {{"file", 4}, {"FILE", 4}};
+const Scheme kWebSchemes[] = {{"http", 4}, {"https", 5}, {"HTTP", 4}, {"HTTPS", 5}};
 
 const int kHighestMarker = 31;
 
 // Whether one of `schemes` stands directly before `schemeEnd` in `text`.
-bool SchemeBefore(const char* text, const char* schemeEnd, const char* const* schemes, size_t count) {
+bool SchemeBefore(const char* text, const char* schemeEnd, const Scheme* schemes, size_t count) {
     size_t before = static_cast<size_t>(schemeEnd - text);
     for (size_t i = 0; i < count; ++i) {
-        size_t length = strlen(schemes[i]);
-        if (length <= before && memcmp(schemeEnd - length, schemes[i], length) == 0) return true;
+        size_t length = schemes[i].length;
+        if (length <= before && SameShortBytes(schemeEnd - length, schemes[i].text, length)) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "text/line_split.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <new>
 #include <string.h>
@@ -20,17 +21,32 @@ struct SharedSplit {
     const char* bytes = nullptr;
     size_t length = 0;
     intptr_t lineCount = -1;
-    std::shared_ptr<const std::vector<size_t>> starts;
+    std::shared_ptr<const DocumentLines> lines;
 };
 
 SharedSplit sharedSplit;
 
 void DropSharedSplit() {
-    sharedSplit.starts.reset();
+    sharedSplit.lines.reset();
     sharedSplit.view = nullptr;
     sharedSplit.bytes = nullptr;
     sharedSplit.length = 0;
     sharedSplit.lineCount = -1;
+}
+
+// Inside a scope the split looks for what every pass of the plugin looks
+// for, so that a later pass finds its places at hand too.
+const LineLengthClasses* const kClassesSharingSplits[] = {&kMarkerLineClasses, &kBookmarkLineClasses};
+
+std::vector<std::string> TextsToFind(const LineLengthClasses& own, bool sharing) {
+    std::vector<std::string> texts;
+    if (own.everySoughtTextHolds) texts.push_back(own.everySoughtTextHolds);
+    if (!sharing) return texts;
+    for (const LineLengthClasses* classes : kClassesSharingSplits) {
+        const char* text = classes->everySoughtTextHolds;
+        if (text && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    }
+    return texts;
 }
 
 }  // namespace
@@ -105,8 +121,8 @@ const char* LineReader::ReadInPlace(intptr_t line, size_t* textLength) {
         return classes_.withoutSoughtText == LineWithoutSoughtText::kNotRead ? nullptr : bytes_ + start;
     }
     const char* text = bytes_ + start;
-    const void* nul = memchr(text, '\0', static_cast<size_t>(length));
-    *textLength = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : static_cast<size_t>(length);
+    size_t nul = FindBytes(text, static_cast<size_t>(length), 0, "", 1);
+    *textLength = nul == kNoBytePosition ? static_cast<size_t>(length) : nul;
     return text;
 }
 
@@ -176,8 +192,9 @@ bool LineReader::LinesFromDocument() {
                 split_ = Split::kAgrees;
                 ShareSplit();
             } else {
-                starts_.reset();
+                lines_.reset();
             }
+            if (split_ == Split::kAgrees) UseSoughtPlaces();
         }
     }
     return split_ == Split::kAgrees;
@@ -185,11 +202,11 @@ bool LineReader::LinesFromDocument() {
 
 // Only a table that agreed with its view's line count is ever shared.
 bool LineReader::TakeSharedSplit() {
-    if (sharedSplit.depth == 0 || !sharedSplit.starts) return false;
+    if (sharedSplit.depth == 0 || !sharedSplit.lines) return false;
     if (sharedSplit.view != view_ || sharedSplit.bytes != bytes_ || sharedSplit.length != length_ ||
         sharedSplit.lineCount != lineCount_)
         return false;
-    starts_ = sharedSplit.starts;
+    lines_ = sharedSplit.lines;
     return true;
 }
 
@@ -199,23 +216,53 @@ void LineReader::ShareSplit() {
     sharedSplit.bytes = bytes_;
     sharedSplit.length = length_;
     sharedSplit.lineCount = lineCount_;
-    sharedSplit.starts = starts_;
+    sharedSplit.lines = lines_;
 }
 
 // False when the table of line starts cannot be had: reading line by line
 // needs none.
 bool LineReader::SplitIntoStarts() {
     try {
-        auto starts = std::make_shared<std::vector<size_t>>();
+        auto lines = std::make_shared<DocumentLines>();
         // The view's count sizes the table at once (a document has at most
         // one line more than it has bytes, whatever the view says).
-        if (lineCount_ > 0) starts->reserve(std::min(static_cast<size_t>(lineCount_), length_ + 1));
-        SplitLines(bytes_, length_, starts.get());
-        starts_ = std::move(starts);
+        if (lineCount_ > 0) lines->starts.reserve(std::min(static_cast<size_t>(lineCount_), length_ + 1));
+        lines->soughtTexts = TextsToFind(classes_, sharedSplit.depth > 0);
+        lines->soughtPlaces.resize(lines->soughtTexts.size());
+        std::vector<SoughtDuringSplit> sought;
+        for (size_t i = 0; i < lines->soughtTexts.size(); ++i) {
+            const std::string& text = lines->soughtTexts[i];
+            sought.push_back({text.data(), text.size(), &lines->soughtPlaces[i]});
+        }
+        SplitLinesFinding(bytes_, length_, &lines->starts, sought.data(), sought.size());
+        lines_ = std::move(lines);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+void LineReader::UseSoughtPlaces() {
+    soughtPlaces_ = nullptr;
+    if (!classes_.everySoughtTextHolds) return;
+    const DocumentLines& lines = *lines_;
+    for (size_t i = 0; i < lines.soughtTexts.size(); ++i)
+        if (lines.soughtTexts[i] == classes_.everySoughtTextHolds) soughtPlaces_ = &lines.soughtPlaces[i];
+}
+
+// The first place at or after `start`. Lines are mostly read in order, so
+// the place wanted is mostly at or just after the last answer.
+size_t LineReader::SoughtPlaceFrom(size_t start) {
+    const std::vector<size_t>& places = *soughtPlaces_;
+    if (soughtIndex_ > places.size() || (soughtIndex_ > 0 && places[soughtIndex_ - 1] >= start)) soughtIndex_ = 0;
+    size_t index = soughtIndex_;
+    for (int probe = 0; probe < 8 && index < places.size() && places[index] < start; ++probe) ++index;
+    if (index < places.size() && places[index] < start) {
+        index = static_cast<size_t>(
+            std::lower_bound(places.begin() + static_cast<std::ptrdiff_t>(index), places.end(), start) - places.begin());
+    }
+    soughtIndex_ = index;
+    return index < places.size() ? places[index] : kNoBytePosition;
 }
 
 char* LineReader::BufferFor(intptr_t length, size_t* size) {
@@ -272,7 +319,8 @@ size_t LineReader::NextSoughtText(size_t start) {
     bool stale = !soughtKnown_ || start < soughtFrom_ || (soughtAt_ != kNoBytePosition && soughtAt_ < start);
     if (stale) {
         soughtFrom_ = start;
-        soughtAt_ = FindBytes(bytes_, length_, start, classes_.everySoughtTextHolds, soughtLength_);
+        soughtAt_ = soughtPlaces_ ? SoughtPlaceFrom(start)
+                                  : FindBytes(bytes_, length_, start, classes_.everySoughtTextHolds, soughtLength_);
         soughtKnown_ = true;
     }
     return soughtAt_;

@@ -18,6 +18,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // What Read hands out, from the document's bytes, for a line whose bytes do
@@ -49,6 +50,14 @@ extern const LineLengthClasses kBookmarkLineClasses;
 // heap buffer from 499 to 4999, not examined from 5000. Every scheme the
 // markers look for ends in "://".
 extern const LineLengthClasses kMarkerLineClasses;
+
+// A document's line starts, and the places of the texts looked for while
+// its bytes were cut (see SplitLinesFinding).
+struct DocumentLines {
+    std::vector<size_t> starts;
+    std::vector<std::string> soughtTexts;
+    std::vector<std::vector<size_t>> soughtPlaces;
+};
 
 // The one handling in which passes share their split. Nested scopes are one
 // scope; the table is dropped when any of them begins or ends.
@@ -103,6 +112,8 @@ private:
     bool SplitIntoStarts();
     bool TakeSharedSplit();
     void ShareSplit();
+    void UseSoughtPlaces();
+    size_t SoughtPlaceFrom(size_t start);
     char* BufferFor(intptr_t length, size_t* size);
     const char* ReadByMessage(intptr_t line, intptr_t length);
     const char* CopyFromDocument(intptr_t line, intptr_t length);
@@ -122,9 +133,9 @@ private:
     size_t length_ = 0;
     enum class Split { kNotDone, kAgrees, kDisagrees };
     Split split_ = Split::kNotDone;
-    // The line starts: this reader's own or the ones shared in the scope.
-    std::shared_ptr<const std::vector<size_t>> starts_;
-    const std::vector<size_t>& Starts() const { return *starts_; }
+    // The lines: this reader's own or the ones shared in the scope.
+    std::shared_ptr<const DocumentLines> lines_;
+    const std::vector<size_t>& Starts() const { return lines_->starts; }
     // Where the sought text of the classes next stands: the first place at or
     // after soughtFrom_ (kNoBytePosition: nowhere). Lines are mostly read in
     // order, so one forward search serves many lines.
@@ -132,4 +143,8 @@ private:
     size_t soughtFrom_ = 0;
     size_t soughtAt_ = 0;
     bool soughtKnown_ = false;
+    // The places of the sought text found during the split (null: searched
+    // for in the bytes), and where the last answer stood among them.
+    const std::vector<size_t>* soughtPlaces_ = nullptr;
+    size_t soughtIndex_ = 0;
 };

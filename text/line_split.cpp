@@ -67,12 +67,33 @@ __attribute__((target("sse2"))) uint64_t LineEndBits(const char* at) {
     return bits;
 }
 
+__attribute__((target("sse2"))) uint64_t ByteBits(const char* at, unsigned char byte) {
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(byte));
+    uint64_t bits = 0;
+    for (size_t block = 0; block < 4; ++block) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + block * kBlockBytes));
+        bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted))) & 0xFFFFu)
+                << (block * kBlockBytes);
+    }
+    return bits;
+}
+
 // The whole rounds from `at` on; returns where the bytes left begin.
-size_t SplitRounds(const char* bytes, size_t length, size_t at, std::vector<size_t>* starts) {
+size_t SplitRounds(const char* bytes, size_t length, size_t at, std::vector<size_t>* starts,
+                   const SoughtDuringSplit* sought, size_t count) {
     for (; length - at >= kRoundBytes; at += kRoundBytes) {
         for (uint64_t bits = LineEndBits(bytes + at); bits != 0; bits &= bits - 1) {
             size_t end = at + static_cast<size_t>(__builtin_ctzll(bits));
             if (EndsLine(bytes, length, end)) starts->push_back(end + 1);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const SoughtDuringSplit& s = sought[i];
+            if (s.length == 0) continue;
+            for (uint64_t bits = ByteBits(bytes + at, static_cast<unsigned char>(s.text[0])); bits != 0; bits &= bits - 1) {
+                size_t place = at + static_cast<size_t>(__builtin_ctzll(bits));
+                if (length - place >= s.length && SameShortBytes(bytes + place, s.text, s.length))
+                    s.places->push_back(place);
+            }
         }
     }
     return at;
@@ -102,7 +123,7 @@ size_t FindInBlocks(const char* bytes, size_t length, size_t* at, const char* te
         for (uint32_t bits = CandidateBits(bytes + *at, first, second, textLength > 1); bits != 0; bits &= bits - 1) {
             size_t candidate = *at + static_cast<size_t>(__builtin_ctz(bits));
             if (candidate > lastStart) return kNoBytePosition;
-            if (memcmp(bytes + candidate, text, textLength) == 0) return candidate;
+            if (SameShortBytes(bytes + candidate, text, textLength)) return candidate;
         }
     }
     return kNoBytePosition;
@@ -112,12 +133,21 @@ size_t FindInBlocks(const char* bytes, size_t length, size_t* at, const char* te
 }  // namespace
 
 void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts) {
+    SplitLinesFinding(bytes, length, starts, nullptr, 0);
+}
+
+void SplitLinesFinding(const char* bytes, size_t length, std::vector<size_t>* starts, const SoughtDuringSplit* sought,
+                       size_t count) {
     starts->clear();
     starts->push_back(0);
+    for (size_t i = 0; i < count; ++i) sought[i].places->clear();
     size_t at = 0;
 #if QS_HAVE_SSE2
-    at = SplitRounds(bytes, length, at, starts);
+    at = SplitRounds(bytes, length, at, starts, sought, count);
 #endif
+    // An empty text stands nowhere. The rest a word at a time for the line ends, byte by byte for the
+    // sought texts (a word at a time where there are none).
+    const size_t searchedFrom = at;
     while (at < length) {
         if (length - at >= kWordBytes && !WordHoldsLineEnd(bytes + at)) {
             at += kWordBytes;
@@ -127,6 +157,13 @@ void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts) {
         for (; at < stop; ++at) {
             if (EndsLine(bytes, length, at)) starts->push_back(at + 1);
         }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const SoughtDuringSplit& s = sought[i];
+        if (s.length == 0) continue;
+        for (size_t place = FindBytes(bytes, length, searchedFrom, s.text, s.length); place != kNoBytePosition;
+             place = FindBytes(bytes, length, place + 1, s.text, s.length))
+            s.places->push_back(place);
     }
 }
 
@@ -171,7 +208,7 @@ size_t FindBytes(const char* bytes, size_t length, size_t from, const char* text
             at += kWordBytes;
             continue;
         }
-        if (static_cast<unsigned char>(bytes[at]) == first && memcmp(bytes + at + 1, text + 1, textLength - 1) == 0)
+        if (static_cast<unsigned char>(bytes[at]) == first && SameShortBytes(bytes + at + 1, text + 1, textLength - 1))
             return at;
         ++at;
     }

@@ -15,6 +15,22 @@ const size_t kNoBytePosition = static_cast<size_t>(-1);
 // `starts` is emptied first, so a caller can keep its storage.
 void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts);
 
+// A text looked for during a split: every place where its `length` bytes
+// stand goes into `places`, in order, overlapping places
+// included, as FindBytes would find them one after another.
+struct SoughtDuringSplit {
+    const char* text;
+    size_t length;
+    std::vector<size_t>* places;
+};
+
+// SplitLines, and in the same pass over the bytes the places of each of the
+// `count` texts of `sought` (each `places` is emptied first; an empty text
+// is found nowhere). A large
+// document is read once for the split and every search.
+void SplitLinesFinding(const char* bytes, size_t length, std::vector<size_t>* starts, const SoughtDuringSplit* sought,
+                       size_t count);
+
 // The line that holds byte `position`: the last line starting at or before it.
 // `starts` as SplitLines gives them (never empty).
 size_t LineOfPosition(const std::vector<size_t>& starts, size_t position);
@@ -26,6 +42,15 @@ size_t LineOfPositionFrom(const std::vector<size_t>& starts, size_t position, si
 
 // The position just after `line`'s last byte, its line end included.
 size_t LineEndPosition(const std::vector<size_t>& starts, size_t length, size_t line);
+
+// Whether the `length` bytes at `a` and `b` are the same: for the short
+// texts the scans compare at every candidate, where a call of the C
+// library's memcmp costs more than the comparison (under Wine above all).
+inline bool SameShortBytes(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 // The first position at or after `from` where the `textLength` bytes of `text`
 // stand in `bytes`, or kNoBytePosition. Zero bytes in either are bytes like

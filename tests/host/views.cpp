@@ -99,8 +99,16 @@ bool ClearIndicatorRange(Document& doc, intptr_t start, intptr_t length) {
     return changed;
 }
 
+// A pass over the lines adds markers in line order: after the last marked
+// line the map takes the new one at its end without a search.
 void AddMarker(Document& doc, intptr_t line, int marker) {
-    if (marker >= 0 && marker < 32) doc.markers[line] |= 1u << marker;
+    if (marker < 0 || marker >= 32) return;
+    const unsigned bit = 1u << marker;
+    if (doc.markers.empty() || doc.markers.rbegin()->first < line) {
+        doc.markers.emplace_hint(doc.markers.end(), line, bit);
+        return;
+    }
+    doc.markers[line] |= bit;
 }
 
 void DeleteMarker(Document& doc, intptr_t line, int marker) {
