@@ -1,5 +1,5 @@
-// Line splitting and byte search on arbitrary bytes, against a plain
-// byte-by-byte reading of the same rules.
+// Line splitting, the split that finds texts on its way, and byte search on
+// arbitrary bytes, against a plain byte-by-byte reading of the same rules.
 #include "text/line_split.h"
 
 #include <stdint.h>
@@ -27,6 +27,14 @@ size_t PlainFind(const char* bytes, size_t length, size_t from, const char* text
     return kNoBytePosition;
 }
 
+std::vector<size_t> PlainPlaces(const char* bytes, size_t length, const char* text, size_t textLength) {
+    std::vector<size_t> places;
+    if (textLength == 0) return places;
+    for (size_t at = 0; at + textLength <= length; ++at)
+        if (memcmp(bytes + at, text, textLength) == 0) places.push_back(at);
+    return places;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,7 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t line = LineOfPosition(starts, position);
         if (starts[line] > position) abort();
         if (position < length && LineEndPosition(starts, length, line) <= position) abort();
+        if (LineOfPositionFrom(starts, position, 0) != line || LineOfPositionFrom(starts, position, line) != line) abort();
+        if (line > 0 && LineOfPositionFrom(starts, position, line / 2) != line) abort();
     }
+
+    // The fuzzed text, and a one-byte text of its own for dense places.
+    std::vector<size_t> textPlaces, bytePlaces, foundStarts;
+    const char byte = textLength > 0 ? text[0] : ':';
+    const SoughtDuringSplit sought[] = {{text.get(), textLength, &textPlaces}, {&byte, 1, &bytePlaces}};
+    SplitLinesFinding(bytes.get(), length, &foundStarts, sought, 2);
+    if (foundStarts != starts) abort();
+    if (textPlaces != PlainPlaces(bytes.get(), length, text.get(), textLength)) abort();
+    if (bytePlaces != PlainPlaces(bytes.get(), length, &byte, 1)) abort();
     if (LineEndPosition(starts, length, starts.size() - 1) != length) abort();
 
     size_t found = FindBytes(bytes.get(), length, from, text.get(), textLength);

@@ -1,10 +1,14 @@
-// The two ways of reading lines give the same markers, the same bookmark
-// index and the same lookups: generated documents, each run once with the
-// view handing out its bytes and once with it refusing them.
+// The ways of reading lines give the same markers, the same bookmark index
+// and the same lookups: generated documents, each run with the view handing
+// out its bytes (each pass splitting them for itself, or the passes sharing
+// one split as in a notification, right after another text of the same
+// storage, length and line count was split) and with it refusing them.
 #include "bookmarks/bookmark_index.h"
 #include "services/link_markers.h"
 #include "tests/inproc/bookmark_fixture.h"
+#include "text/line_reader.h"
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +107,17 @@ struct Outcome {
     }
 };
 
+enum class Reading { kLineByLine, kFromBytes, kSharedSplit };
+
+// The same bytes with every byte but the line ends changed: the same length
+// and line count, in the same storage, and other markers and bookmarks.
+std::string SameShapeOtherText(const std::string& bytes) {
+    std::string other = bytes;
+    for (char& c : other)
+        if (c != '\n' && c != '\r') c = c == '&' ? 'f' : '&';
+    return other;
+}
+
 class ReaderDifferentialTest : public BookmarkTest {
 protected:
     void SetUp() override {
@@ -112,20 +127,40 @@ protected:
         editor().setCurrentView(0);
     }
 
-    Outcome Run(const Generated& generated, bool characterPointer) {
-        editor().setCharacterPointerEnabled(characterPointer);
-        // One document for both runs, so that the keys' paths agree.
+    // Inside a scope when the passes share a split, as one notification.
+    std::unique_ptr<LineSplitSharing> Entry(Reading reading) {
+        return std::unique_ptr<LineSplitSharing>(reading == Reading::kSharedSplit ? new LineSplitSharing : nullptr);
+    }
+
+    Outcome Run(const Generated& generated, Reading reading) {
+        editor().setCharacterPointerEnabled(reading != Reading::kLineByLine);
+        HWND view = editor().view(0);
+        if (reading == Reading::kSharedSplit) {
+            // An entry over another text in the same storage: the next entry
+            // must not read the new text through its split.
+            editor().setText(doc_, SameShapeOtherText(generated.bytes));
+            const LRESULT pointer = SendMessageW(view, SCI_GETCHARACTERPOINTER, 0, 0);
+            {
+                auto sharing = Entry(reading);
+                MarkLinkLines();
+                RebuildBookmarkIndex();
+            }
+            editor().setText(doc_, generated.bytes);
+            EXPECT_EQ(pointer, SendMessageW(view, SCI_GETCHARACTERPOINTER, 0, 0));
+        }
+        // One document for every run, so that the keys' paths agree.
         editor().setText(doc_, generated.bytes);
         editor().clearRecords();
-        HWND view = editor().view(0);
         Outcome outcome;
 
+        auto sharing = Entry(reading);
         MarkLinkLines();
         LRESULT count = SendMessageW(view, SCI_GETLINECOUNT, 0, 0);
         for (LRESULT line = 0; line < count; ++line)
             outcome.markers.push_back(SendMessageW(view, SCI_MARKERGET, static_cast<WPARAM>(line), 0));
 
         RebuildBookmarkIndex();
+        sharing.reset();
         outcome.index = Rows(BookmarkIndex);
         outcome.sorted = Rows(SortedBookmarks);
         outcome.linesReadByMessage = editor().countSent(SCI_GETLINE);
@@ -133,8 +168,12 @@ protected:
         // Each name once with nothing indexed (the rescan adds it), then once
         // more with its entry pointing at a line that does not hold it.
         BookmarkIndex.Clear();
-        for (const std::string& name : generated.names) outcome.lookups.push_back(FindBookmarkLine(name.c_str()));
         for (const std::string& name : generated.names) {
+            auto lookup = Entry(reading);
+            outcome.lookups.push_back(FindBookmarkLine(name.c_str()));
+        }
+        for (const std::string& name : generated.names) {
+            auto lookup = Entry(reading);
             std::string key = KeyIn(doc_, name);
             BookmarkIndex.Set(key.c_str(), static_cast<int32_t>(count + 3));
             outcome.lookups.push_back(FindBookmarkLine(name.c_str()));
@@ -148,21 +187,24 @@ protected:
 
 }  // namespace
 
-TEST_F(ReaderDifferentialTest, BothReadersGiveTheSameMarkersIndexAndLookups) {
+TEST_F(ReaderDifferentialTest, EveryReadingGivesTheSameMarkersIndexAndLookups) {
     size_t found = 0, marked = 0, indexed = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         Generated generated = GeneratedDocument(seed);
-        Outcome fromBytes = Run(generated, true);
-        Outcome byLine = Run(generated, false);
-        EXPECT_TRUE(fromBytes == byLine);
-        EXPECT_EQ(byLine.markers, fromBytes.markers);
-        EXPECT_EQ(byLine.index, fromBytes.index);
-        EXPECT_EQ(byLine.sorted, fromBytes.sorted);
-        EXPECT_EQ(byLine.lookups, fromBytes.lookups);
-        EXPECT_EQ(byLine.indexAfterLookups, fromBytes.indexAfterLookups);
-        // Each run read the way it was meant to.
-        EXPECT_EQ(0u, fromBytes.linesReadByMessage);
+        Outcome byLine = Run(generated, Reading::kLineByLine);
+        for (Reading reading : {Reading::kFromBytes, Reading::kSharedSplit}) {
+            SCOPED_TRACE(reading == Reading::kFromBytes ? "from the bytes" : "a shared split");
+            Outcome fromBytes = Run(generated, reading);
+            EXPECT_TRUE(fromBytes == byLine);
+            EXPECT_EQ(byLine.markers, fromBytes.markers);
+            EXPECT_EQ(byLine.index, fromBytes.index);
+            EXPECT_EQ(byLine.sorted, fromBytes.sorted);
+            EXPECT_EQ(byLine.lookups, fromBytes.lookups);
+            EXPECT_EQ(byLine.indexAfterLookups, fromBytes.indexAfterLookups);
+            // Each run read the way it was meant to.
+            EXPECT_EQ(0u, fromBytes.linesReadByMessage);
+        }
         EXPECT_GT(byLine.linesReadByMessage, 0u);
         for (int32_t line : byLine.lookups) found += line >= 0;
         for (LRESULT bits : byLine.markers) marked += bits != 0;

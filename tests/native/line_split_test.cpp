@@ -105,4 +105,56 @@ TEST(LineSplitTest, FindBytes) {
             << c.from << " " << testing::PrintToString(c.text);
 }
 
+// The line ends and the sought texts in one pass: places at every offset of
+// a 64-byte round of the split, across rounds, overlapping, in the tail
+// after the last whole round, and around line ends; an empty text is found
+// nowhere.
+TEST(LineSplitTest, SplitLinesFindingGivesTheSplitAndEveryPlace) {
+    std::string bytes;
+    for (size_t line = 0; line < 40; ++line) bytes += std::string(line % 7, '.') + (line % 3 ? "://" : ":/") + "\r\n";
+    bytes += "&<&<&";                 // overlapping pieces, the last one cut off
+    bytes += std::string("\0://", 4);  // after a zero byte
+    std::vector<size_t> expectedStarts;
+    SplitLines(bytes.data(), bytes.size(), &expectedStarts);
+    std::vector<size_t> colons, marks, empty = {99};
+    const SoughtDuringSplit sought[] = {{"://", 3, &colons}, {"&<", 2, &marks}, {"", 0, &empty}};
+    std::vector<size_t> starts = {5};
+    SplitLinesFinding(bytes.data(), bytes.size(), &starts, sought, 3);
+    EXPECT_EQ(expectedStarts, starts);
+    std::vector<size_t> expectedColons, expectedMarks;
+    for (size_t at = FindBytes(bytes.data(), bytes.size(), 0, "://", 3); at != kNoBytePosition;
+         at = FindBytes(bytes.data(), bytes.size(), at + 1, "://", 3))
+        expectedColons.push_back(at);
+    EXPECT_EQ(27u, expectedColons.size());
+    EXPECT_EQ(expectedColons, colons);
+    const size_t marksAt = bytes.size() - 9;
+    EXPECT_EQ((std::vector<size_t>{marksAt, marksAt + 2}), marks);
+    EXPECT_TRUE(empty.empty());
+}
+
+// A text longer than what is left at a candidate, and a document shorter
+// than one round.
+TEST(LineSplitTest, SplitLinesFindingNearTheEnd) {
+    std::string bytes = std::string(62, 'x') + "://";   // a candidate in the round, the text past its end
+    for (size_t length : {bytes.size(), size_t(64), size_t(63), size_t(10)}) {
+        std::vector<size_t> starts, places;
+        const SoughtDuringSplit sought[] = {{"://", 3, &places}};
+        SplitLinesFinding(bytes.data(), length, &starts, sought, 1);
+        EXPECT_EQ((std::vector<size_t>{0}), starts);
+        EXPECT_EQ(length == bytes.size() ? std::vector<size_t>{62} : std::vector<size_t>(), places) << length;
+    }
+}
+
+TEST(LineSplitTest, LineOfPositionFromAnyEarlierLine) {
+    std::string bytes;
+    for (size_t line = 0; line < 100; ++line) bytes += std::string(line % 5, 'x') + "\n";
+    std::vector<size_t> starts;
+    SplitLines(bytes.data(), bytes.size(), &starts);
+    for (size_t position = 0; position <= bytes.size(); ++position) {
+        size_t line = LineOfPosition(starts, position);
+        for (size_t from = 0; from <= line; ++from)
+            ASSERT_EQ(line, LineOfPositionFrom(starts, position, from)) << position << " from " << from;
+    }
+}
+
 }  // namespace

@@ -40,6 +40,27 @@ TEST(LinkLineKindTest, ANulByteEndsTheText) {
     EXPECT_EQ(kPlainLine, ClassifyLinkLine(line.c_str()));
 }
 
+// Read where the bytes stand: only the given length counts, and a zero byte
+// among them is a byte like any other.
+TEST(LinkLineKindTest, ClassifiesTheGivenBytesOnly) {
+    const std::string bytes = std::string("http://a\0file://b https://c", 28);
+    struct Case {
+        size_t length;
+        LinkLineKind kind;
+    } cases[] = {
+        {0, kPlainLine}, {6, kPlainLine}, {7, kWebAddressLine}, {8, kWebAddressLine},
+        {15, kWebAddressLine},   // "file:/" only
+        {16, kFileLinkLine},     // past the zero byte
+        {28, kFileLinkLine},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.kind, ClassifyLinkLineBytes(bytes.data(), c.length)) << c.length;
+    EXPECT_EQ(kPlainLine, ClassifyLinkLineBytes(nullptr, 5));
+    LinkMarkPlan plan = PlanLinkMarks(0, 4, {5, 6});
+    EXPECT_EQ(6, MarkerForLineBytes(bytes.data(), 8, plan));
+    EXPECT_EQ(5, MarkerForLineBytes(bytes.data(), 16, plan));
+    EXPECT_EQ(-1, MarkerForLineBytes(nullptr, 0, plan));
+}
+
 TEST(LinkLineKindTest, StyleIsValidFromZeroToThirtyOne) {
     struct Case {
         int32_t style;
