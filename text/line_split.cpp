@@ -145,8 +145,8 @@ void SplitLinesFinding(const char* bytes, size_t length, std::vector<size_t>* st
 #if QS_HAVE_SSE2
     at = SplitRounds(bytes, length, at, starts, sought, count);
 #endif
-    // An empty text stands nowhere. The rest a word at a time for the line ends, byte by byte for the
-    // sought texts (a word at a time where there are none).
+    // What the rounds left: a word at a time for the line ends, and a search
+    // from there for each sought text (an empty one stands nowhere).
     const size_t searchedFrom = at;
     while (at < length) {
         if (length - at >= kWordBytes && !WordHoldsLineEnd(bytes + at)) {
