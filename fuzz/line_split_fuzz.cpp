@@ -27,11 +27,19 @@ size_t PlainFind(const char* bytes, size_t length, size_t from, const char* text
     return kNoBytePosition;
 }
 
-std::vector<size_t> PlainPlaces(const char* bytes, size_t length, const char* text, size_t textLength) {
+// The first place of the text in each line; `starts` from PlainLineStarts.
+std::vector<size_t> PlainPlaces(const char* bytes, size_t length, const char* text, size_t textLength,
+                                const std::vector<size_t>& starts) {
     std::vector<size_t> places;
     if (textLength == 0) return places;
-    for (size_t at = 0; at + textLength <= length; ++at)
-        if (memcmp(bytes + at, text, textLength) == 0) places.push_back(at);
+    size_t lastLine = static_cast<size_t>(-1), line = 0;
+    for (size_t at = 0; at + textLength <= length; ++at) {
+        if (memcmp(bytes + at, text, textLength) != 0) continue;
+        while (line + 1 < starts.size() && starts[line + 1] <= at) ++line;
+        if (line == lastLine) continue;
+        lastLine = line;
+        places.push_back(at);
+    }
     return places;
 }
 
@@ -66,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SoughtDuringSplit sought[] = {{text.get(), textLength, &textPlaces}, {&byte, 1, &bytePlaces}};
     SplitLinesFinding(bytes.get(), length, &foundStarts, sought, 2);
     if (foundStarts != starts) abort();
-    if (textPlaces != PlainPlaces(bytes.get(), length, text.get(), textLength)) abort();
-    if (bytePlaces != PlainPlaces(bytes.get(), length, &byte, 1)) abort();
+    if (textPlaces != PlainPlaces(bytes.get(), length, text.get(), textLength, starts)) abort();
+    if (bytePlaces != PlainPlaces(bytes.get(), length, &byte, 1, starts)) abort();
     if (LineEndPosition(starts, length, starts.size() - 1) != length) abort();
 
     size_t found = FindBytes(bytes.get(), length, from, text.get(), textLength);

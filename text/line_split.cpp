@@ -46,6 +46,21 @@ bool EndsLine(const char* bytes, size_t length, size_t at) {
     return c == '\r' && (at + 1 == length || bytes[at + 1] != '\n');
 }
 
+// Only the first place of a text in each line is kept: the passes ask for
+// the first place at or after a line's start, and a document made of the text
+// must not grow the table past one entry a line. `nextStart` follows the
+// first line start after the last place kept. Every line start up to `place`
+// is in `starts` by now.
+void KeepFirstPlaceOfLine(const SoughtDuringSplit& s, size_t place, const std::vector<size_t>& starts,
+                          size_t* nextStart) {
+    std::vector<size_t>& places = *s.places;
+    if (!places.empty()) {
+        while (*nextStart < starts.size() && starts[*nextStart] <= places.back()) ++*nextStart;
+        if (*nextStart == starts.size() || starts[*nextStart] > place) return;
+    }
+    places.push_back(place);
+}
+
 #if QS_HAVE_SSE2
 // Every x86 processor the editor runs on has SSE2 (its own x86 build needs
 // it), so the 32-bit DLL may use it too; only these functions are built
@@ -80,7 +95,7 @@ __attribute__((target("sse2"))) uint64_t ByteBits(const char* at, unsigned char 
 
 // The whole rounds from `at` on; returns where the bytes left begin.
 size_t SplitRounds(const char* bytes, size_t length, size_t at, std::vector<size_t>* starts,
-                   const SoughtDuringSplit* sought, size_t count) {
+                   const SoughtDuringSplit* sought, size_t count, size_t* nextStarts) {
     for (; length - at >= kRoundBytes; at += kRoundBytes) {
         for (uint64_t bits = LineEndBits(bytes + at); bits != 0; bits &= bits - 1) {
             size_t end = at + static_cast<size_t>(__builtin_ctzll(bits));
@@ -92,7 +107,7 @@ size_t SplitRounds(const char* bytes, size_t length, size_t at, std::vector<size
             for (uint64_t bits = ByteBits(bytes + at, static_cast<unsigned char>(s.text[0])); bits != 0; bits &= bits - 1) {
                 size_t place = at + static_cast<size_t>(__builtin_ctzll(bits));
                 if (length - place >= s.length && SameShortBytes(bytes + place, s.text, s.length))
-                    s.places->push_back(place);
+                    KeepFirstPlaceOfLine(s, place, *starts, &nextStarts[i]);
             }
         }
     }
@@ -141,9 +156,10 @@ void SplitLinesFinding(const char* bytes, size_t length, std::vector<size_t>* st
     starts->clear();
     starts->push_back(0);
     for (size_t i = 0; i < count; ++i) sought[i].places->clear();
+    std::vector<size_t> nextStarts(count, 0);
     size_t at = 0;
 #if QS_HAVE_SSE2
-    at = SplitRounds(bytes, length, at, starts, sought, count);
+    at = SplitRounds(bytes, length, at, starts, sought, count, nextStarts.data());
 #endif
     // What the rounds left: a word at a time for the line ends, and a search
     // from there for each sought text (an empty one stands nowhere).
@@ -163,7 +179,7 @@ void SplitLinesFinding(const char* bytes, size_t length, std::vector<size_t>* st
         if (s.length == 0) continue;
         for (size_t place = FindBytes(bytes, length, searchedFrom, s.text, s.length); place != kNoBytePosition;
              place = FindBytes(bytes, length, place + 1, s.text, s.length))
-            s.places->push_back(place);
+            KeepFirstPlaceOfLine(s, place, *starts, &nextStarts[i]);
     }
 }
 

@@ -15,9 +15,10 @@ const size_t kNoBytePosition = static_cast<size_t>(-1);
 // `starts` is emptied first, so a caller can keep its storage.
 void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts);
 
-// A text looked for during a split: every place where its `length` bytes
-// stand goes into `places`, in order, overlapping places
-// included, as FindBytes would find them one after another.
+// A text looked for during a split: the first place in each line where its
+// `length` bytes stand goes into `places`, in order (a text holding no line
+// end lies within one line). A line's later places are left out, so the
+// table never holds more entries than the document has lines.
 struct SoughtDuringSplit {
     const char* text;
     size_t length;

@@ -109,7 +109,7 @@ TEST(LineSplitTest, FindBytes) {
 // a 64-byte round of the split, across rounds, overlapping, in the tail
 // after the last whole round, and around line ends; an empty text is found
 // nowhere.
-TEST(LineSplitTest, SplitLinesFindingGivesTheSplitAndEveryPlace) {
+TEST(LineSplitTest, SplitLinesFindingGivesTheSplitAndTheFirstPlaceOfEachLine) {
     std::string bytes;
     for (size_t line = 0; line < 40; ++line) bytes += std::string(line % 7, '.') + (line % 3 ? "://" : ":/") + "\r\n";
     bytes += "&<&<&";                 // overlapping pieces, the last one cut off
@@ -128,8 +128,26 @@ TEST(LineSplitTest, SplitLinesFindingGivesTheSplitAndEveryPlace) {
     EXPECT_EQ(27u, expectedColons.size());
     EXPECT_EQ(expectedColons, colons);
     const size_t marksAt = bytes.size() - 9;
-    EXPECT_EQ((std::vector<size_t>{marksAt, marksAt + 2}), marks);
+    EXPECT_EQ((std::vector<size_t>{marksAt}), marks);   // the second "&<" shares its line
     EXPECT_TRUE(empty.empty());
+}
+
+// A document made of the sought text keeps one place a line, however many
+// the lines hold: the table stays within the size of the line table.
+TEST(LineSplitTest, ALineFullOfTheTextKeepsOnePlace) {
+    std::string bytes;
+    for (int line = 0; line < 3; ++line) bytes += std::string(300, ':') + "&<&<&<" + std::string(70, ':') + "\n";
+    bytes += "&<";
+    for (const char* text : {"::", "&<"}) {
+        std::vector<size_t> starts, places;
+        const SoughtDuringSplit sought[] = {{text, 2, &places}};
+        SplitLinesFinding(bytes.data(), bytes.size(), &starts, sought, 1);
+        ASSERT_EQ(4u, starts.size());
+        std::vector<size_t> expected;
+        for (size_t start : starts) expected.push_back(bytes.find(text, start));
+        if (text[0] == ':') expected.pop_back();   // the last line holds no "::"
+        EXPECT_EQ(expected, places) << text;
+    }
 }
 
 // A text longer than what is left at a candidate, and a document shorter
