@@ -94,9 +94,13 @@ intptr_t LineReader::NextLineToRead(intptr_t line) {
     return static_cast<intptr_t>(LineOfPositionFrom(Starts(), at, index));
 }
 
+bool LineReader::InReadClass(intptr_t length) const {
+    return length >= classes_.notReadBelow && length < classes_.notReadFrom;
+}
+
 const char* LineReader::Read(intptr_t line) {
     intptr_t length = Length(line);
-    if (length < classes_.notReadBelow || length >= classes_.notReadFrom) return nullptr;
+    if (!InReadClass(length)) return nullptr;
     if (split_ == Split::kAgrees) return CopyFromDocument(line, length);
     return ReadByMessage(line, length);
 }
@@ -109,21 +113,12 @@ const char* LineReader::ReadInPlace(intptr_t line, size_t* textLength) {
         return text;
     }
     intptr_t length = Length(line);
-    if (length < classes_.notReadBelow || length >= classes_.notReadFrom) return nullptr;
+    if (!InReadClass(length)) return nullptr;
     // The same answers as a copy: a line too long for its buffer, or whose
     // heap buffer cannot be had, is not read either.
     size_t size = 0;
-    char* buffer = BufferFor(length, &size);
-    if (!buffer) return nullptr;
-    if (length == 0) return bytes_;
-    size_t start = Starts()[static_cast<size_t>(line)];
-    if (!LineMayHoldSoughtText(start, start + static_cast<size_t>(length))) {
-        return classes_.withoutSoughtText == LineWithoutSoughtText::kNotRead ? nullptr : bytes_ + start;
-    }
-    const char* text = bytes_ + start;
-    size_t nul = FindBytes(text, static_cast<size_t>(length), 0, "", 1);
-    *textLength = nul == kNoBytePosition ? static_cast<size_t>(length) : nul;
-    return text;
+    if (!BufferFor(length, &size)) return nullptr;
+    return TextInDocument(line, length, textLength);
 }
 
 bool LineReader::FindLineHolding(const char* text, intptr_t* line) {
@@ -295,15 +290,29 @@ const char* LineReader::CopyFromDocument(intptr_t line, intptr_t length) {
     size_t size = 0;
     char* buffer = BufferFor(length, &size);
     if (!buffer) return nullptr;
-    buffer[0] = '\0';
-    if (length == 0) return buffer;
+    size_t textLength = 0;
+    const char* text = TextInDocument(line, length, &textLength);
+    if (!text) return nullptr;
+    memcpy(buffer, text, textLength);
+    buffer[textLength] = '\0';
+    return buffer;
+}
+
+// Where the text of `line` (`length` bytes, a length its class reads) stands
+// in the document's bytes, and in `*textLength` its bytes up to the first
+// NUL; a line without the sought text has none, or is null when its class
+// leaves such lines unread.
+const char* LineReader::TextInDocument(intptr_t line, intptr_t length, size_t* textLength) {
+    *textLength = 0;
+    if (length == 0) return bytes_;
     size_t start = Starts()[static_cast<size_t>(line)];
     if (!LineMayHoldSoughtText(start, start + static_cast<size_t>(length))) {
-        return classes_.withoutSoughtText == LineWithoutSoughtText::kNotRead ? nullptr : buffer;
+        return classes_.withoutSoughtText == LineWithoutSoughtText::kNotRead ? nullptr : bytes_ + start;
     }
-    memcpy(buffer, bytes_ + start, static_cast<size_t>(length));
-    buffer[length] = '\0';
-    return buffer;
+    const char* text = bytes_ + start;
+    size_t nul = FindBytes(text, static_cast<size_t>(length), 0, "", 1);   // the terminator of "" is the NUL sought
+    *textLength = nul == kNoBytePosition ? static_cast<size_t>(length) : nul;
+    return text;
 }
 
 bool LineReader::LineMayHoldSoughtText(size_t start, size_t end) {

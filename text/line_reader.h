@@ -114,9 +114,11 @@ private:
     void ShareSplit();
     void UseSoughtPlaces();
     size_t SoughtPlaceFrom(size_t start);
+    bool InReadClass(intptr_t length) const;
     char* BufferFor(intptr_t length, size_t* size);
     const char* ReadByMessage(intptr_t line, intptr_t length);
     const char* CopyFromDocument(intptr_t line, intptr_t length);
+    const char* TextInDocument(intptr_t line, intptr_t length, size_t* textLength);
     bool LineMayHoldSoughtText(size_t start, size_t end);
     size_t NextSoughtText(size_t start);
 
