@@ -163,21 +163,27 @@ TEST_F(ConfigTest, EditCommandOpensAnExistingFileWithoutAsking) {
     EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[0]);
 }
 
+// A path where no file can be made: its folder is missing, or a folder
+// stands at the path itself (no configuration file either).
 TEST_F(ConfigTest, EditCommandReportsAFileThatCannotBeCreated) {
-    std::wstring folder = dbl::TempDir(L"config-missing-folder");
-    std::wstring missing = folder + L"\\no such folder\\Quillstone.ini";
-    wcscpy(pluginConfig.iniPath, missing.c_str());
-    editor().queueAnswer(IDYES);
-    editor().queueAnswer(IDOK);
-    editor().runCommand(kCommandEditConfiguration);
-    ASSERT_EQ(2u, editor().messageBoxes().size());
-    EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[0].text);
-    const dbl::MessageBoxSeen& failure = editor().messageBoxes()[1];
-    EXPECT_EQ(L"配置文件创建失败", failure.text);
-    EXPECT_EQ(L"提示", failure.caption);
-    EXPECT_EQ(static_cast<UINT>(MB_OK), failure.buttons);
-    EXPECT_EQ(nullptr, failure.owner);
-    EXPECT_TRUE(editor().doOpenRequests().empty());
+    std::wstring missingFolder = dbl::TempDir(L"config-missing-folder") + L"\\no such folder\\Quillstone.ini";
+    std::wstring folderAtPath = dbl::TempDir(L"config-folder-at-path") + L"\\Quillstone.ini";
+    ASSERT_TRUE(CreateDirectoryW(folderAtPath.c_str(), nullptr));
+    for (const std::wstring& path : {missingFolder, folderAtPath}) {
+        editor().clearRecords();
+        wcscpy(pluginConfig.iniPath, path.c_str());
+        editor().queueAnswer(IDYES);
+        editor().queueAnswer(IDOK);
+        editor().runCommand(kCommandEditConfiguration);
+        ASSERT_EQ(2u, editor().messageBoxes().size()) << dbl::WideToUtf8(path);
+        EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[0].text);
+        const dbl::MessageBoxSeen& failure = editor().messageBoxes()[1];
+        EXPECT_EQ(L"配置文件创建失败", failure.text);
+        EXPECT_EQ(L"提示", failure.caption);
+        EXPECT_EQ(static_cast<UINT>(MB_OK), failure.buttons);
+        EXPECT_EQ(nullptr, failure.owner);
+        EXPECT_TRUE(editor().doOpenRequests().empty());
+    }
 }
 
 // The question has no owner: the editor stays usable while it is open, and
@@ -217,19 +223,6 @@ TEST_F(ConfigTest, TwoQuestionsOpenAtOnceKeepTheEditsMadeBetweenThem) {
     EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[1].text);
     ASSERT_EQ(2u, editor().doOpenRequests().size());
     EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[1]);
-}
-
-TEST_F(ConfigTest, AFolderAtThePathIsAFileThatCannotBeCreated) {
-    std::wstring folder = dbl::TempDir(L"config-folder-at-path") + L"\\Quillstone.ini";
-    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    wcscpy(pluginConfig.iniPath, folder.c_str());
-    editor().queueAnswer(IDYES);
-    editor().queueAnswer(IDOK);
-    editor().runCommand(kCommandEditConfiguration);
-    ASSERT_EQ(2u, editor().messageBoxes().size());
-    EXPECT_EQ(L"配置文件不存在，是否创建", editor().messageBoxes()[0].text);
-    EXPECT_EQ(L"配置文件创建失败", editor().messageBoxes()[1].text);
-    EXPECT_TRUE(editor().doOpenRequests().empty());
 }
 
 TEST_F(ConfigTest, WritingASwitchCreatesTheFileHoldingOnlyThatKey) {
