@@ -245,7 +245,9 @@ TEST_F(LineReaderTest, ReadInPlaceHandsOutWhatReadCopies) {
                 size_t length = 99;
                 const char* text = inPlace.ReadInPlace(line, &length);
                 EXPECT_EQ(copied, text ? std::string(text, length) : TextOf(nullptr));
-                if (!text) EXPECT_EQ(0u, length);
+                if (!text) {
+                    EXPECT_EQ(0u, length);
+                }
             }
         }
     }
