@@ -5,7 +5,7 @@
 #include "bookmarks/jump_primitives.h"
 #include "bookmarks/marklist.h"
 #include "history/recording_state.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/line_reader.h"
 
 #include <string.h>

@@ -7,8 +7,8 @@
 #include "bookmarks/pending_jump.h"
 #include "bookmarks/position_target.h"
 #include "history/recording_state.h"
-#include "plugin/guard.h"
-#include "plugin/host.h"
+#include "host/guard.h"
+#include "host/host.h"
 #include "text/slashes.h"
 #include "text/view_code_page.h"
 

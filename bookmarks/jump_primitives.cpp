@@ -1,6 +1,6 @@
 #include "bookmarks/jump_primitives.h"
 
-#include "plugin/host.h"
+#include "host/host.h"
 
 void GoToPosition(int32_t position) {
     HWND view = CurrentView();

@@ -5,7 +5,7 @@
 #include "bookmarks/bookmarks.h"
 #include "bookmarks/panel_layout.h"
 #include "config/config.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "resources/resource_ids.h"
 #include "text/encoding.h"
 

@@ -1,7 +1,7 @@
 #include "config/config.h"
 
 #include "config/config_rules.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "services/services.h"
 #include "text/encoding.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "config/config_rules.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/encoding.h"
 #include "text/files.h"
 

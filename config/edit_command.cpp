@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "config/default_file.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "history/position_history.h"
 #include "history/recording_state.h"
 #include "links/link_opener.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/slashes.h"
 
 #include <stdint.h>

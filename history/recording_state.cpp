@@ -1,7 +1,7 @@
 #include "history/recording_state.h"
 
 #include "history/history.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/encoding.h"
 
 #include <stdint.h>

@@ -1,6 +1,6 @@
-#include "plugin/editor_version.h"
+#include "host/editor_version.h"
 
-#include "plugin/host.h"
+#include "host/host.h"
 
 EditorVersion editorVersion;
 

@@ -1,7 +1,7 @@
 // The editor's version, asked once when the editor hands over its windows.
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 // major 0 means the editor gave no answer; it counts as an editor before 8.
 // minor is the low word in the padded three-digit form (8.4.6 is 8 and 460).

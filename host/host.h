@@ -2,7 +2,7 @@
 // operation on text picks its editing view.
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 struct HostHandles {
     HWND main;

@@ -1,6 +1,6 @@
 #include "links/editor_link.h"
 
-#include "plugin/host.h"
+#include "host/host.h"
 
 void ClearEditorLinkAt(HWND view, intptr_t position) {
     if (!view) return;

@@ -3,7 +3,7 @@
 #include "links/link_messages.h"
 #include "links/link_opener.h"
 #include "links/link_scan.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/encoding.h"
 #include "text/view_code_page.h"
 

@@ -4,7 +4,7 @@
 #include "config/config.h"
 #include "links/link_messages.h"
 #include "links/link_path.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/encoding.h"
 #include "text/files.h"
 #include "text/path_text.h"

@@ -5,7 +5,7 @@
 #include "config/edit_command.h"
 #include "history/history.h"
 #include "plugin/about.h"
-#include "plugin/guard.h"
+#include "host/guard.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
 

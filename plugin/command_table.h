@@ -1,7 +1,7 @@
 // The eight menu commands handed to the editor.
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 const int kCommandCount = 8;
 

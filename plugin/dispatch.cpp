@@ -5,7 +5,7 @@
 #include "history/history.h"
 #include "links/editor_link.h"
 #include "links/file_link.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "plugin/old_editor.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"

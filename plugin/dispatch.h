@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 // beNotified's work: routes each notification to the subsystems.
 void DispatchNotification(const SCNotification& notification);

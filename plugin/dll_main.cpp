@@ -1,6 +1,6 @@
 // The library entry point: start-up on process attach, nothing else.
 #include "plugin/exports.h"
-#include "plugin/guard.h"
+#include "host/guard.h"
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {

@@ -3,8 +3,8 @@
 #include "config/config.h"
 #include "plugin/command_table.h"
 #include "plugin/dispatch.h"
-#include "plugin/guard.h"
-#include "plugin/host.h"
+#include "host/guard.h"
+#include "host/host.h"
 #include "plugin/startup.h"
 
 extern "C" {

@@ -2,7 +2,7 @@
 // entry point runs.
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 #include "plugin/startup.h"
 
 extern "C" {

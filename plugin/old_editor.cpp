@@ -1,7 +1,7 @@
 #include "plugin/old_editor.h"
 
-#include "plugin/editor_version.h"
-#include "plugin/host.h"
+#include "host/editor_version.h"
+#include "host/host.h"
 
 namespace {
 

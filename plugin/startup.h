@@ -2,7 +2,7 @@
 // over its windows.
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 extern const wchar_t kPluginName[];
 

@@ -1,8 +1,8 @@
 #include "plugin/toolbar.h"
 
 #include "plugin/command_table.h"
-#include "plugin/editor_version.h"
-#include "plugin/host.h"
+#include "host/editor_version.h"
+#include "host/host.h"
 #include "resources/resource_ids.h"
 
 namespace {

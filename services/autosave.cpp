@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/config_rules.h"
 #include "plugin/command_table.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "services/service_timer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "services/default_language.h"
 
 #include "config/config.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "services/language_table.h"
 #include "services/service_timer.h"
 

@@ -1,8 +1,8 @@
 #include "services/link_markers.h"
 
 #include "config/config.h"
-#include "plugin/editor_version.h"
-#include "plugin/host.h"
+#include "host/editor_version.h"
+#include "host/host.h"
 #include "text/line_reader.h"
 
 LinkMarkerAllocation linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};

@@ -1,6 +1,6 @@
 #include "services/service_timer.h"
 
-#include "plugin/guard.h"
+#include "host/guard.h"
 #include "services/autosave.h"
 #include "services/default_language.h"
 

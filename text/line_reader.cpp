@@ -1,6 +1,6 @@
 #include "text/line_reader.h"
 
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/line_split.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bookmarks/kit/static_dialog.h"
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 class DockingDlgInterface : public StaticDialog {
 public:

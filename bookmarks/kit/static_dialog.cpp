@@ -1,7 +1,7 @@
 #include "bookmarks/kit/static_dialog.h"
 
-#include "plugin/guard.h"
-#include "plugin/host_abi.h"
+#include "host/guard.h"
+#include "host/host_abi.h"
 
 // By now the derived parts of the object are gone: the window's messages
 // must not reach them while it is destroyed.

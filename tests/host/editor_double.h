@@ -4,7 +4,7 @@
 // sends, and records what the plugin asked of it.
 #pragma once
 
-#include "plugin/host_abi.h"
+#include "host/host_abi.h"
 
 #include <functional>
 #include <map>

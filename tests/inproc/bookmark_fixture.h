@@ -9,7 +9,7 @@
 #include "bookmarks/pending_jump.h"
 #include "config/config.h"
 #include "history/recording_state.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <string>

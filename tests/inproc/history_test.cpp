@@ -4,7 +4,7 @@
 #include "history/history.h"
 #include "history/position_history.h"
 #include "history/recording_state.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 #include "text/debug_channel.h"
 #include "text/debug_trace.h"

@@ -2,7 +2,7 @@
 #include "bookmarks/jump_primitives.h"
 #include "bookmarks/pending_jump.h"
 #include "history/recording_state.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <string.h>

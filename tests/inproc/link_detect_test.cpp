@@ -4,7 +4,7 @@
 #include "config/config.h"
 #include "history/recording_state.h"
 #include "links/file_link.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <windows.h>

@@ -5,7 +5,7 @@
 #include "config/config.h"
 #include "history/recording_state.h"
 #include "links/link_opener.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "text/encoding.h"
 #include "text/slashes.h"
 #include "tests/inproc/plugin_fixture.h"

@@ -2,7 +2,7 @@
 // flags that the activation, modification, parking and position-jump rules set.
 #include "history/history.h"
 #include "history/recording_state.h"
-#include "plugin/host.h"
+#include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <windows.h>

@@ -1,8 +1,8 @@
 // The plugin's outer shell: command table, toolbar, dispatcher, About.
 #include "plugin/about.h"
 #include "plugin/command_table.h"
-#include "plugin/editor_version.h"
-#include "plugin/host.h"
+#include "host/editor_version.h"
+#include "host/host.h"
 #include "plugin/old_editor.h"
 #include "tests/inproc/plugin_fixture.h"
 

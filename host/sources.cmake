@@ -1,0 +1,3 @@
+list(APPEND QS_SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/editor_version.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/host.cpp)
