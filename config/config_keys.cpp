@@ -2,7 +2,6 @@
 
 #include "config/config_rules.h"
 #include "host/host.h"
-#include "services/services.h"
 #include "text/encoding.h"
 
 #include <string>
@@ -54,7 +53,6 @@ void ReadConfigurationKeys() {
     c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));
     c.autoRefreshMarkView = ReadConfigInt("auto_refresh_mark_view", 1) != 0;
     c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
-    BuildLanguageTable();
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
     c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
 }

@@ -16,6 +16,7 @@ void InitializePlugin(HINSTANCE instance) {
     InitBookmarkWindow(instance);
     moduleInstance = instance;
     ReadConfiguration();
+    BuildLanguageTable();
 }
 
 void StartPlugin(const NppData& data) {
@@ -26,5 +27,6 @@ void StartPlugin(const NppData& data) {
     AskEditorVersion();
     ChooseConfigurationFile();
     BuildCommandTable();
+    UseAutosaveMenuItem(&CommandTable[kCommandToggleAutosave]._cmdID);
     if (!EditorTooOld()) StartAutosaveTimer();
 }

@@ -2,13 +2,16 @@
 
 #include "config/config.h"
 #include "config/config_rules.h"
-#include "plugin/command_table.h"
 #include "host/host.h"
 #include "services/service_timer.h"
 
 namespace {
 
 const size_t kDirectoryBufferSize = 512;
+
+// The editor writes the menu item's id into the command table after
+// getFuncsArray, so start-up hands over where it will stand.
+const int* autosaveMenuItemId = nullptr;
 
 bool AutosaveTimerWanted() { return pluginConfig.autosaveEnabled && pluginConfig.autosaveIntervalMs > 0; }
 
@@ -23,8 +26,8 @@ void ArmAutosaveTimer() {
 void StopAutosaveTimer() { KillTimer(hostHandles.main, kAutosaveTimerId); }
 
 void SetAutosaveCheck(bool checked) {
-    SendToEditor(NPPM_SETMENUITEMCHECK, static_cast<WPARAM>(CommandTable[kCommandToggleAutosave]._cmdID),
-                 checked ? TRUE : FALSE);
+    if (!autosaveMenuItemId) return;
+    SendToEditor(NPPM_SETMENUITEMCHECK, static_cast<WPARAM>(*autosaveMenuItemId), checked ? TRUE : FALSE);
 }
 
 }  // namespace
@@ -44,6 +47,8 @@ void AutosaveTick() {
     // An untitled document has no folder: only files already on disk are saved.
     if (directory[0] != L'\0') SendToEditor(NPPM_SAVECURRENTFILE);
 }
+
+void UseAutosaveMenuItem(const int* menuItemId) { autosaveMenuItemId = menuItemId; }
 
 void StartAutosaveTimer() {
     if (AutosaveTimerWanted()) ArmAutosaveTimer();

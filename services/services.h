@@ -14,4 +14,6 @@ void StartLanguageTimer();       // NPPN_FILEOPENED
 void BuildLanguageTable();       // start-up; builds the table once
 void ReloadAutosaveSettings();   // command 3
 void ToggleAutosave();           // command 4
+// Start-up: where the editor writes the id of the "自动保存" item, for its check mark.
+void UseAutosaveMenuItem(const int* menuItemId);
 void StartAutosaveTimer();       // setInfo: timer 1234 when autosave is on with an interval
