@@ -37,7 +37,7 @@ void EndPendingJump(HWND window, UINT_PTR timerId) {
 }
 
 bool PendingFileIsCurrent() {
-    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str(), nullptr);
+    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str());
     return strcmp(current.c_str(), PendingJump.pendingFile) == 0;
 }
 

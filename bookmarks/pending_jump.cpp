@@ -24,7 +24,7 @@ bool ParkPendingJump(const char* file, const char* target) {
     strcpy(PendingJump.pendingFile, file);
     // The same form as the current path is compared in. In UTF-8 no byte of a
     // character is 0x5C, so every one is a backslash.
-    ToForwardSlashes(PendingJump.pendingFile, nullptr);
+    ToForwardSlashes(PendingJump.pendingFile);
     if (target[0] != '\0') ApplyParkingRule();
     return true;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool Gbk(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-
 // The input is cut into NUL-separated parts: directory, path, extension list.
 std::string Part(const uint8_t*& data, const uint8_t* end) {
     const uint8_t* stop = static_cast<const uint8_t*>(memchr(data, 0, end - data));
@@ -26,16 +24,14 @@ std::string Part(const uint8_t*& data, const uint8_t* end) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    LeadByteTest leadByte = (data[0] & 1) ? Gbk : nullptr;
-    const uint8_t* p = data + 1;
+    const uint8_t* p = data;
     const uint8_t* end = data + size;
     std::string directory = Part(p, end);
     std::string path = Part(p, end);
     std::string list = Part(p, end);
 
     std::unique_ptr<char[]> resolved(new char[kResolvedPathSize]);
-    Resolution result = ResolveLinkPath(path.c_str(), directory.c_str(), leadByte, resolved.get(), kResolvedPathSize);
+    Resolution result = ResolveLinkPath(path.c_str(), directory.c_str(), resolved.get(), kResolvedPathSize);
     if (result != Resolution::Resolved) {
         if (resolved[0] != '\0') abort();
         return 0;
@@ -44,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (length >= kResolvedPathSize) abort();
 
     AppendToPath(resolved.get(), kResolvedPathSize, ".lnk");
-    std::string folder = FolderOfPath(resolved.get(), leadByte);
+    std::string folder = FolderOfPath(resolved.get());
     if (folder.size() > strlen(resolved.get())) abort();
 
     char extension[kExtensionSize];

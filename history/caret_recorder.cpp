@@ -32,7 +32,7 @@ CaretPlaceTest CaretPlaceIn(HWND view) {
     if (pending >= 0) {
         const std::string file(PendingJump.pendingFile, strnlen(PendingJump.pendingFile, kPendingFileSize));
         return [file, pending](const char* entryFile, int32_t position) {
-            return position == pending && ToForwardSlashesCopy(entryFile, nullptr) == file;
+            return position == pending && ToForwardSlashesCopy(entryFile) == file;
         };
     }
     const LRESULT caret = SendToView(view, SCI_GETCURRENTPOS);

@@ -45,7 +45,7 @@ std::string CurrentDirectory() {
 bool ResolveOrTell(const char* path, std::wstring* resolved) {
     char joined[kResolvedPathSize];
     // UTF-8 holds no 0x5C inside a character: every one is a backslash.
-    switch (ResolveLinkPath(path, CurrentDirectory().c_str(), nullptr, joined, sizeof joined)) {
+    switch (ResolveLinkPath(path, CurrentDirectory().c_str(), joined, sizeof joined)) {
     case Resolution::Resolved: break;
     case Resolution::NotSaved: ShowNotice(kNotSavedText); return false;
     case Resolution::TooLong: ShowNotice(kPathTooLongText); return false;
@@ -71,7 +71,7 @@ Found FindOrCreate(std::wstring* resolved) {
         ShowNotice(kPathTooLongText);
         return Found::Nothing;
     }
-    std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str(), nullptr);
+    std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str());
     if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
         ShowPathNotice(kFileMissingText, *resolved);
         return Found::Nothing;

@@ -14,8 +14,7 @@ bool CopyIfFits(const std::string& text, char* field, size_t size) {
 
 bool IsAbsoluteLinkPath(const char* path) { return path && path[0] != '\0' && path[1] == ':'; }
 
-Resolution ResolveLinkPath(const char* path, const char* directory, LeadByteTest isLeadByte,
-                           char* resolved, size_t size) {
+Resolution ResolveLinkPath(const char* path, const char* directory, char* resolved, size_t size) {
     if (!resolved || size == 0) return Resolution::TooLong;
     resolved[0] = '\0';
     if (!path) path = "";
@@ -24,7 +23,7 @@ Resolution ResolveLinkPath(const char* path, const char* directory, LeadByteTest
         joined = path;
     } else {
         if (!directory || directory[0] == '\0') return Resolution::NotSaved;
-        joined = ToForwardSlashesCopy(directory, isLeadByte) + "/" + path;
+        joined = ToForwardSlashesCopy(directory) + "/" + path;
     }
     return CopyIfFits(joined, resolved, size) ? Resolution::Resolved : Resolution::TooLong;
 }
@@ -38,8 +37,8 @@ bool AppendToPath(char* path, size_t size, const char* tail) {
     return true;
 }
 
-std::string FolderOfPath(const char* path, LeadByteTest isLeadByte) {
-    std::string folder = ToForwardSlashesCopy(path, isLeadByte);
+std::string FolderOfPath(const char* path) {
+    std::string folder = ToForwardSlashesCopy(path);
     size_t slash = folder.rfind('/');
     if (slash != std::string::npos) folder.resize(slash);
     return folder;

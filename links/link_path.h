@@ -1,7 +1,7 @@
 // The path side of opening a link: resolving it against the current
 // document's folder, the folder a missing file would be created in, and the
 // extension rule that decides between the editor and the shell. Paths are
-// 8-bit text (UTF-8 in the plugin; the lead-byte test serves double-byte texts).
+// UTF-8 text.
 #pragma once
 
 #include "text/slashes.h"
@@ -28,8 +28,7 @@ enum class Resolution {
 // An absolute path is taken unchanged; any other path is joined to the
 // directory (its backslashes turned into "/") as directory + "/" + path,
 // with nothing normalised. `resolved` has `size` bytes.
-Resolution ResolveLinkPath(const char* path, const char* directory, LeadByteTest isLeadByte,
-                           char* resolved, size_t size);
+Resolution ResolveLinkPath(const char* path, const char* directory, char* resolved, size_t size);
 
 // Appends `tail` to the text in `path` (a field of `size` bytes); false, and
 // the text unchanged, when the result would not fit.
@@ -37,7 +36,7 @@ bool AppendToPath(char* path, size_t size, const char* tail);
 
 // The folder a missing file would be created in: the path with its
 // backslashes turned into "/", cut at its last "/"; a path without "/" stays whole.
-std::string FolderOfPath(const char* path, LeadByteTest isLeadByte);
+std::string FolderOfPath(const char* path);
 
 // The extension as the list test uses it: from the last "." of the path to
 // its end, cut at the first space (or, without a space, at the first tab),

@@ -1,19 +1,13 @@
 #include "text/slashes.h"
 
-void ToForwardSlashes(char* text, LeadByteTest isLeadByte) {
+void ToForwardSlashes(char* text) {
     if (!text) return;
-    for (char* p = text; *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (isLeadByte && isLeadByte(byte) && p[1] != '\0') {
-            ++p;  // the trail byte belongs to the character
-        } else if (byte == '\\') {
-            *p = '/';
-        }
-    }
+    for (char* p = text; *p; ++p)
+        if (*p == '\\') *p = '/';
 }
 
-std::string ToForwardSlashesCopy(const char* text, LeadByteTest isLeadByte) {
+std::string ToForwardSlashesCopy(const char* text) {
     std::string copy = text ? text : "";
-    ToForwardSlashes(&copy[0], isLeadByte);
+    ToForwardSlashes(&copy[0]);
     return copy;
 }

@@ -1,13 +1,10 @@
-// Turning the backslashes of an 8-bit path into forward slashes. A path in a
-// double-byte code page may hold 0x5C as the second byte of a character; the
-// lead-byte test lets those characters pass unchanged.
+// Turning the backslashes of a UTF-8 path into forward slashes. No byte of a
+// multi-byte UTF-8 character is 0x5C, so every 0x5C byte is a backslash.
 #pragma once
-
-#include "text/characters.h"
 
 #include <string>
 
-// In place. With no lead-byte test every 0x5C byte is turned.
-void ToForwardSlashes(char* text, LeadByteTest isLeadByte);
+// In place.
+void ToForwardSlashes(char* text);
 // The same on a copy.
-std::string ToForwardSlashesCopy(const char* text, LeadByteTest isLeadByte);
+std::string ToForwardSlashesCopy(const char* text);

@@ -446,7 +446,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     EXPECT_EQ(dbl::Utf8ToWide(resolved), editor().doOpenRequests()[0]);
     EXPECT_EQ(resolved, PendingJump.pendingFile);
     // The pending jump compares it with the current path in the same form.
-    EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str(), nullptr));
+    EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str()));
 
     // A missing file is offered, and created, in that same folder.
     editor().queueAnswer(IDYES);

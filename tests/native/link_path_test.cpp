@@ -10,13 +10,10 @@
 
 namespace {
 
-// Code page 936's lead bytes. "\x9C\x5C" is 淺, whose trail byte is a backslash.
-bool Gbk(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-
 std::string Resolve(const char* path, const char* directory, Resolution expected = Resolution::Resolved) {
     char resolved[kResolvedPathSize];
     memset(resolved, 'x', sizeof resolved);
-    EXPECT_EQ(expected, ResolveLinkPath(path, directory, Gbk, resolved, sizeof resolved)) << path;
+    EXPECT_EQ(expected, ResolveLinkPath(path, directory, resolved, sizeof resolved)) << path;
     return resolved;
 }
 
@@ -59,7 +56,7 @@ TEST(LinkPathTest, RelativePathsAreJoinedToTheDirectoryAsWritten) {
         {"/C:/a.txt", "C:\\w", "C:/w//C:/a.txt"},
         {"\\\\server\\a.txt", "C:\\w", "C:/w/\\\\server\\a.txt"},
         {"Docs/A.TXT", "c:\\Work", "c:/Work/Docs/A.TXT"},
-        {"a.txt", "C:\\\x9C\x5C\\sub", "C:/\x9C\x5C/sub/a.txt"},
+        {"a.txt", "C:\\\xE6\xB7\xBA\\sub", "C:/\xE6\xB7\xBA/sub/a.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.resolved, Resolve(c.path, c.directory)) << c.path;
 }
@@ -96,13 +93,13 @@ TEST(LinkPathTest, AppendingChecksTheField) {
 }
 
 TEST(LinkPathTest, FolderIsCutAtTheLastSlash) {
-    EXPECT_EQ("C:/a", FolderOfPath("C:/a/b.txt", Gbk));
-    EXPECT_EQ("C:/a", FolderOfPath("C:\\a\\b.txt", Gbk));
-    EXPECT_EQ("C:/w/docs", FolderOfPath("C:/w/docs\\plan.txt", Gbk));
-    EXPECT_EQ("C:x.txt", FolderOfPath("C:x.txt", Gbk));
-    EXPECT_EQ("C:", FolderOfPath("C:/a.txt", Gbk));
-    // The trail byte of 淺 is no separator: the folder is 淺, not its lead byte.
-    EXPECT_EQ("C:/\x9C\x5C", FolderOfPath("C:\\\x9C\x5C\\a.txt", Gbk));
+    EXPECT_EQ("C:/a", FolderOfPath("C:/a/b.txt"));
+    EXPECT_EQ("C:/a", FolderOfPath("C:\\a\\b.txt"));
+    EXPECT_EQ("C:/w/docs", FolderOfPath("C:/w/docs\\plan.txt"));
+    EXPECT_EQ("C:x.txt", FolderOfPath("C:x.txt"));
+    EXPECT_EQ("C:", FolderOfPath("C:/a.txt"));
+    // 淺 in UTF-8 (E6 B7 BA) stays whole: the folder is 淺.
+    EXPECT_EQ("C:/\xE6\xB7\xBA", FolderOfPath("C:\\\xE6\xB7\xBA\\a.txt"));
 }
 
 TEST(LinkPathTest, ExtensionRunsFromTheLastDotWithADotAppended) {

@@ -2,33 +2,24 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Code page 936's lead bytes.
-bool Gbk(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-
-}  // namespace
-
-TEST(SlashesTest, TurnsEveryBackslashOfSingleByteText) {
+TEST(SlashesTest, TurnsEveryBackslash) {
     char path[] = "C:\\work\\notes\\a.txt";
-    ToForwardSlashes(path, nullptr);
+    ToForwardSlashes(path);
     EXPECT_STREQ("C:/work/notes/a.txt", path);
-    EXPECT_EQ("//server/share", ToForwardSlashesCopy("\\\\server\\share", nullptr));
-    EXPECT_EQ("", ToForwardSlashesCopy(nullptr, nullptr));
+    EXPECT_EQ("//server/share", ToForwardSlashesCopy("\\\\server\\share"));
+    EXPECT_EQ("", ToForwardSlashesCopy(nullptr));
 }
 
-TEST(SlashesTest, LeavesTheTrailByteOfADoubleByteCharacter) {
-    // 0x955C is a GBK character whose trail byte is 0x5C.
-    char path[] = "C:\\\x95\x5C\\a.txt";
-    ToForwardSlashes(path, Gbk);
-    EXPECT_STREQ("C:/\x95\x5C/a.txt", path);
-    EXPECT_EQ("C:/\x95\x5C/a.txt", ToForwardSlashesCopy("C:\\\x95\x5C\\a.txt", Gbk));
-    // Without the lead-byte test the character would be broken in two.
-    EXPECT_EQ("C:/\x95//a.txt", ToForwardSlashesCopy("C:\\\x95\x5C\\a.txt", nullptr));
+TEST(SlashesTest, LeavesTheBytesOfAMultiByteCharacter) {
+    // 淺 in UTF-8 is E6 B7 BA: no byte of it is a backslash.
+    char path[] = "C:\\\xE6\xB7\xBA\\a.txt";
+    ToForwardSlashes(path);
+    EXPECT_STREQ("C:/\xE6\xB7\xBA/a.txt", path);
+    EXPECT_EQ("C:/\xE6\xB7\xBA/a.txt", ToForwardSlashesCopy("C:\\\xE6\xB7\xBA\\a.txt"));
 }
 
-TEST(SlashesTest, ALeadByteAtTheEndDoesNotReadPastTheText) {
-    char path[] = "a\\\x95";
-    ToForwardSlashes(path, Gbk);
-    EXPECT_STREQ("a/\x95", path);
+TEST(SlashesTest, ACharacterCutAtTheEndDoesNotReadPastTheText) {
+    char path[] = "a\\\xE6\xB7";
+    ToForwardSlashes(path);
+    EXPECT_STREQ("a/\xE6\xB7", path);
 }
