@@ -58,7 +58,7 @@ protected:
         editor_.runCommand(command);
         EXPECT_EQ(opened, editor_.doOpenRequests().size());
         EXPECT_EQ(lines, HistoryLines().size());
-        EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
+        EXPECT_FALSE(StopPluginTimer(editor_, kPendingJumpTimer));
     }
 
     // Presses the commands in turn; each lands on its place ("document:position")
