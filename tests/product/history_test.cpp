@@ -228,6 +228,25 @@ TEST_F(HistoryProductTest, AStepIntoADeletedFileAsksToCreateIt) {
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
 
+// A name NTFS allows but Wine cannot make: the editor reports it, the
+// history keeps it, and the step names the very file again.
+TEST_F(HistoryProductTest, AStepKeepsANameWithALoneSurrogate) {
+    int lone = OpenSaved(L"plain.txt");
+    const std::wstring path = work_ + L"\\a\xD800.txt";
+    editor_.document(lone).path = path;
+    editor_.activate(lone);
+    editor_.setCaret(12);
+    OpenSaved(L"other.txt");
+    editor_.setCaret(30);
+    editor_.clearRecords();
+
+    editor_.queueAnswer(IDNO);
+    editor_.runCommand(kStepBack);
+
+    ExpectOneBox(L"文件 \"" + path + L"\" 不存在，是否创建？", MB_YESNO);
+    EXPECT_TRUE(editor_.doOpenRequests().empty());
+}
+
 // Measured: with a list that does not name the file's extension, each step
 // handed the file to the shell and the caret stayed where it was.
 TEST_F(HistoryProductTest, AStepOpensAnUnlistedExtensionInTheEditor) {
