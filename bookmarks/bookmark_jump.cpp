@@ -9,6 +9,7 @@
 #include "history/recording_state.h"
 #include "host/guard.h"
 #include "host/host.h"
+#include "host/timer_window.h"
 #include "text/slashes.h"
 #include "text/view_code_page.h"
 
@@ -30,9 +31,9 @@ private:
     HWND view_;
 };
 
-void EndPendingJump(HWND window, UINT_PTR timerId) {
+void EndPendingJump() {
     memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
-    KillTimer(window, timerId);
+    KillPluginTimer(kPendingJumpTimerId);
     PendingJump.pendingTicks = 0;
 }
 
@@ -41,12 +42,12 @@ bool PendingFileIsCurrent() {
     return strcmp(current.c_str(), PendingJump.pendingFile) == 0;
 }
 
-void OnPendingJumpTick(HWND window, UINT_PTR timerId) {
+void OnPendingJumpTick() {
     PendingJump.pendingTicks += 1;
     if (PendingJump.pendingTicks > kPendingJumpMaxTicks) {
         PendingJump.pendingTicks = 0;
         memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
-        KillTimer(window, timerId);
+        KillPluginTimer(kPendingJumpTimerId);
     }
     if (PendingJump.pendingTarget[0] == '\0') return;
     if (!PendingFileIsCurrent()) return;
@@ -59,7 +60,7 @@ void OnPendingJumpTick(HWND window, UINT_PTR timerId) {
 
     int32_t position = ParsePositionTarget(target);
     if (position >= 0) {
-        EndPendingJump(window, timerId);
+        EndPendingJump();
         ApplyPositionJumpRule();
         GoToPosition(position);
         return;
@@ -70,7 +71,7 @@ void OnPendingJumpTick(HWND window, UINT_PTR timerId) {
     } else {
         GoToPosition(0);
     }
-    EndPendingJump(window, timerId);
+    EndPendingJump();
 }
 
 }  // namespace
@@ -96,11 +97,11 @@ void FollowBookmarkLink() {
     if (line >= 0) SelectLine(line);
 }
 
-void StartPendingJumpTimer(HWND view) {
+void StartPendingJumpTimer() {
     if (PendingJump.pendingTarget[0] == '\0') return;
-    SetTimer(view, kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);
+    SetPluginTimer(kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);
 }
 
-void CALLBACK PendingJumpTimerProc(HWND window, UINT, UINT_PTR timerId, DWORD) {
-    Guarded([&] { OnPendingJumpTick(window, timerId); });
+void CALLBACK PendingJumpTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+    Guarded([] { OnPendingJumpTick(); });
 }

@@ -17,6 +17,9 @@ bool ExtractBookmarkLink(std::string* name);
 
 // Also declared in bookmarks/bookmarks.h for the dispatcher.
 void FollowBookmarkLink();
-void StartPendingJumpTimer(HWND view);
+// On the plugin's timer window, so one timer runs however many ask for it.
+void StartPendingJumpTimer();
 
+// The window and id of the call are not used: the timer is always 1200 on
+// the plugin's timer window.
 void CALLBACK PendingJumpTimerProc(HWND window, UINT message, UINT_PTR timerId, DWORD time);

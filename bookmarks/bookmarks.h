@@ -5,7 +5,7 @@
 
 void RebuildBookmarkIndex();
 void FollowBookmarkLink();
-void StartPendingJumpTimer(HWND view);
+void StartPendingJumpTimer();
 void ShowBookmarkWindow();
 // The kit's start-up step: the module instance and the module's file name.
 void InitBookmarkWindow(HINSTANCE instance);

@@ -50,7 +50,7 @@ void RunHistoryStep(HistoryStep step) {
     if (!view) return;
     positionHistory.SetJumpCallback(OpenRecordedPosition);
     (positionHistory.*step)(view, CaretPlaceIn(view));
-    StartPendingJumpTimer(view);
+    StartPendingJumpTimer();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "links/file_link.h"
 #include "host/host.h"
 #include "plugin/old_editor.h"
+#include "plugin/startup.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"
 #include "text/line_reader.h"
@@ -17,7 +18,7 @@ void OnDoubleClick(const SCNotification& n) {
     HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
     if (DetectFileLink()) {
         OpenFileLinkAtCaret();
-        StartPendingJumpTimer(view);
+        StartPendingJumpTimer();
         ClearEditorLinkAt(view, n.position);
     } else {
         FollowBookmarkLink();
@@ -59,6 +60,7 @@ void DispatchNotification(const SCNotification& n) {
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
     case NPPN_FILESAVED: TrackCurrentFilePath(); break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
+    case NPPN_SHUTDOWN: StopPlugin(); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "plugin/command_table.h"
 #include "host/editor_version.h"
 #include "host/host.h"
+#include "host/timer_window.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
 #include "text/debug_channel.h"
@@ -24,9 +25,12 @@ void StartPlugin(const NppData& data) {
     hostHandles.mainView = data._scintillaMainHandle;
     hostHandles.secondView = data._scintillaSecondHandle;
     ForgetViewRoutes();
+    CreateTimerWindow(moduleInstance);
     AskEditorVersion();
     ChooseConfigurationFile();
     BuildCommandTable();
     UseAutosaveMenuItem(&CommandTable[kCommandToggleAutosave]._cmdID);
     if (!EditorTooOld()) StartAutosaveTimer();
 }
+
+void StopPlugin() { DestroyTimerWindow(); }

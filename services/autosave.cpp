@@ -3,6 +3,7 @@
 #include "config/config.h"
 #include "config/config_rules.h"
 #include "host/host.h"
+#include "host/timer_window.h"
 #include "services/service_timer.h"
 
 namespace {
@@ -16,14 +17,10 @@ const int* autosaveMenuItemId = nullptr;
 bool AutosaveTimerWanted() { return pluginConfig.autosaveEnabled && pluginConfig.autosaveIntervalMs > 0; }
 
 void ArmAutosaveTimer() {
-    // Without the editor's window the timer would get an id of the system's
-    // choosing, one the timer procedure ignores and nothing could stop.
-    if (!hostHandles.main) return;
-    SetTimer(hostHandles.main, kAutosaveTimerId, static_cast<UINT>(pluginConfig.autosaveIntervalMs),
-             ServiceTimerProc);
+    SetPluginTimer(kAutosaveTimerId, static_cast<UINT>(pluginConfig.autosaveIntervalMs), ServiceTimerProc);
 }
 
-void StopAutosaveTimer() { KillTimer(hostHandles.main, kAutosaveTimerId); }
+void StopAutosaveTimer() { KillPluginTimer(kAutosaveTimerId); }
 
 void SetAutosaveCheck(bool checked) {
     if (!autosaveMenuItemId) return;

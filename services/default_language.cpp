@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "host/host.h"
+#include "host/timer_window.h"
 #include "services/language_table.h"
 #include "services/service_timer.h"
 
@@ -21,16 +22,12 @@ bool CurrentDocumentIsText() {
 }  // namespace
 
 void StartLanguageTimer() {
-    // Without the editor's window the timer would be a thread timer with an id
-    // of the system's choosing, which the step could never stop.
-    if (!hostHandles.main) return;
     // Arming it again while it is pending starts the countdown anew.
-    SetTimer(hostHandles.main, kLanguageTimerId, static_cast<UINT>(pluginConfig.setLanguageDelayMs),
-             ServiceTimerProc);
+    SetPluginTimer(kLanguageTimerId, static_cast<UINT>(pluginConfig.setLanguageDelayMs), ServiceTimerProc);
 }
 
 void ApplyDefaultLanguage() {
-    KillTimer(hostHandles.main, kLanguageTimerId);
+    KillPluginTimer(kLanguageTimerId);
     bool qualifies = CurrentDocumentIsText();
     if (pluginConfig.defaultLanguage[0] == '\0' || !qualifies) return;
     int offset = LanguageOffset(languageTable, pluginConfig.defaultLanguage);

@@ -1,5 +1,5 @@
 // The timer procedure shared by the autosave timer and the language timer,
-// both armed on the editor's main window.
+// both armed on the plugin's own timer window.
 #pragma once
 
 #include <windows.h>

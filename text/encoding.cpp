@@ -1,8 +1,11 @@
 #include "text/encoding.h"
 
+#include "text/wtf8.h"
+
 #include <windows.h>
 
 #include <string.h>
+#include <wchar.h>
 
 namespace {
 
@@ -41,9 +44,17 @@ bool StrictCodePageToUtf16(unsigned codePage, const char* text, std::wstring* ou
     return valid;
 }
 
-std::wstring Utf8ToUtf16(const char* text) { return CodePageToUtf16(CP_UTF8, text); }
+std::wstring Utf8ToUtf16(const char* text) {
+    if (!text) return std::wstring();
+    std::u16string units = Wtf8ToUtf16(text, strlen(text));
+    return std::wstring(units.begin(), units.end());
+}
 
-std::string Utf16ToUtf8(const wchar_t* text) { return Utf16ToCodePage(CP_UTF8, text); }
+std::string Utf16ToUtf8(const wchar_t* text) {
+    if (!text) return std::string();
+    std::u16string units(text, text + wcslen(text));
+    return Utf16ToWtf8(units.data(), units.size());
+}
 
 std::string Utf16ToUtf8(const std::wstring& text) { return Utf16ToUtf8(text.c_str()); }
 

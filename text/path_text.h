@@ -1,6 +1,7 @@
 // The form of a path inside the plugin's own records (the history, the
-// remembered and pending files, the bookmark index keys): UTF-8, which holds
-// every name the file system can hold, compared byte for byte.
+// remembered and pending files, the bookmark index keys): WTF-8, which holds
+// every name the file system can hold, a lone surrogate too, compared byte
+// for byte.
 #pragma once
 
 #include <stddef.h>
@@ -8,5 +9,5 @@
 // The editor answers a path query in a buffer of this many UTF-16 units.
 const size_t kEditorPathUnits = 512;
 // Room for any path the editor reports: each UTF-16 unit takes at most three
-// UTF-8 bytes (a pair of surrogates takes four for two), and the terminator.
+// bytes (a lone surrogate three, a pair four for two), and the terminator.
 const size_t kPathTextSize = (kEditorPathUnits - 1) * 3 + 1;

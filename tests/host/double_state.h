@@ -116,6 +116,7 @@ struct EditorDouble::State {
     std::vector<ShellOpening> shellOpenings;
     std::vector<NotificationSent> notifications;
     std::vector<std::string> debugLines;
+    std::map<std::pair<HWND, UINT_PTR>, int> otherPluginTicks;   // (window, id) -> ticks
 
     static const UINT kLowCountLimit = 8192;
 

@@ -150,11 +150,35 @@ EditorDouble::~EditorDouble() {
         s.slots[v].state = nullptr;
     }
     SetWindowLongPtrW(s.main, GWLP_USERDATA, 0);
-    // Destroying the windows ends the plugin's timers before its code goes away.
+    // Destroying the windows ends the timers set on them; the plugin ends its
+    // own timer window when its library is freed.
     DestroyWindow(s.main);
     if (s.library) FreeLibrary(s.library);
     delete state_;
 }
+
+// --- another plugin's timers
+
+namespace {
+
+// A view's root is the main window, which holds the double's state.
+void CALLBACK OtherPluginTick(HWND window, UINT, UINT_PTR id, DWORD) {
+    auto* state = reinterpret_cast<EditorDouble::State*>(GetWindowLongPtrW(GetAncestor(window, GA_ROOT), GWLP_USERDATA));
+    if (state) ++state->otherPluginTicks[{window, id}];
+}
+
+}  // namespace
+
+void EditorDouble::startOtherPluginTimer(HWND window, UINT_PTR id, UINT periodMs) {
+    SetTimer(window, id, periodMs, OtherPluginTick);
+}
+
+int EditorDouble::otherPluginTicks(HWND window, UINT_PTR id) const {
+    auto found = state_->otherPluginTicks.find({window, id});
+    return found == state_->otherPluginTicks.end() ? 0 : found->second;
+}
+
+HMODULE EditorDouble::library() const { return state_->library; }
 
 HWND EditorDouble::mainWindow() const { return state_->main; }
 HWND EditorDouble::view(int which) const { return which >= 0 && which < kViewCount ? state_->views[which] : nullptr; }

@@ -329,6 +329,14 @@ public:
     std::vector<std::wstring>& doOpenRequests();   // NPPM_DOOPEN paths as sent
     std::vector<ShellOpening>& shellOpenings();    // the editor's own link openings
 
+    // --- another plugin: a timer of its own on `window` (the main window or
+    // a view), whose callback is the double's and counts its ticks. The
+    // window's rule holds: a later SetTimer with the same window and id, by
+    // anyone, replaces it, and a KillTimer of them ends it.
+    void startOtherPluginTimer(HWND window, UINT_PTR id, UINT periodMs);
+    int otherPluginTicks(HWND window, UINT_PTR id) const;
+    HMODULE library() const;                       // the loaded DLL; null in process
+
     // --- the message loop: pumps messages (and so timers) for `ms` milliseconds,
     // or until `until` answers true (checked after each message and every 10 ms).
     void pump(int ms);
@@ -360,6 +368,9 @@ std::wstring TempDir(const std::wstring& name);       // a fresh empty folder un
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadFileBytes(const std::wstring& path);   // empty when missing
 bool FileExists(const std::wstring& path);
+// A message-only window (HWND_MESSAGE parent) of this process, of that
+// class and made for module `owner`; null when there is none.
+HWND MessageOnlyWindow(HINSTANCE owner, const wchar_t* className);
 // "/a/b" -> "Z:\\a\\b"; any other path only has its slashes turned.
 std::wstring WinePathOf(const std::wstring& path);
 // Copies `dll` to root\\plugins\\Quillstone\\Quillstone.dll, the layout the

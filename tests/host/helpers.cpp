@@ -97,6 +97,18 @@ std::string ReadFileBytes(const std::wstring& path) {
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+HWND MessageOnlyWindow(HINSTANCE owner, const wchar_t* className) {
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, className, nullptr); window;
+         window = FindWindowExW(HWND_MESSAGE, window, className, nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() &&
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)) == owner)
+            return window;
+    }
+    return nullptr;
+}
+
 std::wstring WinePathOf(const std::wstring& path) {
     std::wstring windows = !path.empty() && path[0] == L'/' ? L"Z:" + path : path;
     for (wchar_t& c : windows)

@@ -1,5 +1,6 @@
-// Autosave with real timers on the double's main window.
+// Autosave with real timers on the plugin's timer window.
 #include "config/config.h"
+#include "host/timer_window.h"
 #include "plugin/command_table.h"
 #include "services/autosave.h"
 #include "services/service_timer.h"
@@ -41,8 +42,8 @@ protected:
         return doc;
     }
 
-    // Stops timer 1234 and tells whether it was running.
-    bool AutosaveTimerWasArmed() { return KillTimer(editor().mainWindow(), kAutosaveTimerId) != FALSE; }
+    // Stops timer 1234 on the plugin's timer window and tells whether it was running.
+    bool AutosaveTimerWasArmed() { return KillTimer(TimerWindow(), kAutosaveTimerId) != FALSE; }
 
     int Saved(int doc) { return editor().document(doc).savedCount; }
 
@@ -191,8 +192,8 @@ TEST_F(AutosaveTest, OtherTimerIdsDoNothing) {
     Start("[cfg]\nenable_autosave=1\nautosave_seconds=1000\n");
     OpenModified(L"other-id.txt", "x", "y");
     editor().clearRecords();
-    ServiceTimerProc(editor().mainWindow(), WM_TIMER, 1200, 0);
-    ServiceTimerProc(editor().mainWindow(), WM_TIMER, 0, 0);
+    ServiceTimerProc(TimerWindow(), WM_TIMER, 1200, 0);
+    ServiceTimerProc(TimerWindow(), WM_TIMER, 0, 0);
     EXPECT_TRUE(editor().sentToEditor().empty());
     ServiceTimerProc(nullptr, WM_TIMER, kAutosaveTimerId, 0);   // the window argument is not used
     EXPECT_EQ(1u, editor().countSent(NPPM_SAVECURRENTFILE));

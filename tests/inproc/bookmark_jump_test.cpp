@@ -1,6 +1,8 @@
 // Double-clicked bookmark links and the pending-jump timer.
 #include "tests/inproc/bookmark_fixture.h"
 
+#include "host/timer_window.h"
+
 #include <string.h>
 
 #include <string>
@@ -20,12 +22,13 @@ std::string Slashed(std::string path) {
     return path;
 }
 
-void Tick(HWND view, int times = 1) {
-    for (int i = 0; i < times; ++i) PendingJumpTimerProc(view, WM_TIMER, kPendingJumpTimerId, 0);
+// As the system calls it: the plugin's timer window and the timer's id.
+void Tick(int times = 1) {
+    for (int i = 0; i < times; ++i) PendingJumpTimerProc(TimerWindow(), WM_TIMER, kPendingJumpTimerId, 0);
 }
 
-// Whether timer 1200 still runs on the view (stopping it answers that).
-bool StopTimerIfRunning(HWND view) { return KillTimer(view, kPendingJumpTimerId) != FALSE; }
+// Whether timer 1200 still runs on the plugin's timer window (stopping it answers that).
+bool StopTimerIfRunning() { return KillTimer(TimerWindow(), kPendingJumpTimerId) != FALSE; }
 
 intptr_t After(const std::string& text, const std::string& mark) {
     size_t at = text.find(mark);
@@ -118,12 +121,11 @@ TEST_F(BookmarkJumpTest, WithoutAViewNothingIsFollowed) {
 }
 
 TEST_F(BookmarkJumpTest, TheTimerStartsOnlyWithATargetPending) {
-    HWND view = editor().view(0);
-    StartPendingJumpTimer(view);
-    EXPECT_FALSE(StopTimerIfRunning(view));
+    StartPendingJumpTimer();
+    EXPECT_FALSE(StopTimerIfRunning());
     Park("C:/x.txt", "intro");
-    StartPendingJumpTimer(view);
-    EXPECT_TRUE(StopTimerIfRunning(view));
+    StartPendingJumpTimer();
+    EXPECT_TRUE(StopTimerIfRunning());
 }
 
 struct PendingCase {
@@ -144,10 +146,9 @@ TEST_F(BookmarkJumpTest, APendingTargetIsAppliedOnceItsFileIsCurrent) {
         ResetBookmarkState();
         int doc = Open(L"plan.txt", text);
         editor().setCaret(20);
-        HWND view = editor().view(0);
         Park(Slashed(PathOf(doc)), c.target.c_str());
-        StartPendingJumpTimer(view);
-        Tick(view);
+        StartPendingJumpTimer();
+        Tick();
         if (c.selectedLine >= 0) {
             EXPECT_EQ(LineSelection(text, c.selectedLine), Selection(doc)) << c.target;
         } else {
@@ -155,98 +156,94 @@ TEST_F(BookmarkJumpTest, APendingTargetIsAppliedOnceItsFileIsCurrent) {
         }
         EXPECT_STREQ("", PendingJump.pendingTarget) << c.target;
         EXPECT_EQ(0, PendingJump.pendingTicks) << c.target;
-        EXPECT_FALSE(StopTimerIfRunning(view)) << c.target;
+        EXPECT_FALSE(StopTimerIfRunning()) << c.target;
     }
 }
 
 TEST_F(BookmarkJumpTest, ThePendingFileIsComparedExactlyAfterTheSlashesTurn) {
     std::string text = "a\n&<here>\n";
     int doc = Open(L"Notes.txt", text);
-    HWND view = editor().view(0);
     std::string path = PathOf(doc);
     ASSERT_NE(std::string::npos, path.find('\\'));
 
     // Backslashes in the parked file never match: the current path's copy has
     // forward slashes.
     Park(path, "here");
-    Tick(view, 3);
+    Tick(3);
     EXPECT_STREQ("here", PendingJump.pendingTarget);
     std::string lower = Slashed(path);
     lower[lower.size() - 9] = 'n';   // "notes.txt"
     Park(lower, "here");
-    Tick(view, 3);
+    Tick(3);
     EXPECT_STREQ("here", PendingJump.pendingTarget);
     EXPECT_EQ(6, PendingJump.pendingTicks);
 
     Park(Slashed(path), "here");
-    Tick(view);
+    Tick();
     EXPECT_EQ(LineSelection(text, 1), Selection(doc));
     EXPECT_STREQ("", PendingJump.pendingTarget);
 }
 
 TEST_F(BookmarkJumpTest, The51stTickGivesUp) {
     Open(L"other.txt", "text\n");
-    HWND view = editor().view(0);
     Park("C:/never/opened.txt", "intro");
-    StartPendingJumpTimer(view);
-    Tick(view, 50);
+    StartPendingJumpTimer();
+    Tick(50);
     EXPECT_STREQ("intro", PendingJump.pendingTarget);
     EXPECT_EQ(50, PendingJump.pendingTicks);
-    Tick(view);
+    Tick();
     EXPECT_STREQ("", PendingJump.pendingTarget);
     EXPECT_EQ(0, PendingJump.pendingTicks);
-    EXPECT_FALSE(StopTimerIfRunning(view));
+    EXPECT_FALSE(StopTimerIfRunning());
 }
 
 TEST_F(BookmarkJumpTest, ASecondJumpGetsAFresh50Ticks) {
     std::string text = "a\n&<one>\n&<two>\n";
     int doc = Open(L"two.txt", text);
-    HWND view = editor().view(0);
     Park("C:/not/yet.txt", "one");
-    Tick(view, 2);
+    Tick(2);
     Park(Slashed(PathOf(doc)), "one");   // the file became current on the 3rd tick
-    Tick(view);
+    Tick();
     ASSERT_EQ(LineSelection(text, 1), Selection(doc));
     EXPECT_EQ(0, PendingJump.pendingTicks);
 
     Park("C:/not/yet.txt", "two");
-    StartPendingJumpTimer(view);
-    Tick(view, 50);
+    StartPendingJumpTimer();
+    Tick(50);
     EXPECT_STREQ("two", PendingJump.pendingTarget);
-    Tick(view);
+    Tick();
     EXPECT_STREQ("", PendingJump.pendingTarget);
-    EXPECT_FALSE(StopTimerIfRunning(view));
+    EXPECT_FALSE(StopTimerIfRunning());
 }
 
-TEST_F(BookmarkJumpTest, TwoTimersOnTheTwoViewsShareOneJump) {
-    std::string text = "a\n&<shared>\n";
-    int doc = Open(L"shared.txt", text);
-    HWND main = editor().view(0), second = editor().view(1);
-    Park(Slashed(PathOf(doc)), "shared");
-    StartPendingJumpTimer(main);
-    StartPendingJumpTimer(second);
-    Tick(main);
-    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
-    EXPECT_FALSE(StopTimerIfRunning(main));
-    // The other goes on counting with nothing pending until it stops itself.
-    Tick(second, 50);
-    EXPECT_EQ(50, PendingJump.pendingTicks);
-    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
-    Tick(second);
-    EXPECT_EQ(0, PendingJump.pendingTicks);
-    EXPECT_FALSE(StopTimerIfRunning(second));
+// The double-click and the history steps start the one timer 1200 of the
+// plugin's window: none runs on the views, and each tick is counted once.
+TEST_F(BookmarkJumpTest, EveryStartGivesTheOneTimerOfThePluginsWindow) {
+    Open(L"one.txt", "text\n");
+    Park("C:/never/opened.txt", "intro");
+    StartPendingJumpTimer();
+    StartPendingJumpTimer();
+    EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimerId));
+    EXPECT_FALSE(KillTimer(editor().view(1), kPendingJumpTimerId));
+    EXPECT_FALSE(KillTimer(editor().mainWindow(), kPendingJumpTimerId));
+    // 100 ms apart: one timer gives at most nine ticks in 950 ms, two would give 18.
+    editor().pump(950);
+    EXPECT_GE(PendingJump.pendingTicks, 1);
+    EXPECT_LE(PendingJump.pendingTicks, 9);
+    EXPECT_STREQ("intro", PendingJump.pendingTarget);
+    EXPECT_TRUE(StopTimerIfRunning());
+    EXPECT_FALSE(StopTimerIfRunning());
 }
 
 TEST_F(BookmarkJumpTest, APositionTargetAppliesThePositionJumpRule) {
     struct Case { bool edited; bool skipPreviousAfter; };
     for (Case c : {Case{true, false}, Case{false, true}}) {
         int doc = Open(L"pos.txt", "0123456789\n");
-        HWND view = editor().view(0);
         Park(Slashed(PathOf(doc)), "##7");
         recordingState.skipNextUpdate = false;
         recordingState.skipPreviousPosition = c.edited;   // the opposite of what the rule leaves
         recordingState.editedSinceJump = c.edited;
-        Tick(view);
+        Tick();
         EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(7, 7)), Selection(doc));
         // The caret move of the jump itself is not recorded.
         EXPECT_FALSE(recordingState.editedSinceJump) << c.edited;
@@ -258,10 +255,9 @@ TEST_F(BookmarkJumpTest, APositionTargetAppliesThePositionJumpRule) {
 TEST_F(BookmarkJumpTest, TheTimerAppliesTheJumpFromTheMessageLoop) {
     std::string text = "a\nb\n&<late>\n";
     int doc = Open(L"late.txt", text);
-    HWND view = editor().view(0);
     Park(Slashed(PathOf(doc)), "late");
-    StartPendingJumpTimer(view);
+    StartPendingJumpTimer();
     ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
     EXPECT_EQ(LineSelection(text, 2), Selection(doc));
-    EXPECT_FALSE(StopTimerIfRunning(view));
+    EXPECT_FALSE(StopTimerIfRunning());
 }

@@ -1,6 +1,7 @@
 // File links and bookmark links in GBK documents: the second byte of a
 // character is never syntax, and the same texts in UTF-8 read the same.
 #include "links/file_link.h"
+#include "host/timer_window.h"
 #include "tests/inproc/bookmark_fixture.h"
 
 #include <windows.h>
@@ -101,7 +102,7 @@ TEST_F(DoubleByteTest, ADoubleClickedLinkOpensTheFileItNames) {
             EXPECT_EQ(Slashed(folder_ + L"\\" + c.file), editor().doOpenRequests()[0]) << label;
             EXPECT_EQ(c.target.In(codePage), PendingJump.pendingTarget) << label;
             EXPECT_TRUE(editor().messageBoxes().empty()) << label;
-            KillTimer(editor().view(0), kPendingJumpTimerId);
+            KillTimer(TimerWindow(), kPendingJumpTimerId);
         }
     }
 }

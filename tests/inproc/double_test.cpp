@@ -921,6 +921,28 @@ TEST_F(DoubleTest, TimersOnTheDoublesWindowsFireWhilePumping) {
     EXPECT_FALSE(editor_.pumpUntil([] { return false; }, 20));
 }
 
+// As measured under Wine: a timer id belongs to its window, and a second
+// SetTimer with the same window and id silences the first.
+TEST_F(DoubleTest, AnotherPluginsTimersCountTheirTicksUntilTheSameIdReplacesThem) {
+    HWND main = editor_.mainWindow(), view = editor_.view(0);
+    editor_.startOtherPluginTimer(main, 1234, 10);
+    editor_.startOtherPluginTimer(view, 1234, 10);
+    ASSERT_TRUE(editor_.pumpUntil(
+        [&] { return editor_.otherPluginTicks(main, 1234) >= 3 && editor_.otherPluginTicks(view, 1234) >= 3; },
+        5000));
+    EXPECT_EQ(0, editor_.otherPluginTicks(main, 282));
+
+    ticks = 0;
+    SetTimer(main, 1234, 10, CountTick);
+    const int mainBefore = editor_.otherPluginTicks(main, 1234);
+    const int viewBefore = editor_.otherPluginTicks(view, 1234);
+    ASSERT_TRUE(editor_.pumpUntil([&] { return ticks >= 3 && editor_.otherPluginTicks(view, 1234) >= viewBefore + 3; },
+                                  5000));
+    EXPECT_EQ(mainBefore, editor_.otherPluginTicks(main, 1234));
+    KillTimer(main, 1234);
+    KillTimer(view, 1234);
+}
+
 TEST_F(DoubleTest, CapturesDebuggerOutput) {
     editor_.clearRecords();
     OutputDebugStringA("RecordPosition: filename=C:\\a.txt,pos=42");

@@ -5,6 +5,7 @@
 #include "history/position_history.h"
 #include "history/recording_state.h"
 #include "host/host.h"
+#include "host/timer_window.h"
 #include "tests/inproc/plugin_fixture.h"
 #include "text/debug_channel.h"
 #include "text/debug_trace.h"
@@ -208,7 +209,7 @@ TEST_F(HistoryTest, AJumpWithoutAnEditRecordsOnlyTheNextPosition) {
     EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 45)}), Entries());
 }
 
-TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnTheCurrentView) {
+TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnThePluginsWindowNotOnAView) {
     int a = OpenSaved(L"a.txt");
     editor().setCaret(5);
     editor().setCaret(9);
@@ -220,7 +221,8 @@ TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnTheCurrentView) {
     EXPECT_STREQ("##5", PendingJump.pendingTarget);
     EXPECT_FALSE(KillTimer(editor().mainWindow(), kPendingJumpTimer));
     EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
-    EXPECT_TRUE(KillTimer(editor().view(1), kPendingJumpTimer));
+    EXPECT_FALSE(KillTimer(editor().view(1), kPendingJumpTimer));
+    EXPECT_TRUE(KillTimer(TimerWindow(), kPendingJumpTimer));
 }
 
 TEST_F(HistoryTest, WithAnEmptyHistoryOnlyAnEarlierPendingJumpStartsTheTimer) {
@@ -228,7 +230,7 @@ TEST_F(HistoryTest, WithAnEmptyHistoryOnlyAnEarlierPendingJumpStartsTheTimer) {
 
     editor().runCommand(kStepBack);
     editor().runCommand(kStepForward);
-    EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
+    EXPECT_FALSE(KillTimer(TimerWindow(), kPendingJumpTimer));
     EXPECT_TRUE(editor().doOpenRequests().empty());
 
     ParkPendingJump(PathOf(a).c_str(), "##12");
@@ -262,7 +264,7 @@ TEST_F(HistoryTest, WithoutACurrentViewNothingIsRecordedOrStepped) {
     EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), Entries());
     EXPECT_EQ(0, positionHistory.cursor());
     EXPECT_TRUE(editor().doOpenRequests().empty());
-    EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
+    EXPECT_FALSE(KillTimer(TimerWindow(), kPendingJumpTimer));
 }
 
 TEST_F(HistoryTest, AStepOpensTheRecordedFileThroughTheEditor) {

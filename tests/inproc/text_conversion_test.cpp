@@ -136,3 +136,44 @@ TEST(CodepageFileNameTest, TheNameIsWhatFollowsTheLastSeparator) {
     for (const auto& c : cases) EXPECT_EQ(c.name, FileNamePart(c.path.c_str())) << dbl::WideToUtf8(c.path);
     EXPECT_EQ(std::wstring(), FileNamePart(nullptr));
 }
+
+namespace {
+
+std::string SystemUtf8(const std::wstring& text) {
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &out[0], bytes, nullptr, nullptr);
+    out.resize(static_cast<size_t>(bytes) - 1);
+    return out;
+}
+
+}  // namespace
+
+// Valid text converts as the system's UTF-8 does; a lone surrogate, which
+// the system turns into U+FFFD, keeps its own three bytes and comes back.
+TEST(CodepageConversionTest, TheRecordsFormIsUtf8ThatKeepsLoneSurrogates) {
+    for (const std::wstring& valid : {std::wstring(kMixed), std::wstring(L"C:\\notes\\a.txt"), std::wstring()}) {
+        EXPECT_EQ(SystemUtf8(valid), Utf16ToUtf8(valid));
+        EXPECT_EQ(valid, Utf8ToUtf16(SystemUtf8(valid).c_str()));
+    }
+    const struct {
+        std::wstring text;
+        std::string bytes;
+        std::string system;   // what the system's UTF-8 makes of it
+    } lone[] = {
+        {L"a\xD800.txt", "a\xED\xA0\x80.txt", "a\xEF\xBF\xBD.txt"},
+        {L"b\xDFFF", "b\xED\xBF\xBF", "b\xEF\xBF\xBD"},
+    };
+    for (const auto& c : lone) {
+        EXPECT_EQ(c.system, SystemUtf8(c.text));
+        EXPECT_EQ(c.bytes, Utf16ToUtf8(c.text));
+        EXPECT_EQ(c.text, Utf8ToUtf16(c.bytes.c_str()));
+    }
+    char field[5];
+    EXPECT_FALSE(Utf16ToUtf8Cut(L"a\xD800\xDC00", field, sizeof field));   // a, then a pair of four bytes
+    EXPECT_STREQ("a", field);
+    EXPECT_TRUE(Utf16ToUtf8Cut(L"a\xDC00", field, sizeof field));
+    EXPECT_STREQ("a\xED\xB0\x80", field);
+    EXPECT_EQ(L"", Utf8ToUtf16(nullptr));
+    EXPECT_EQ("", Utf16ToUtf8(static_cast<const wchar_t*>(nullptr)));
+}

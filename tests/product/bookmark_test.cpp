@@ -69,7 +69,7 @@ TEST_F(BookmarkProductTest, AFileLinkWithABookmarkLandsOnItsLine) {
     const std::pair<intptr_t, intptr_t> budgetLine(18, 39);   // "&<budget> 1200 yuan\r\n"
     ASSERT_TRUE(editor_.pumpUntil([&] { return Selection(plan) == budgetLine; }, 5000));
     // Stopped on that tick: there is no timer left to stop.
-    EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
+    EXPECT_FALSE(StopPluginTimer(editor_, kPendingJumpTimer));
 }
 
 // In code page 936: the folder 東京 ends in 0x7C ("|") and the target 園區

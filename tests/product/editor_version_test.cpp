@@ -60,7 +60,7 @@ protected:
     std::wstring root_;
 };
 
-bool AutosaveTimerWasArmed(dbl::EditorDouble& editor) { return KillTimer(editor.mainWindow(), 1234) != FALSE; }
+bool AutosaveTimerWasArmed(dbl::EditorDouble& editor) { return StopPluginTimer(editor, 1234); }
 
 }  // namespace
 

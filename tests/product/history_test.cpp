@@ -58,7 +58,7 @@ protected:
         editor_.runCommand(command);
         EXPECT_EQ(opened, editor_.doOpenRequests().size());
         EXPECT_EQ(lines, HistoryLines().size());
-        EXPECT_FALSE(KillTimer(editor_.view(0), kPendingJumpTimer));
+        EXPECT_FALSE(StopPluginTimer(editor_, kPendingJumpTimer));
     }
 
     // Presses the commands in turn; each lands on its place ("document:position")
@@ -225,6 +225,25 @@ TEST_F(HistoryProductTest, AStepIntoADeletedFileAsksToCreateIt) {
 
     ExpectOneBox(L"文件 \"" + path + L"\" 不存在，是否创建？", MB_YESNO);
     EXPECT_FALSE(dbl::FileExists(path));
+    EXPECT_TRUE(editor_.doOpenRequests().empty());
+}
+
+// A name NTFS allows but Wine cannot make: the editor reports it, the
+// history keeps it, and the step names the very file again.
+TEST_F(HistoryProductTest, AStepKeepsANameWithALoneSurrogate) {
+    int lone = OpenSaved(L"plain.txt");
+    const std::wstring path = work_ + L"\\a\xD800.txt";
+    editor_.document(lone).path = path;
+    editor_.activate(lone);
+    editor_.setCaret(12);
+    OpenSaved(L"other.txt");
+    editor_.setCaret(30);
+    editor_.clearRecords();
+
+    editor_.queueAnswer(IDNO);
+    editor_.runCommand(kStepBack);
+
+    ExpectOneBox(L"文件 \"" + path + L"\" 不存在，是否创建？", MB_YESNO);
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
 

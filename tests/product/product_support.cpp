@@ -190,3 +190,13 @@ void TextFilesProductTest::ExpectOneBox(const std::wstring& text, UINT buttons) 
     EXPECT_EQ(L"提示", box.caption);
     EXPECT_EQ(editor_.mainWindow(), box.owner);
 }
+
+HWND PluginTimerWindow(const dbl::EditorDouble& editor) {
+    return dbl::MessageOnlyWindow(editor.library(), L"QuillstoneTimers");
+}
+
+bool StopPluginTimer(const dbl::EditorDouble& editor, UINT_PTR id) {
+    HWND window = PluginTimerWindow(editor);
+    EXPECT_NE(nullptr, window) << "the plugin has no timer window";
+    return window && KillTimer(window, id) != FALSE;
+}

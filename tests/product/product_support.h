@@ -26,6 +26,13 @@ std::wstring InstallPluginCopy(const std::wstring& root, const std::string& ini 
 std::vector<std::string> PeExportNames(const std::wstring& path);
 std::vector<std::string> PeImportedDlls(const std::wstring& path);
 
+// The message-only window on which the loaded copy sets its timers; null
+// when it has none.
+HWND PluginTimerWindow(const dbl::EditorDouble& editor);
+// Stops timer `id` of the loaded copy and tells whether it was running. A
+// copy without its timer window fails the test.
+bool StopPluginTimer(const dbl::EditorDouble& editor, UINT_PTR id);
+
 
 // A double with a fresh copy of the plugin whose configuration opens .txt and
 // .py files in the editor (written out, as a new configuration file has it),
