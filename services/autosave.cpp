@@ -2,9 +2,9 @@
 
 #include "config/config.h"
 #include "config/config_rules.h"
+#include "host/guard.h"
 #include "host/host.h"
 #include "host/timer_window.h"
-#include "services/service_timer.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const int* autosaveMenuItemId = nullptr;
 bool AutosaveTimerWanted() { return pluginConfig.autosaveEnabled && pluginConfig.autosaveIntervalMs > 0; }
 
 void ArmAutosaveTimer() {
-    SetPluginTimer(kAutosaveTimerId, static_cast<UINT>(pluginConfig.autosaveIntervalMs), ServiceTimerProc);
+    SetPluginTimer(kAutosaveTimerId, static_cast<UINT>(pluginConfig.autosaveIntervalMs), AutosaveTimerProc);
 }
 
 void StopAutosaveTimer() { KillPluginTimer(kAutosaveTimerId); }
@@ -46,6 +46,12 @@ void AutosaveTick() {
 }
 
 void UseAutosaveMenuItem(const int* menuItemId) { autosaveMenuItemId = menuItemId; }
+
+void CALLBACK AutosaveTimerProc(HWND, UINT, UINT_PTR timerId, DWORD) {
+    Guarded([&] {
+        if (timerId == kAutosaveTimerId) AutosaveTick();
+    });
+}
 
 void StartAutosaveTimer() {
     if (AutosaveTimerWanted()) ArmAutosaveTimer();

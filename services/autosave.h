@@ -3,8 +3,14 @@
 
 #include "services/services.h"
 
+#include <windows.h>
+
+const UINT_PTR kAutosaveTimerId = 1234;
+
 // Timer 1234: saves the current document when it is a file on disk.
 void AutosaveTick();
+// The timer's procedure; ticks of any other id do nothing.
+void CALLBACK AutosaveTimerProc(HWND window, UINT message, UINT_PTR timerId, DWORD time);
 
 void EnableAutosave();
 void DisableAutosave();

@@ -1,10 +1,10 @@
 #include "services/default_language.h"
 
 #include "config/config.h"
+#include "host/guard.h"
 #include "host/host.h"
 #include "host/timer_window.h"
 #include "services/language_table.h"
-#include "services/service_timer.h"
 
 #include <wchar.h>
 
@@ -23,7 +23,7 @@ bool CurrentDocumentIsText() {
 
 void StartLanguageTimer() {
     // Arming it again while it is pending starts the countdown anew.
-    SetPluginTimer(kLanguageTimerId, static_cast<UINT>(pluginConfig.setLanguageDelayMs), ServiceTimerProc);
+    SetPluginTimer(kLanguageTimerId, static_cast<UINT>(pluginConfig.setLanguageDelayMs), LanguageTimerProc);
 }
 
 void ApplyDefaultLanguage() {
@@ -33,4 +33,10 @@ void ApplyDefaultLanguage() {
     int offset = LanguageOffset(languageTable, pluginConfig.defaultLanguage);
     if (offset < 0) return;
     SendToEditor(NPPM_MENUCOMMAND, 0, kLanguageMenuBase + offset);
+}
+
+void CALLBACK LanguageTimerProc(HWND, UINT, UINT_PTR timerId, DWORD) {
+    Guarded([&] {
+        if (timerId == kLanguageTimerId) ApplyDefaultLanguage();
+    });
 }

@@ -5,5 +5,4 @@ list(APPEND QS_CORE_SOURCES
 list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/default_language.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/link_markers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/service_timer.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/link_markers.cpp)

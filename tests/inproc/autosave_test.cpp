@@ -3,7 +3,7 @@
 #include "host/timer_window.h"
 #include "plugin/command_table.h"
 #include "services/autosave.h"
-#include "services/service_timer.h"
+#include "services/default_language.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <windows.h>
@@ -192,10 +192,11 @@ TEST_F(AutosaveTest, OtherTimerIdsDoNothing) {
     Start("[cfg]\nenable_autosave=1\nautosave_seconds=1000\n");
     OpenModified(L"other-id.txt", "x", "y");
     editor().clearRecords();
-    ServiceTimerProc(TimerWindow(), WM_TIMER, 1200, 0);
-    ServiceTimerProc(TimerWindow(), WM_TIMER, 0, 0);
+    AutosaveTimerProc(TimerWindow(), WM_TIMER, 1200, 0);
+    AutosaveTimerProc(TimerWindow(), WM_TIMER, kLanguageTimerId, 0);
+    AutosaveTimerProc(TimerWindow(), WM_TIMER, 0, 0);
     EXPECT_TRUE(editor().sentToEditor().empty());
-    ServiceTimerProc(nullptr, WM_TIMER, kAutosaveTimerId, 0);   // the window argument is not used
+    AutosaveTimerProc(nullptr, WM_TIMER, kAutosaveTimerId, 0);   // the window argument is not used
     EXPECT_EQ(1u, editor().countSent(NPPM_SAVECURRENTFILE));
 }
 

@@ -1,7 +1,6 @@
 // The configured language for ".txt" documents, with real timers.
 #include "config/config.h"
 #include "services/default_language.h"
-#include "services/service_timer.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <windows.h>
