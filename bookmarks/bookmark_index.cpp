@@ -1,9 +1,7 @@
 #include "bookmarks/bookmark_index.h"
 
 #include "bookmarks/bookmark_syntax.h"
-#include "bookmarks/bookmarks.h"
 #include "bookmarks/jump_primitives.h"
-#include "bookmarks/marklist.h"
 #include "history/recording_state.h"
 #include "host/host.h"
 #include "text/line_reader.h"
@@ -38,11 +36,11 @@ int32_t ScanForDefinition(LineReader& reader, const std::string& definition) {
 
 }  // namespace
 
-void RebuildBookmarkIndex() {
+bool RebuildBookmarkIndex(int32_t* codePage) {
     BookmarkIndex.Clear();
     HWND view = CurrentView();
-    if (!view) return;
-    int codePage = static_cast<int>(SendToView(view, SCI_GETCODEPAGE));
+    if (!view) return false;
+    if (codePage) *codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
     std::string path = CurrentFilePath();
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
@@ -55,7 +53,7 @@ void RebuildBookmarkIndex() {
     }
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();
-    FillBookmarkList(codePage);
+    return true;
 }
 
 int32_t FindBookmarkLine(const char* name) {

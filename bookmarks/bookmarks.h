@@ -3,9 +3,10 @@
 
 #include <windows.h>
 
-void RebuildBookmarkIndex();
 void FollowBookmarkLink();
 void StartPendingJumpTimer(HWND view);
 void ShowBookmarkWindow();
+// Rebuilds the index of the current document and fills the window from it.
+void RefreshBookmarkWindow();
 // The kit's start-up step: the module instance and the module's file name.
 void InitBookmarkWindow(HINSTANCE instance);

@@ -89,6 +89,11 @@ void marklist::FillList(int32_t codePage) {
     while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
 }
 
+void marklist::Refresh() {
+    int32_t codePage = 0;
+    if (RebuildBookmarkIndex(&codePage)) FillList(codePage);
+}
+
 void marklist::AddListLine(const wchar_t* text) {
     if (!initialised_) return;
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : L""));
@@ -133,7 +138,7 @@ void marklist::OnInitDialog() {
 
 void marklist::OnCommand(WPARAM wParam) {
     switch (wParam) {
-    case IDC_MARKLIST_REFRESH: RebuildBookmarkIndex(); break;
+    case IDC_MARKLIST_REFRESH: Refresh(); break;
     case IDC_MARKLIST_AUTOREFRESH: OnAutoRefreshClicked(); break;
     case IDC_MARKLIST_AUTOSORT: OnAutoSortClicked(); break;
     case kListDoubleClick: {
@@ -188,7 +193,7 @@ void InitBookmarkWindow(HINSTANCE instance) { bookmarkWindow.Init(instance, null
 // or not the list follows document switches.
 void ShowBookmarkWindow() {
     bookmarkWindow.Show();
-    RebuildBookmarkIndex();
+    bookmarkWindow.Refresh();
 }
 
-void FillBookmarkList(int32_t codePage) { bookmarkWindow.FillList(codePage); }
+void RefreshBookmarkWindow() { bookmarkWindow.Refresh(); }

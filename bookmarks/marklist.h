@@ -17,6 +17,8 @@ public:
     ~marklist() override;
 
     void FillList(int32_t codePage);
+    // Rebuilds the index, then fills the list from it.
+    void Refresh();
     void AddListLine(const wchar_t* text);
     void OpenListEntry(int32_t lineIndex);
     void Show();
@@ -50,4 +52,4 @@ extern marklist bookmarkWindow;
 // What the rest of the plugin asks of the window.
 void InitBookmarkWindow(HINSTANCE instance);
 void ShowBookmarkWindow();
-void FillBookmarkList(int32_t codePage);
+void RefreshBookmarkWindow();

@@ -37,7 +37,7 @@ void OnFileOpened(const SCNotification& n) {
 void OnBufferActivated(const SCNotification& n) {
     ApplyBufferActivatedRule();
     MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
-    if (pluginConfig.autoRefreshMarkView) RebuildBookmarkIndex();
+    if (pluginConfig.autoRefreshMarkView) RefreshBookmarkWindow();
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ TEST_F(BookmarkIndexTest, WithoutAViewTheRebuildOnlyEmptiesTheIndex) {
     int doc = Open(L"a.txt", "&<alpha>\n");
     RebuildBookmarkIndex();
     editor().setCurrentView(-1);
-    RebuildBookmarkIndex();
+    int32_t codePage = 7;
+    EXPECT_FALSE(RebuildBookmarkIndex(&codePage));
+    EXPECT_EQ(7, codePage);
     EXPECT_EQ(0u, BookmarkIndex.Count());
     EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}}), Rows(SortedBookmarks));
     EXPECT_EQ(-1, FindBookmarkLine("alpha"));

@@ -151,13 +151,13 @@ TEST_F(MarklistTest, SortedAndUnsortedLists) {
     int doc = Open(L"three.txt", text);
     ShowBookmarkWindow();
     pluginConfig.autoSortMarkView = true;
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     EXPECT_EQ((std::vector<std::wstring>{L"alpha", L"mid", L"zeta"}), ListLines());
     DoubleClickListLine(1);
     EXPECT_EQ(LineSelection(text, 2), Selection(doc));
 
     pluginConfig.autoSortMarkView = false;
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
     DoubleClickListLine(1);
     EXPECT_EQ(LineSelection(text, 1), Selection(doc));
@@ -166,7 +166,7 @@ TEST_F(MarklistTest, SortedAndUnsortedLists) {
 TEST_F(MarklistTest, TheSortBoxRefillsAtOnceAndWritesItsKey) {
     Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
     Click(IDC_MARKLIST_AUTOSORT);
     EXPECT_TRUE(pluginConfig.autoSortMarkView);
@@ -182,7 +182,7 @@ TEST_F(MarklistTest, TheSortBoxRefillsAtOnceAndWritesItsKey) {
 TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
     Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     editor().setCurrentView(-1);
     Click(IDC_MARKLIST_AUTOSORT);
     EXPECT_TRUE(pluginConfig.autoSortMarkView);
@@ -205,6 +205,22 @@ TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
     EXPECT_EQ("absent", IniValue("auto_sort_mark_view"));
 }
 
+// The index is the panel's source, not its driver: a rebuild alone leaves
+// the list as it was, and the refresh fills it from the new index.
+TEST_F(MarklistTest, ARebuildAloneLeavesTheListToTheRefresh) {
+    int doc = Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    editor().setText(doc, "&<one>\n");
+    int32_t codePage = 0;
+    EXPECT_TRUE(RebuildBookmarkIndex(&codePage));
+    EXPECT_EQ(65001, codePage);
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "one"), 0}}), Rows(BookmarkIndex));
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    RefreshBookmarkWindow();
+    EXPECT_EQ((std::vector<std::wstring>{L"one"}), ListLines());
+}
+
 TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
     std::string text = "a\n&<mark>\n";
     int doc = Open(L"edit.txt", text);
@@ -224,7 +240,7 @@ TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
 TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     editor().clearRecords();
     HWND list = Control(IDC_MARKLIST_LIST);
     SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
@@ -240,7 +256,7 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
 
 TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsTouchesNoWindow) {
     int doc = Open(L"three.txt", kThreeBookmarks);
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     bookmarkWindow.AddListLine(L"x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
@@ -280,7 +296,7 @@ TEST_F(MarklistTest, ALookupThatFillsTheIndexDoesNotRefillTheWindow) {
     for (int i = 0; i < 101; ++i) text += "&<m" + std::to_string(i) + ">\n";
     int doc = Open(L"full.txt", text);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     std::vector<std::wstring> shown = ListLines();
     ASSERT_EQ(100u, shown.size());
     EXPECT_EQ(L"m1", shown[0]);
@@ -482,7 +498,7 @@ TEST_F(CodepageMarklistTest, ListLinesInTheDocumentsCodePages) {
         ResetBookmarkState();
         int doc = Open(L"cp" + std::to_wstring(c.codePage) + L"-" + std::to_wstring(&c - cases) + L".txt", c.text, c.codePage);
         ShowBookmarkWindow();
-        RebuildBookmarkIndex();
+        RefreshBookmarkWindow();
         const std::wstring second = c.codePage == 1252 ? L"" : L"plain";
         EXPECT_EQ((std::vector<std::wstring>{c.shown, second}), ListLines()) << c.codePage;
         DoubleClickListLine(0);
