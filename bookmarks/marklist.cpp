@@ -89,6 +89,10 @@ void marklist::FillList(int32_t codePage) {
     while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
 }
 
+bool marklist::IsShown() const {
+    return IsCreated() && (GetWindowLongW(Self(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 void marklist::Refresh() {
     int32_t codePage = 0;
     if (RebuildBookmarkIndex(&codePage)) FillList(codePage);
@@ -113,6 +117,11 @@ INT_PTR marklist::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
     case WM_MOVE: LayOut(); return TRUE;
     case WM_NOTIFY: return TRUE;
+    case WM_SHOWWINDOW:
+        // Shown again, by the command or a docking tab switched in: the
+        // document may have changed while nobody looked.
+        if (wParam) Refresh();
+        return DockingDlgInterface::HandleMessage(message, wParam, lParam);
     case WM_DESTROY:
         // The editor destroys the panel at its shutdown; nothing may reach
         // the controls after that.
@@ -190,10 +199,14 @@ void marklist::LayOut() {
 void InitBookmarkWindow(HINSTANCE instance) { bookmarkWindow.Init(instance, nullptr); }
 
 // A panel opened on a document with bookmarks shows them at once, whether
-// or not the list follows document switches.
+// or not the list follows document switches. A hidden panel fills as it is
+// shown (WM_SHOWWINDOW); one already shown is refreshed here.
 void ShowBookmarkWindow() {
+    const bool shown = bookmarkWindow.IsShown();
     bookmarkWindow.Show();
-    bookmarkWindow.Refresh();
+    if (shown) bookmarkWindow.Refresh();
 }
 
 void RefreshBookmarkWindow() { bookmarkWindow.Refresh(); }
+
+bool BookmarkWindowShown() { return bookmarkWindow.IsShown(); }

@@ -24,6 +24,9 @@ public:
     void Show();
 
     bool initialised() const { return initialised_; }
+    // The panel is on screen as far as the docking manager is concerned: the
+    // dialog exists and is shown itself (a docking tab switched away hides it).
+    bool IsShown() const;
 
 protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -53,3 +56,4 @@ extern marklist bookmarkWindow;
 void InitBookmarkWindow(HINSTANCE instance);
 void ShowBookmarkWindow();
 void RefreshBookmarkWindow();
+bool BookmarkWindowShown();

@@ -162,17 +162,31 @@ TEST_F(BookmarkIndexTest, WithoutAViewTheRebuildOnlyEmptiesTheIndex) {
     EXPECT_EQ(-1, FindBookmarkLine("alpha"));
 }
 
-TEST_F(BookmarkIndexTest, TheBufferActivationRebuildsOnlyUnderAutomaticRefresh) {
-    int first = Open(L"first.txt", "&<one>\n");
-    int second = Open(L"second.txt", "&<two>\n");
-    pluginConfig.autoRefreshMarkView = false;
-    editor().activate(first);
-    EXPECT_EQ(0u, BookmarkIndex.Count());
-    pluginConfig.autoRefreshMarkView = true;
-    editor().activate(first);
-    EXPECT_EQ((EntryRows{{KeyIn(first, "one"), 0}}), Rows(BookmarkIndex));
-    editor().activate(second);
-    EXPECT_EQ((EntryRows{{KeyIn(second, "two"), 0}}), Rows(BookmarkIndex));
+// A switch rebuilds only for a panel that is shown, and only under automatic
+// refresh; otherwise the index keeps what it held, a stale entry included.
+TEST_F(BookmarkIndexTest, TheBufferActivationRebuildsOnlyForAShownPanelUnderAutomaticRefresh) {
+    enum class Panel { kNeverOpened, kHidden, kShown };
+    struct Case { Panel panel; bool autoRefresh; bool rebuilt; };
+    const Case cases[] = {
+        {Panel::kNeverOpened, true, false}, {Panel::kHidden, true, false}, {Panel::kShown, true, true},
+        {Panel::kNeverOpened, false, false}, {Panel::kHidden, false, false}, {Panel::kShown, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.panel)) + (c.autoRefresh ? " on" : " off"));
+        ResetBookmarkState();
+        int first = Open(L"first.txt", "&<one>\n");
+        int second = Open(L"second.txt", "&<two>\n");
+        if (c.panel != Panel::kNeverOpened) ShowBookmarkWindow();
+        if (c.panel == Panel::kHidden) ShowWindow(bookmarkWindow.Self(), SW_HIDE);
+        BookmarkIndex.Clear();
+        BookmarkIndex.Add("stale", 7);
+        pluginConfig.autoRefreshMarkView = c.autoRefresh;
+        editor().activate(first);
+        const EntryRows stale = {{"stale", 7}};
+        EXPECT_EQ(c.rebuilt ? EntryRows({{KeyIn(first, "one"), 0}}) : stale, Rows(BookmarkIndex));
+        editor().activate(second);
+        EXPECT_EQ(c.rebuilt ? EntryRows({{KeyIn(second, "two"), 0}}) : stale, Rows(BookmarkIndex));
+    }
 }
 
 TEST_F(BookmarkIndexTest, SelectBookmarkLineTestsTheLineForTheKeysName) {

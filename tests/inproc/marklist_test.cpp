@@ -281,6 +281,45 @@ TEST_F(MarklistTest, ThePanelOpensFilled) {
     }
 }
 
+// Every change to shown fills the panel from the current document, as the
+// docking manager shows it when its tab is switched in, automatic refresh on
+// or off; while hidden it follows no switch.
+TEST_F(MarklistTest, ADockingTabSwitchedInFillsThePanel) {
+    for (bool autoRefresh : {false, true}) {
+        SCOPED_TRACE(autoRefresh);
+        ResetBookmarkState();
+        pluginConfig.autoRefreshMarkView = autoRefresh;
+        int three = Open(L"three.txt", kThreeBookmarks);
+        int other = Open(L"other.txt", "&<one>\n&<two>\n");
+        editor().activate(three);
+        ShowBookmarkWindow();
+        HWND dialog = bookmarkWindow.Self();
+        ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+        ShowWindow(dialog, SW_HIDE);   // another tab of the container switched in
+        EXPECT_FALSE(BookmarkWindowShown());
+        editor().activate(other);
+        EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+        EXPECT_EQ(3u, BookmarkIndex.Count());
+        ShowWindow(dialog, SW_SHOW);
+        EXPECT_TRUE(BookmarkWindowShown());
+        EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), ListLines());
+        EXPECT_EQ((EntryRows{{KeyIn(other, "one"), 0}, {KeyIn(other, "two"), 1}}), Rows(BookmarkIndex));
+    }
+}
+
+// The first showing rebuilds once: the command creates the panel hidden and
+// the editor's showing fills it.
+TEST_F(MarklistTest, TheFirstShowingRebuildsOnce) {
+    Open(L"three.txt", kThreeBookmarks);
+    editor().clearRecords();
+    editor().runCommand(6);
+    EXPECT_EQ(1u, editor().countSent(SCI_GETCODEPAGE));
+    EXPECT_EQ(3u, ListLines().size());
+    editor().clearRecords();
+    editor().runCommand(6);   // already shown: refreshed by the command
+    EXPECT_EQ(1u, editor().countSent(SCI_GETCODEPAGE));
+}
+
 TEST_F(MarklistTest, ThePanelShownWithoutAViewKeepsItsList) {
     Open(L"three.txt", kThreeBookmarks);
     editor().runCommand(6);
