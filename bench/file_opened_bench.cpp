@@ -16,9 +16,12 @@
 // With the panel hidden a switch does nothing for bookmarks.
 // Only the plugin's time inside beNotified counts: the double's own work
 // (reading the file, indexing its lines) is not the plugin's.
+// Then the bookmark panel's rebuild and fill (bench/bookmark_index_bench.cpp).
 // Run by hand:
 //   bench.exe --dll=<unix path of Quillstone.dll> [--lines=10000,100000]
 //             [--cost=270] [--full]   (--full: no row is skipped)
+//             [--definitions=10000,100000] [--only=lines|bookmarks]
+#include "bench/bookmark_index_bench.h"
 #include "tests/host/editor_double.h"
 
 #include <windows.h>
@@ -445,12 +448,16 @@ int main(int argc, char** argv) {
     std::vector<long> counts = {10000, 100000, 1000000};
     int cost = 270;
     bool full = false;
+    std::vector<long> definitions = {10000, 100000};
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--dll=", 0) == 0) dll = arg.substr(6);
         if (arg.rfind("--lines=", 0) == 0) counts = ParseLineCounts(arg.substr(8));
         if (arg.rfind("--cost=", 0) == 0) cost = atoi(arg.c_str() + 7);
         if (arg == "--full") full = true;
+        if (arg.rfind("--definitions=", 0) == 0) definitions = ParseLineCounts(arg.substr(14));
+        if (arg.rfind("--only=", 0) == 0) only = arg.substr(7);
     }
     if (dll.empty() || counts.empty()) {
         fprintf(stderr, "usage: bench --dll=<path of Quillstone.dll> [--lines=N[,N...]] [--cost=us] [--full]\n");
@@ -461,6 +468,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "cannot copy %s\n", dll.c_str());
         return 1;
     }
+    if (only == "bookmarks") return RunBookmarkIndexBench(copy, definitions) ? 0 : 1;
     const ViewKind kinds[] = {
         {"direct function", true, 0, true},
         {"fallback (no direct function)", false, 0, true},
@@ -502,5 +510,6 @@ int main(int argc, char** argv) {
         sizes.push_back(size);
     }
     PrintGoals(sizes, cost);
-    return 0;
+    if (only == "lines") return 0;
+    return RunBookmarkIndexBench(copy, definitions) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 
 EntryList BookmarkIndex(kBookmarkListCapacity);
 EntryList SortedBookmarks(kBookmarkListCapacity);
+bool BookmarkIndexCut = false;
 
 namespace {
 
@@ -45,11 +46,16 @@ bool RebuildBookmarkIndex(int32_t* codePage) {
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
     std::string name;
+    BookmarkIndexCut = false;
     for (intptr_t line = reader.NextLineToRead(0); line < count && line <= INT32_MAX;
          line = reader.NextLineToRead(line + 1)) {
-        if (ScanBookmarkDefinition(reader.Read(line), &name)) {
-            BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
+        if (!ScanBookmarkDefinition(reader.Read(line), &name)) continue;
+        // The first ones in line order stay; a full index would drop them.
+        if (BookmarkIndex.Count() >= kBookmarkListCapacity) {
+            BookmarkIndexCut = true;
+            break;
         }
+        BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
     }
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();

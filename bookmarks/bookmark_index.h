@@ -9,10 +9,14 @@
 
 #include <string>
 
-const uint32_t kBookmarkListCapacity = 100;
+// Room for every definition of a document as a table of contents has it; a
+// rebuild keeps the first this many in line order.
+const uint32_t kBookmarkListCapacity = 100000;
 
 extern EntryList BookmarkIndex;
 extern EntryList SortedBookmarks;   // the sorted copy the bookmark window shows
+// The last rebuild met more definitions than the lists hold.
+extern bool BookmarkIndexCut;
 
 // Scans the current document into the index and its sorted copy. Without a
 // view the index is left empty, the sorted copy as it was, and the result is

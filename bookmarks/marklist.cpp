@@ -18,6 +18,10 @@ namespace {
 const int kCodePageGbk = 936;
 const int kCodePageUtf8 = 65001;
 const WPARAM kListDoubleClick = MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK);
+// The last line of a list that holds only the first definitions.
+const wchar_t kCutLine[] = L"\u2026\u2026";
+// Bytes of text per line the list box is told to expect: a short name.
+const LPARAM kStorageGuess = 32;
 
 EntryList& ShownList() { return pluginConfig.autoSortMarkView ? SortedBookmarks : BookmarkIndex; }
 
@@ -81,12 +85,19 @@ void marklist::Show() {
 
 void marklist::FillList(int32_t codePage) {
     if (!initialised_) return;
-    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     EntryList& entries = ShownList();
+    // Up to 100,000 lines: room for them at once, and no drawing per line.
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list_, LB_INITSTORAGE, entries.Count() + 1, static_cast<LPARAM>(entries.Count()) * kStorageGuess);
     entries.Rewind();
     std::string key;
     int32_t line = 0;
     while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
+    // A line past the last entry jumps nowhere: the double-click finds no entry there.
+    if (BookmarkIndexCut) AddListLine(kCutLine);
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list_, nullptr, TRUE);
 }
 
 bool marklist::IsShown() const {

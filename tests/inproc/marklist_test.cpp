@@ -330,19 +330,48 @@ TEST_F(MarklistTest, ThePanelShownWithoutAViewKeepsItsList) {
     EXPECT_EQ(2u, editor().shownDialogs().size());
 }
 
-TEST_F(MarklistTest, ALookupThatFillsTheIndexDoesNotRefillTheWindow) {
+// The panel lists every definition: 150 of them, b0 to b149.
+TEST_F(MarklistTest, ThePanelListsEveryBookmark) {
     std::string text;
-    for (int i = 0; i < 101; ++i) text += "&<m" + std::to_string(i) + ">\n";
-    int doc = Open(L"full.txt", text);
+    for (int i = 0; i < 150; ++i) text += "&<b" + std::to_string(i) + ">\n";
+    int doc = Open(L"many.txt", text);
     ShowBookmarkWindow();
-    RefreshBookmarkWindow();
     std::vector<std::wstring> shown = ListLines();
-    ASSERT_EQ(100u, shown.size());
-    EXPECT_EQ(L"m1", shown[0]);
-    EXPECT_EQ(0, FindBookmarkLine("m0"));    // added, dropping m1
-    EXPECT_EQ(shown, ListLines());
-    DoubleClickListLine(0);                 // line 0 now reads the entry of m2
-    EXPECT_EQ(LineSelection(text, 2), Selection(doc));
+    ASSERT_EQ(150u, shown.size());
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(L"b" + std::to_wstring(i), shown[static_cast<size_t>(i)]);
+    DoubleClickListLine(149);
+    EXPECT_EQ(LineSelection(text, 149), Selection(doc));
+}
+
+// Beyond 100,000 definitions the list ends in one line "……" that jumps
+// nowhere, sorted or not. A lookup that adds to the full index drops its
+// oldest entry without refilling the window: line 0 then reads the entry
+// of m1.
+TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
+    std::string text;
+    for (int i = 0; i < 100001; ++i) text += "&<m" + std::to_string(i) + ">\n";
+    int doc = Open(L"full.txt", text);
+    for (bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted);
+        pluginConfig.autoSortMarkView = sorted;
+        ShowBookmarkWindow();
+        std::vector<std::wstring> shown = ListLines();
+        ASSERT_EQ(100001u, shown.size());
+        EXPECT_EQ(L"m0", shown[0]);
+        EXPECT_EQ(sorted ? L"m10" : L"m2", shown[2]);
+        EXPECT_EQ(L"m99999", shown[99999]);
+        EXPECT_EQ(L"\u2026\u2026", shown[100000]);
+        editor().setCaret(0);
+        editor().clearRecords();
+        DoubleClickListLine(100000);
+        EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
+        EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+    }
+    EXPECT_EQ(100000, FindBookmarkLine("m100000"));   // added, dropping m0
+    EXPECT_EQ(100001u, ListLines().size());
+    EXPECT_EQ(L"m0", ListLines()[0]);
+    DoubleClickListLine(0);
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
 }
 
 TEST_F(MarklistTest, LayoutAfterASize) {
