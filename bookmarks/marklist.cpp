@@ -32,6 +32,22 @@ std::wstring ListText(const std::string& name, int32_t codePage) {
     return CodePageToUtf16(static_cast<unsigned>(codePage), name.c_str());
 }
 
+// The list box draws nothing while it is filled, and draws again however
+// the fill ends.
+class DrawingHeld {
+public:
+    explicit DrawingHeld(HWND list) : list_(list) { SendMessageW(list_, WM_SETREDRAW, FALSE, 0); }
+    ~DrawingHeld() {
+        SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list_, nullptr, TRUE);
+    }
+    DrawingHeld(const DrawingHeld&) = delete;
+    DrawingHeld& operator=(const DrawingHeld&) = delete;
+
+private:
+    HWND list_;
+};
+
 bool IsChecked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void SetChecked(HWND checkBox, bool on) {
@@ -87,7 +103,7 @@ void marklist::FillList(int32_t codePage) {
     if (!initialised_) return;
     EntryList& entries = ShownList();
     // Up to 100,000 lines: room for them at once, and no drawing per line.
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    DrawingHeld held(list_);
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     SendMessageW(list_, LB_INITSTORAGE, entries.Count() + 1, static_cast<LPARAM>(entries.Count()) * kStorageGuess);
     entries.Rewind();
@@ -96,8 +112,6 @@ void marklist::FillList(int32_t codePage) {
     while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
     // A line past the last entry jumps nowhere: the double-click finds no entry there.
     if (BookmarkIndexCut) AddListLine(kCutLine);
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list_, nullptr, TRUE);
 }
 
 bool marklist::IsShown() const {
