@@ -9,14 +9,19 @@
 //  - a keystroke (SCN_MODIFIED and SCN_UPDATEUI).
 // Each under four views: handing out their direct function or not
 // (fallback: everything by SendMessageW), with a SendMessageW to a view
-// costing nothing extra or 270 us (the real editor under Wine); and once
-// more with the direct function and a view that refuses its character
-// pointer, so that the plugin reads line by line.
+// costing nothing extra or 270 us (the real editor under Wine); once more
+// with the direct function and a view that refuses its character pointer,
+// so that the plugin reads line by line; and with the direct function and
+// the bookmark panel shown, for which a switch also rebuilds the index.
+// With the panel hidden a switch does nothing for bookmarks.
 // Only the plugin's time inside beNotified counts: the double's own work
 // (reading the file, indexing its lines) is not the plugin's.
+// Then the bookmark panel's rebuild and fill (bench/bookmark_index_bench.cpp).
 // Run by hand:
 //   bench.exe --dll=<unix path of Quillstone.dll> [--lines=10000,100000]
 //             [--cost=270] [--full]   (--full: no row is skipped)
+//             [--definitions=10000,100000] [--only=lines|bookmarks]
+#include "bench/bookmark_index_bench.h"
 #include "tests/host/editor_double.h"
 
 #include <windows.h>
@@ -222,6 +227,7 @@ struct ViewKind {
     bool direct;            // the views hand out their direct function
     int costMicroseconds;   // of each SendMessageW to a view
     bool characterPointer;  // the views hand out their text
+    bool panelShown = false;   // the bookmark panel is shown before the opening
 };
 
 struct Row {
@@ -287,6 +293,7 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
         // A small document first, for the tab switch; its opening also asks
         // both views for their direct function, so no timed run does.
         int other = editor.openFile(otherFile);
+        if (kind.panelShown) editor.runCommand(6);
         // The opening, once per copy; without its cost when it would take minutes.
         const int openings = costlyOpening ? static_cast<int>(copies.size()) : 1;
         editor.setSentViewMessageCost(costlyOpening ? kind.costMicroseconds : 0);
@@ -368,10 +375,11 @@ struct SizeResult {
     std::vector<Row> rows;
 };
 
-const Row* FindRow(const SizeResult& size, bool direct, int cost, bool characterPointer = true) {
+const Row* FindRow(const SizeResult& size, bool direct, int cost, bool characterPointer = true,
+                   bool panelShown = false) {
     for (const Row& row : size.rows)
         if (row.ok && row.kind.direct == direct && row.kind.costMicroseconds == cost &&
-            row.kind.characterPointer == characterPointer)
+            row.kind.characterPointer == characterPointer && row.kind.panelShown == panelShown)
             return &row;
     return nullptr;
 }
@@ -403,6 +411,14 @@ void PrintGoals(const std::vector<SizeResult>& sizes, int cost) {
     CheckRatio("tab switch, message cost", costly->tabSwitch, scale, 2);
     CheckRatio("missing lookup, no message cost", free->lookup, scale, 2);
     CheckRatio("missing lookup, message cost", costly->lookup, scale, 2);
+    const Row* panel = FindRow(largest, true, 0, true, true);
+    const Row* costlyPanel = FindRow(largest, true, cost, true, true);
+    if (panel && costlyPanel) {
+        CheckRatio("opening, panel shown, no message cost", panel->opening, scale, 3);
+        CheckRatio("opening, panel shown, message cost", costlyPanel->opening, scale, 4);
+        CheckRatio("tab switch, panel shown, no message cost", panel->tabSwitch, scale, 2);
+        CheckRatio("tab switch, panel shown, message cost", costlyPanel->tabSwitch, scale, 2);
+    }
     char detail[96];
     snprintf(detail, sizeof detail, "%zu sent", costly->keystroke.sent);
     Goal("keystroke at most 2 sent messages", costly->keystroke.sent <= 2, detail);
@@ -432,12 +448,16 @@ int main(int argc, char** argv) {
     std::vector<long> counts = {10000, 100000, 1000000};
     int cost = 270;
     bool full = false;
+    std::vector<long> definitions = {10000, 100000};
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--dll=", 0) == 0) dll = arg.substr(6);
         if (arg.rfind("--lines=", 0) == 0) counts = ParseLineCounts(arg.substr(8));
         if (arg.rfind("--cost=", 0) == 0) cost = atoi(arg.c_str() + 7);
         if (arg == "--full") full = true;
+        if (arg.rfind("--definitions=", 0) == 0) definitions = ParseLineCounts(arg.substr(14));
+        if (arg.rfind("--only=", 0) == 0) only = arg.substr(7);
     }
     if (dll.empty() || counts.empty()) {
         fprintf(stderr, "usage: bench --dll=<path of Quillstone.dll> [--lines=N[,N...]] [--cost=us] [--full]\n");
@@ -448,12 +468,15 @@ int main(int argc, char** argv) {
         fprintf(stderr, "cannot copy %s\n", dll.c_str());
         return 1;
     }
+    if (only == "bookmarks") return RunBookmarkIndexBench(copy, definitions) ? 0 : 1;
     const ViewKind kinds[] = {
         {"direct function", true, 0, true},
         {"fallback (no direct function)", false, 0, true},
         {"direct function", true, cost, true},
         {"fallback (no direct function)", false, cost, true},
         {"direct function, text read line by line", true, cost, false},
+        {"direct function, bookmark panel shown", true, 0, true, true},
+        {"direct function, bookmark panel shown", true, cost, true, true},
     };
     printf("the plugin's time inside beNotified, best of 3; (n.nx) = times one memchr pass over the same bytes;\n"
            "sent = by SendMessageW (to the main window and the views), direct = through a view's direct function\n");
@@ -487,5 +510,6 @@ int main(int argc, char** argv) {
         sizes.push_back(size);
     }
     PrintGoals(sizes, cost);
-    return 0;
+    if (only == "lines") return 0;
+    return RunBookmarkIndexBench(copy, definitions) ? 0 : 1;
 }

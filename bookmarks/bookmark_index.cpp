@@ -1,9 +1,7 @@
 #include "bookmarks/bookmark_index.h"
 
 #include "bookmarks/bookmark_syntax.h"
-#include "bookmarks/bookmarks.h"
 #include "bookmarks/jump_primitives.h"
-#include "bookmarks/marklist.h"
 #include "history/recording_state.h"
 #include "host/host.h"
 #include "text/line_reader.h"
@@ -12,6 +10,7 @@
 
 EntryList BookmarkIndex(kBookmarkListCapacity);
 EntryList SortedBookmarks(kBookmarkListCapacity);
+bool BookmarkIndexCut = false;
 
 namespace {
 
@@ -38,24 +37,29 @@ int32_t ScanForDefinition(LineReader& reader, const std::string& definition) {
 
 }  // namespace
 
-void RebuildBookmarkIndex() {
+bool RebuildBookmarkIndex(int32_t* codePage) {
     BookmarkIndex.Clear();
     HWND view = CurrentView();
-    if (!view) return;
-    int codePage = static_cast<int>(SendToView(view, SCI_GETCODEPAGE));
+    if (!view) return false;
+    if (codePage) *codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
     std::string path = CurrentFilePath();
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
     std::string name;
+    BookmarkIndexCut = false;
     for (intptr_t line = reader.NextLineToRead(0); line < count && line <= INT32_MAX;
          line = reader.NextLineToRead(line + 1)) {
-        if (ScanBookmarkDefinition(reader.Read(line), &name)) {
-            BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
+        if (!ScanBookmarkDefinition(reader.Read(line), &name)) continue;
+        // The first ones in line order stay; a full index would drop them.
+        if (BookmarkIndex.Count() >= kBookmarkListCapacity) {
+            BookmarkIndexCut = true;
+            break;
         }
+        BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
     }
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();
-    FillBookmarkList(codePage);
+    return true;
 }
 
 int32_t FindBookmarkLine(const char* name) {

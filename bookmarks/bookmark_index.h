@@ -9,13 +9,20 @@
 
 #include <string>
 
-const uint32_t kBookmarkListCapacity = 100;
+// Room for every definition of a document as a table of contents has it; a
+// rebuild keeps the first this many in line order.
+const uint32_t kBookmarkListCapacity = 100000;
 
 extern EntryList BookmarkIndex;
 extern EntryList SortedBookmarks;   // the sorted copy the bookmark window shows
+// The last rebuild met more definitions than the lists hold.
+extern bool BookmarkIndexCut;
 
-// Also declared in bookmarks/bookmarks.h for the dispatcher.
-void RebuildBookmarkIndex();
+// Scans the current document into the index and its sorted copy. Without a
+// view the index is left empty, the sorted copy as it was, and the result is
+// false; otherwise `codePage` (when given) receives the view's code page, in
+// which the names are written.
+bool RebuildBookmarkIndex(int32_t* codePage = nullptr);
 // The line defining `name` in the current document, or -1. Checks the index's
 // answer against the line and rescans the document when it does not hold.
 int32_t FindBookmarkLine(const char* name);

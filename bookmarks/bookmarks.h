@@ -3,9 +3,12 @@
 
 #include <windows.h>
 
-void RebuildBookmarkIndex();
 void FollowBookmarkLink();
 void StartPendingJumpTimer();
 void ShowBookmarkWindow();
+// Rebuilds the index of the current document and fills the window from it.
+void RefreshBookmarkWindow();
+// The index is only worth rebuilding for a panel someone can see.
+bool BookmarkWindowShown();
 // The kit's start-up step: the module instance and the module's file name.
 void InitBookmarkWindow(HINSTANCE instance);

@@ -6,23 +6,14 @@
 
 namespace {
 
+// Below this the store is never compacted: a short history's few hundred
+// dropped bytes are not worth a copy.
+const size_t kCompactFrom = 4096;
+
 size_t StoredLength(const char* name) {
     size_t length = 0;
     while (length < kEntryNameMaxLength && name[length] != '\0') ++length;
     return length;
-}
-
-bool SameName(const NamedEntry& entry, const char* name) {
-    size_t length = StoredLength(name);
-    return memcmp(entry.name, name, length) == 0 && entry.name[length] == '\0';
-}
-
-NamedEntry MakeEntry(const char* name, int32_t value) {
-    NamedEntry entry;
-    memset(entry.name, 0, sizeof entry.name);
-    memcpy(entry.name, name, StoredLength(name));
-    entry.value = value;
-    return entry;
 }
 
 }  // namespace
@@ -31,25 +22,52 @@ EntryList::EntryList(uint32_t capacity) : capacity_(capacity) {}
 
 EntryList::~EntryList() { Clear(); }
 
+bool EntryList::SameName(const Slot& slot, const char* name, size_t length) const {
+    return slot.length == length && memcmp(names_.data() + slot.offset, name, length) == 0;
+}
+
+void EntryList::Forget(const Slot& slot) { liveBytes_ -= slot.length; }
+
+void EntryList::CompactIfMostlyDropped() {
+    if (names_.size() < kCompactFrom || names_.size() <= 2 * liveBytes_) return;
+    std::string kept;
+    kept.reserve(liveBytes_);
+    for (Slot& slot : slots_) {
+        size_t offset = kept.size();
+        kept.append(names_, slot.offset, slot.length);
+        slot.offset = offset;
+    }
+    names_.swap(kept);
+}
+
 void EntryList::Add(const char* name, int32_t value) {
     if (!name) return;
-    entries_.push_back(MakeEntry(name, value));
-    if (entries_.size() > capacity_) entries_.pop_front();
+    const size_t length = StoredLength(name);
+    slots_.push_back(Slot{names_.size(), static_cast<uint32_t>(length), value});
+    names_.append(name, length);
+    liveBytes_ += length;
+    if (slots_.size() > capacity_) {
+        Forget(slots_.front());
+        slots_.pop_front();
+        CompactIfMostlyDropped();
+    }
 }
 
 int32_t EntryList::Find(const char* name) const {
     if (!name) return -1;
-    for (const NamedEntry& entry : entries_) {
-        if (SameName(entry, name)) return entry.value;
+    const size_t length = StoredLength(name);
+    for (const Slot& slot : slots_) {
+        if (SameName(slot, name, length)) return slot.value;
     }
     return -1;
 }
 
 void EntryList::Set(const char* name, int32_t value) {
     if (!name) return;
-    for (NamedEntry& entry : entries_) {
-        if (SameName(entry, name)) {
-            entry.value = value;
+    const size_t length = StoredLength(name);
+    for (Slot& slot : slots_) {
+        if (SameName(slot, name, length)) {
+            slot.value = value;
             return;
         }
     }
@@ -57,21 +75,20 @@ void EntryList::Set(const char* name, int32_t value) {
 }
 
 bool EntryList::GetAt(int32_t position, std::string* name, int32_t* value) const {
-    bool missing = true;
-    NamedEntry entry = EntryAt(position, &missing);
-    if (missing) return false;
-    if (name) *name = entry.name;
-    if (value) *value = entry.value;
+    if (position < 0 || static_cast<size_t>(position) >= slots_.size()) return false;
+    const Slot& slot = slots_[static_cast<size_t>(position)];
+    if (name) name->assign(names_, slot.offset, slot.length);
+    if (value) *value = slot.value;
     return true;
 }
 
 NamedEntry EntryList::EntryAt(int32_t position, bool* missing) const {
     NamedEntry entry = {};
     bool absent = true;
-    if (position >= 0 && static_cast<uint32_t>(position) < entries_.size()) {
-        auto it = entries_.begin();
-        std::advance(it, position);
-        entry = *it;
+    if (position >= 0 && static_cast<size_t>(position) < slots_.size()) {
+        const Slot& slot = slots_[static_cast<size_t>(position)];
+        memcpy(entry.name, names_.data() + slot.offset, slot.length);
+        entry.value = slot.value;
         absent = false;
     }
     if (missing) *missing = absent;
@@ -79,26 +96,41 @@ NamedEntry EntryList::EntryAt(int32_t position, bool* missing) const {
 }
 
 void EntryList::RemoveNewest(uint32_t n) {
-    for (uint32_t i = 0; i < n && !entries_.empty(); ++i) entries_.pop_back();
+    for (uint32_t i = 0; i < n && !slots_.empty(); ++i) {
+        Forget(slots_.back());
+        slots_.pop_back();
+    }
+    CompactIfMostlyDropped();
 }
 
-uint32_t EntryList::Count() const { return static_cast<uint32_t>(entries_.size()); }
+uint32_t EntryList::Count() const { return static_cast<uint32_t>(slots_.size()); }
 
-void EntryList::Clear() { entries_.clear(); }
+void EntryList::Clear() {
+    slots_.clear();
+    names_.clear();
+    liveBytes_ = 0;
+}
 
 void EntryList::CopyFrom(const EntryList& other) {
     if (&other == this) return;
-    Clear();
-    for (const NamedEntry& entry : other.entries_) entries_.push_back(entry);
+    slots_ = other.slots_;
+    names_ = other.names_;
+    liveBytes_ = other.liveBytes_;
     capacity_ = other.capacity_;
 }
 
 void EntryList::SortByName() {
-    if (entries_.size() < 2) return;
+    if (slots_.size() < 2) return;
     // Reversing first and then sorting stably puts equal names in the reverse
-    // of their former order: the one nearer the newest end comes first.
-    entries_.reverse();
-    entries_.sort([](const NamedEntry& a, const NamedEntry& b) { return strcmp(a.name, b.name) < 0; });
+    // of their former order: the one nearer the newest end comes first. Names
+    // hold no zero byte, so comparing their bytes unsigned, the shorter first
+    // on a tie, is the C string comparison.
+    std::reverse(slots_.begin(), slots_.end());
+    const char* bytes = names_.data();
+    std::stable_sort(slots_.begin(), slots_.end(), [bytes](const Slot& a, const Slot& b) {
+        int order = memcmp(bytes + a.offset, bytes + b.offset, std::min(a.length, b.length));
+        return order != 0 ? order < 0 : a.length < b.length;
+    });
 }
 
 void EntryList::Rewind() {
@@ -108,7 +140,7 @@ void EntryList::Rewind() {
 
 bool EntryList::Next(std::string* name, int32_t* value) {
     if (!iterating_) return false;
-    if (iterationPosition_ >= entries_.size()) {
+    if (iterationPosition_ >= slots_.size()) {
         iterating_ = false;
         return false;
     }

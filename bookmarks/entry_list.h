@@ -1,12 +1,15 @@
-// A short list of (name, integer) pairs in the order they were added, with a
-// capacity beyond which the oldest pair is dropped.
+// A list of (name, integer) pairs in the order they were added, with a
+// capacity beyond which the oldest pair is dropped. Serves the history (100
+// entries) and a document's bookmarks (up to 100,000): the names are kept
+// back to back in one store, and an entry is reached by its place at once.
 #pragma once
 
 #include "text/path_text.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
-#include <list>
+#include <deque>
 #include <string>
 
 // Room for a bookmark index key: a name of up to 255 bytes, a space and any
@@ -45,7 +48,21 @@ public:
     bool iterating() const { return iterating_; }
 
 private:
-    std::list<NamedEntry> entries_;
+    // An entry: where its name stands in names_, and its value.
+    struct Slot {
+        size_t offset;
+        uint32_t length;
+        int32_t value;
+    };
+    bool SameName(const Slot& slot, const char* name, size_t length) const;
+    void Forget(const Slot& slot);
+    void CompactIfMostlyDropped();
+
+    std::deque<Slot> slots_;     // oldest first
+    // The names' bytes, without terminators. Dropped entries leave their
+    // bytes behind until they outweigh the live ones.
+    std::string names_;
+    size_t liveBytes_ = 0;
     uint32_t capacity_;
     bool iterating_ = false;
     // Counted from the oldest entry, so that a change of the list during an

@@ -17,6 +17,9 @@ void GoToPosition(int32_t position) {
 void SelectLine(int32_t line) {
     HWND view = CurrentView();
     if (!view) return;
+    // SCI_GOTOLINE does not unfold: a line inside a collapsed section would
+    // be selected out of sight.
+    SendToView(view, SCI_ENSUREVISIBLE, static_cast<WPARAM>(line));
     SendToView(view, SCI_GOTOLINE, static_cast<WPARAM>(line), 1);
     LRESULT start = SendToView(view, SCI_GETCURRENTPOS);
     LRESULT length = SendToView(view, SCI_LINELENGTH, static_cast<WPARAM>(line));

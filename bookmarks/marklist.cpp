@@ -18,6 +18,10 @@ namespace {
 const int kCodePageGbk = 936;
 const int kCodePageUtf8 = 65001;
 const WPARAM kListDoubleClick = MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK);
+// The last line of a list that holds only the first definitions.
+const wchar_t kCutLine[] = L"\u2026\u2026";
+// Bytes of text per line the list box is told to expect: a short name.
+const LPARAM kStorageGuess = 32;
 
 EntryList& ShownList() { return pluginConfig.autoSortMarkView ? SortedBookmarks : BookmarkIndex; }
 
@@ -27,6 +31,22 @@ std::wstring ListText(const std::string& name, int32_t codePage) {
     if (codePage != kCodePageGbk && codePage != kCodePageUtf8) return std::wstring();
     return CodePageToUtf16(static_cast<unsigned>(codePage), name.c_str());
 }
+
+// The list box draws nothing while it is filled, and draws again however
+// the fill ends.
+class DrawingHeld {
+public:
+    explicit DrawingHeld(HWND list) : list_(list) { SendMessageW(list_, WM_SETREDRAW, FALSE, 0); }
+    ~DrawingHeld() {
+        SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list_, nullptr, TRUE);
+    }
+    DrawingHeld(const DrawingHeld&) = delete;
+    DrawingHeld& operator=(const DrawingHeld&) = delete;
+
+private:
+    HWND list_;
+};
 
 bool IsChecked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -81,12 +101,26 @@ void marklist::Show() {
 
 void marklist::FillList(int32_t codePage) {
     if (!initialised_) return;
-    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     EntryList& entries = ShownList();
+    // Up to 100,000 lines: room for them at once, and no drawing per line.
+    DrawingHeld held(list_);
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list_, LB_INITSTORAGE, entries.Count() + 1, static_cast<LPARAM>(entries.Count()) * kStorageGuess);
     entries.Rewind();
     std::string key;
     int32_t line = 0;
     while (entries.Next(&key, &line)) AddListLine(ListText(BookmarkKeyName(key), codePage).c_str());
+    // A line past the last entry jumps nowhere: the double-click finds no entry there.
+    if (BookmarkIndexCut) AddListLine(kCutLine);
+}
+
+bool marklist::IsShown() const {
+    return IsCreated() && (GetWindowLongW(Self(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void marklist::Refresh() {
+    int32_t codePage = 0;
+    if (RebuildBookmarkIndex(&codePage)) FillList(codePage);
 }
 
 void marklist::AddListLine(const wchar_t* text) {
@@ -108,6 +142,11 @@ INT_PTR marklist::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
     case WM_MOVE: LayOut(); return TRUE;
     case WM_NOTIFY: return TRUE;
+    case WM_SHOWWINDOW:
+        // Shown again, by the command or a docking tab switched in: the
+        // document may have changed while nobody looked.
+        if (wParam) Refresh();
+        return DockingDlgInterface::HandleMessage(message, wParam, lParam);
     case WM_DESTROY:
         // The editor destroys the panel at its shutdown; nothing may reach
         // the controls after that.
@@ -133,7 +172,7 @@ void marklist::OnInitDialog() {
 
 void marklist::OnCommand(WPARAM wParam) {
     switch (wParam) {
-    case IDC_MARKLIST_REFRESH: RebuildBookmarkIndex(); break;
+    case IDC_MARKLIST_REFRESH: Refresh(); break;
     case IDC_MARKLIST_AUTOREFRESH: OnAutoRefreshClicked(); break;
     case IDC_MARKLIST_AUTOSORT: OnAutoSortClicked(); break;
     case kListDoubleClick: {
@@ -185,10 +224,14 @@ void marklist::LayOut() {
 void InitBookmarkWindow(HINSTANCE instance) { bookmarkWindow.Init(instance, nullptr); }
 
 // A panel opened on a document with bookmarks shows them at once, whether
-// or not the list follows document switches.
+// or not the list follows document switches. A hidden panel fills as it is
+// shown (WM_SHOWWINDOW); one already shown is refreshed here.
 void ShowBookmarkWindow() {
+    const bool shown = bookmarkWindow.IsShown();
     bookmarkWindow.Show();
-    RebuildBookmarkIndex();
+    if (shown) bookmarkWindow.Refresh();
 }
 
-void FillBookmarkList(int32_t codePage) { bookmarkWindow.FillList(codePage); }
+void RefreshBookmarkWindow() { bookmarkWindow.Refresh(); }
+
+bool BookmarkWindowShown() { return bookmarkWindow.IsShown(); }

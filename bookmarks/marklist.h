@@ -17,11 +17,16 @@ public:
     ~marklist() override;
 
     void FillList(int32_t codePage);
+    // Rebuilds the index, then fills the list from it.
+    void Refresh();
     void AddListLine(const wchar_t* text);
     void OpenListEntry(int32_t lineIndex);
     void Show();
 
     bool initialised() const { return initialised_; }
+    // The panel is on screen as far as the docking manager is concerned: the
+    // dialog exists and is shown itself (a docking tab switched away hides it).
+    bool IsShown() const;
 
 protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -50,4 +55,5 @@ extern marklist bookmarkWindow;
 // What the rest of the plugin asks of the window.
 void InitBookmarkWindow(HINSTANCE instance);
 void ShowBookmarkWindow();
-void FillBookmarkList(int32_t codePage);
+void RefreshBookmarkWindow();
+bool BookmarkWindowShown();

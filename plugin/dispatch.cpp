@@ -38,7 +38,9 @@ void OnFileOpened(const SCNotification& n) {
 void OnBufferActivated(const SCNotification& n) {
     ApplyBufferActivatedRule();
     MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
-    if (pluginConfig.autoRefreshMarkView) RebuildBookmarkIndex();
+    // The index is a cache that lookups can do without: a panel nobody sees
+    // costs no pass over the document.
+    if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) RefreshBookmarkWindow();
 }
 
 }  // namespace

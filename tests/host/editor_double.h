@@ -57,6 +57,14 @@ struct Document {
     // SCI_SCROLLCARET scroll the caret's line into the kLinesOnScreen lines
     // shown; the selection messages and SCI_ENSUREVISIBLE do not scroll.
     intptr_t firstVisibleLine = 0;
+    // Folding. A line's fold level (SCI_SETFOLDLEVEL; lines not set are at
+    // kFoldLevelBase, no header), and the header lines that are contracted
+    // (SCI_FOLDLINE, SCI_TOGGLEFOLD). A line is hidden while any of its fold
+    // parents is contracted; SCI_ENSUREVISIBLE expands them all, as in
+    // Scintilla, and SCI_GOTOLINE does not. The levels do not follow edits:
+    // set them after the text.
+    std::map<intptr_t, int> foldLevels;
+    std::set<intptr_t> contractedHeaders;
 
     // The double's own bookkeeping: the line starts of `bytes`, rebuilt when
     // the text changes. Changes through setText/insertText/deleteText are always
@@ -73,6 +81,12 @@ struct Document {
 };
 
 const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
+
+// Scintilla's fold levels: the level number in the low 12 bits, from 0x400
+// up, and the flag of a header line, which starts a section that folds.
+const int kFoldLevelBase = 0x400;
+const int kFoldLevelNumberMask = 0x0FFF;
+const int kFoldLevelHeaderFlag = 0x2000;
 
 // What belongs to a view rather than to the document it shows, as in
 // Scintilla: the fold flags, the marker definitions and the margins.

@@ -21,6 +21,14 @@ const UINT SCI_GETSELECTIONEND = 2145;
 const UINT SCI_SETSEL = 2160;
 const UINT SCI_GETFIRSTVISIBLELINE = 2152;
 const UINT SCI_LINESONSCREEN = 2370;
+const UINT SCI_SETFOLDLEVEL = 2222;
+const UINT SCI_GETFOLDLEVEL = 2223;
+const UINT SCI_GETFOLDPARENT = 2225;
+const UINT SCI_GETLINEVISIBLE = 2228;
+const UINT SCI_GETFOLDEXPANDED = 2230;
+const UINT SCI_TOGGLEFOLD = 2231;
+const UINT SCI_FOLDLINE = 2237;
+const int SC_FOLDACTION_CONTRACT = 0, SC_FOLDACTION_EXPAND = 1, SC_FOLDACTION_TOGGLE = 2;
 
 const size_t kCopiedTextLimit = 64 * 1024;
 
@@ -172,6 +180,48 @@ LRESULT CopyLine(Document& doc, intptr_t line, char* buffer) {
     return length;
 }
 
+int FoldLevel(const Document& doc, intptr_t line) {
+    auto found = doc.foldLevels.find(line);
+    return found == doc.foldLevels.end() ? kFoldLevelBase : found->second;
+}
+
+bool IsFoldHeader(const Document& doc, intptr_t line) { return (FoldLevel(doc, line) & kFoldLevelHeaderFlag) != 0; }
+
+// The nearest header above the line with a lower level number, or -1. Lines
+// without a level of their own are never headers, so only the lines with one
+// need looking at.
+intptr_t FoldParent(const Document& doc, intptr_t line) {
+    const int number = FoldLevel(doc, line) & kFoldLevelNumberMask;
+    for (auto it = doc.foldLevels.lower_bound(line); it != doc.foldLevels.begin();) {
+        --it;
+        if ((it->second & kFoldLevelHeaderFlag) && (it->second & kFoldLevelNumberMask) < number) return it->first;
+    }
+    return -1;
+}
+
+bool LineVisible(const Document& doc, intptr_t line) {
+    if (doc.contractedHeaders.empty()) return true;
+    for (intptr_t parent = FoldParent(doc, line); parent >= 0; parent = FoldParent(doc, parent))
+        if (doc.contractedHeaders.count(parent)) return false;
+    return true;
+}
+
+void FoldLine(Document& doc, intptr_t line, int action) {
+    if (!IsFoldHeader(doc, line)) return;
+    const bool contracted = doc.contractedHeaders.count(line) != 0;
+    const bool contract = action == SC_FOLDACTION_CONTRACT || (action == SC_FOLDACTION_TOGGLE && !contracted);
+    if (contract)
+        doc.contractedHeaders.insert(line);
+    else if (action == SC_FOLDACTION_EXPAND || action == SC_FOLDACTION_TOGGLE)
+        doc.contractedHeaders.erase(line);
+}
+
+void EnsureVisible(Document& doc, intptr_t line) {
+    if (doc.contractedHeaders.empty()) return;
+    for (intptr_t parent = FoldParent(doc, line); parent >= 0; parent = FoldParent(doc, parent))
+        doc.contractedHeaders.erase(parent);
+}
+
 }  // namespace
 
 bool IsWordByte(unsigned char c) {
@@ -315,7 +365,25 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_SCROLLCARET:
         ScrollCaretIntoView(doc);
         return 0;
-    case SCI_ENSUREVISIBLE:   // unfolds the line; nothing is folded here
+    case SCI_ENSUREVISIBLE:
+        EnsureVisible(doc, position);
+        return 0;
+    case SCI_SETFOLDLEVEL:
+        if (position >= 0) doc.foldLevels[position] = static_cast<int>(lParam);
+        return 0;
+    case SCI_GETFOLDLEVEL:
+        return FoldLevel(doc, position);
+    case SCI_GETFOLDPARENT:
+        return FoldParent(doc, position);
+    case SCI_GETLINEVISIBLE:
+        return LineVisible(doc, position) ? 1 : 0;
+    case SCI_GETFOLDEXPANDED:
+        return doc.contractedHeaders.count(position) ? 0 : 1;
+    case SCI_FOLDLINE:
+        FoldLine(doc, position, static_cast<int>(lParam));
+        return 0;
+    case SCI_TOGGLEFOLD:
+        FoldLine(doc, position, SC_FOLDACTION_TOGGLE);
         return 0;
     case SCI_GETFIRSTVISIBLELINE:
         return doc.firstVisibleLine;

@@ -19,6 +19,7 @@
 inline void ResetBookmarkState() {
     BookmarkIndex.Clear();
     SortedBookmarks.Clear();
+    BookmarkIndexCut = false;
     // The dialog's end (WM_DESTROY) makes the window forget its controls, as
     // a freshly loaded library has none; Show fills the docking record anew.
     bookmarkWindow.DestroyDialog();

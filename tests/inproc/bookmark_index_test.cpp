@@ -57,23 +57,46 @@ TEST_F(BookmarkIndexTest, LineLengthClasses) {
     EXPECT_EQ((EntryRows{{KeyIn(doc, "l600"), 4}}), Rows(BookmarkIndex));
 }
 
-TEST_F(BookmarkIndexTest, ADocumentOf120DefinitionsKeepsTheLast100) {
-    int doc = Open(L"many.txt", Lines(120, "b"));
+// A document's table of contents is indexed whole: 150 definitions are 150
+// entries, in line order, and as many sorted.
+TEST_F(BookmarkIndexTest, ADocumentOf150DefinitionsIsIndexedWhole) {
+    int doc = Open(L"many.txt", Lines(150, "b"));
     RebuildBookmarkIndex();
-    ASSERT_EQ(100u, BookmarkIndex.Count());
-    EXPECT_EQ((std::make_pair(KeyIn(doc, "b20"), 20)), Rows(BookmarkIndex).front());
-    EXPECT_EQ((std::make_pair(KeyIn(doc, "b119"), 119)), Rows(BookmarkIndex).back());
+    EntryRows rows = Rows(BookmarkIndex);
+    ASSERT_EQ(150u, rows.size());
+    for (int i = 0; i < 150; ++i) ASSERT_EQ((std::make_pair(KeyIn(doc, "b" + std::to_string(i)), i)), rows[i]);
+    EXPECT_EQ(150u, SortedBookmarks.Count());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b0"), 0)), Rows(SortedBookmarks).front());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b99"), 99)), Rows(SortedBookmarks).back());
+    EXPECT_FALSE(BookmarkIndexCut);
+}
 
-    // The lookup of an unindexed name finds it by the scan and adds it,
-    // dropping the oldest entry.
-    EXPECT_EQ(5, FindBookmarkLine("b5"));
-    ASSERT_EQ(100u, BookmarkIndex.Count());
-    EXPECT_EQ((std::make_pair(KeyIn(doc, "b21"), 21)), Rows(BookmarkIndex).front());
-    EXPECT_EQ((std::make_pair(KeyIn(doc, "b5"), 5)), Rows(BookmarkIndex).back());
-    EXPECT_EQ(-1, BookmarkIndex.Find(KeyIn(doc, "b20").c_str()));
-    // The sorted copy is made by rebuilds only.
-    EXPECT_EQ(100u, SortedBookmarks.Count());
-    EXPECT_EQ(-1, SortedBookmarks.Find(KeyIn(doc, "b5").c_str()));
+// Beyond 100,000 definitions the first 100,000 in line order stay, and the
+// index says it was cut. A lookup of one beyond is found by the scan and
+// added, dropping the oldest entry; the sorted copy is made by rebuilds only.
+TEST_F(BookmarkIndexTest, BeyondAHundredThousandDefinitionsTheFirstStay) {
+    const int count = 100001;
+    int doc = Open(L"huge.txt", Lines(count, "b"));
+    RebuildBookmarkIndex();
+    ASSERT_EQ(100000u, BookmarkIndex.Count());
+    EXPECT_TRUE(BookmarkIndexCut);
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b0"), 0)), Rows(BookmarkIndex).front());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b99999"), 99999)), Rows(BookmarkIndex).back());
+    EXPECT_EQ(100000u, SortedBookmarks.Count());
+
+    EXPECT_EQ(100000, FindBookmarkLine("b100000"));
+    ASSERT_EQ(100000u, BookmarkIndex.Count());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b1"), 1)), Rows(BookmarkIndex).front());
+    EXPECT_EQ((std::make_pair(KeyIn(doc, "b100000"), 100000)), Rows(BookmarkIndex).back());
+    EXPECT_EQ(-1, BookmarkIndex.Find(KeyIn(doc, "b0").c_str()));
+    EXPECT_EQ(-1, SortedBookmarks.Find(KeyIn(doc, "b100000").c_str()));
+    EXPECT_EQ(0, FindBookmarkLine("b0"));
+
+    // A document within the bound is not cut.
+    Open(L"huge.txt", Lines(count - 1, "b"));
+    RebuildBookmarkIndex();
+    EXPECT_EQ(100000u, BookmarkIndex.Count());
+    EXPECT_FALSE(BookmarkIndexCut);
 }
 
 TEST_F(BookmarkIndexTest, AMovedDefinitionIsFoundByTheRescanAndWrittenBack) {
@@ -154,23 +177,39 @@ TEST_F(BookmarkIndexTest, WithoutAViewTheRebuildOnlyEmptiesTheIndex) {
     int doc = Open(L"a.txt", "&<alpha>\n");
     RebuildBookmarkIndex();
     editor().setCurrentView(-1);
-    RebuildBookmarkIndex();
+    int32_t codePage = 7;
+    EXPECT_FALSE(RebuildBookmarkIndex(&codePage));
+    EXPECT_EQ(7, codePage);
     EXPECT_EQ(0u, BookmarkIndex.Count());
     EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}}), Rows(SortedBookmarks));
     EXPECT_EQ(-1, FindBookmarkLine("alpha"));
 }
 
-TEST_F(BookmarkIndexTest, TheBufferActivationRebuildsOnlyUnderAutomaticRefresh) {
-    int first = Open(L"first.txt", "&<one>\n");
-    int second = Open(L"second.txt", "&<two>\n");
-    pluginConfig.autoRefreshMarkView = false;
-    editor().activate(first);
-    EXPECT_EQ(0u, BookmarkIndex.Count());
-    pluginConfig.autoRefreshMarkView = true;
-    editor().activate(first);
-    EXPECT_EQ((EntryRows{{KeyIn(first, "one"), 0}}), Rows(BookmarkIndex));
-    editor().activate(second);
-    EXPECT_EQ((EntryRows{{KeyIn(second, "two"), 0}}), Rows(BookmarkIndex));
+// A switch rebuilds only for a panel that is shown, and only under automatic
+// refresh; otherwise the index keeps what it held, a stale entry included.
+TEST_F(BookmarkIndexTest, TheBufferActivationRebuildsOnlyForAShownPanelUnderAutomaticRefresh) {
+    enum class Panel { kNeverOpened, kHidden, kShown };
+    struct Case { Panel panel; bool autoRefresh; bool rebuilt; };
+    const Case cases[] = {
+        {Panel::kNeverOpened, true, false}, {Panel::kHidden, true, false}, {Panel::kShown, true, true},
+        {Panel::kNeverOpened, false, false}, {Panel::kHidden, false, false}, {Panel::kShown, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.panel)) + (c.autoRefresh ? " on" : " off"));
+        ResetBookmarkState();
+        int first = Open(L"first.txt", "&<one>\n");
+        int second = Open(L"second.txt", "&<two>\n");
+        if (c.panel != Panel::kNeverOpened) ShowBookmarkWindow();
+        if (c.panel == Panel::kHidden) ShowWindow(bookmarkWindow.Self(), SW_HIDE);
+        BookmarkIndex.Clear();
+        BookmarkIndex.Add("stale", 7);
+        pluginConfig.autoRefreshMarkView = c.autoRefresh;
+        editor().activate(first);
+        const EntryRows stale = {{"stale", 7}};
+        EXPECT_EQ(c.rebuilt ? EntryRows({{KeyIn(first, "one"), 0}}) : stale, Rows(BookmarkIndex));
+        editor().activate(second);
+        EXPECT_EQ(c.rebuilt ? EntryRows({{KeyIn(second, "two"), 0}}) : stale, Rows(BookmarkIndex));
+    }
 }
 
 TEST_F(BookmarkIndexTest, SelectBookmarkLineTestsTheLineForTheKeysName) {

@@ -1,4 +1,5 @@
 // Double-clicked bookmark links and the pending-jump timer.
+#include "resources/resource_ids.h"
 #include "tests/inproc/bookmark_fixture.h"
 
 #include "host/timer_window.h"
@@ -6,6 +7,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -260,4 +262,45 @@ TEST_F(BookmarkJumpTest, TheTimerAppliesTheJumpFromTheMessageLoop) {
     ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
     EXPECT_EQ(LineSelection(text, 2), Selection(doc));
     EXPECT_FALSE(StopTimerIfRunning());
+}
+
+// SCI_GOTOLINE does not unfold: a jump into a collapsed section unfolds it
+// first, whichever way it comes, a bookmark link, the panel or a pending
+// bookmark target.
+TEST_F(BookmarkJumpTest, AJumpIntoAFoldedSectionUnfoldsIt) {
+    const UINT SCI_SETFOLDLEVEL = 2222, SCI_GETLINEVISIBLE = 2228, SCI_FOLDLINE = 2237;
+    const int header = dbl::kFoldLevelHeaderFlag, base = dbl::kFoldLevelBase;
+    const std::string text = "see @deep\nsection\n  inner\n    &<deep>\nend\n";
+    const int levels[] = {base, base | header, (base + 1) | header, base + 2, base};
+    enum class Way { kLink, kPanel, kPending };
+    for (Way way : {Way::kLink, Way::kPanel, Way::kPending}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ResetBookmarkState();
+        int doc = Open(L"folded.txt", text);
+        HWND view = editor().view(0);
+        for (int line = 0; line < 5; ++line) SendMessageW(view, SCI_SETFOLDLEVEL, static_cast<WPARAM>(line), levels[line]);
+        SendMessageW(view, SCI_FOLDLINE, 2, 0);
+        SendMessageW(view, SCI_FOLDLINE, 1, 0);
+        ASSERT_EQ(0, SendMessageW(view, SCI_GETLINEVISIBLE, 3, 0));
+        if (way == Way::kPanel) ShowBookmarkWindow();
+        editor().clearRecords();
+
+        if (way == Way::kLink) editor().doubleClick(After(text, "@de"));
+        if (way == Way::kPanel) {
+            HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+            SendMessageW(list, LB_SETCURSEL, 0, 0);
+            SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
+                         reinterpret_cast<LPARAM>(list));
+        }
+        if (way == Way::kPending) {
+            Park(Slashed(PathOf(doc)), "deep");
+            Tick(view);
+        }
+        EXPECT_EQ(LineSelection(text, 3), Selection(doc));
+        EXPECT_EQ(1, SendMessageW(view, SCI_GETLINEVISIBLE, 3, 0));
+        std::vector<UINT> moves;
+        for (const dbl::SentMessage& m : editor().sentToViews())
+            if ((m.message == SCI_ENSUREVISIBLE || m.message == SCI_GOTOLINE) && m.wParam == 3) moves.push_back(m.message);
+        EXPECT_EQ((std::vector<UINT>{SCI_ENSUREVISIBLE, SCI_GOTOLINE}), moves);
+    }
 }

@@ -79,7 +79,7 @@ TEST_F(BookmarkKitTest, ADialogDestroyedFromOutsideIsNoLongerCreated) {
     DestroyWindow(window);
     EXPECT_FALSE(bookmarkWindow.IsCreated());
     EXPECT_FALSE(bookmarkWindow.initialised());
-    FillBookmarkList(65001);   // nothing left to fill
+    bookmarkWindow.FillList(65001);   // nothing left to fill
     ShowBookmarkWindow();
     EXPECT_TRUE(bookmarkWindow.IsCreated());
     EXPECT_NE(nullptr, bookmarkWindow.Self());

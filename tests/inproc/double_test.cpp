@@ -726,6 +726,52 @@ TEST_F(DoubleTest, OnlyTheUsersMovesGotoLineAndScrollCaretScrollTheView) {
     EXPECT_EQ(0, editor_.document(doc).firstVisibleLine);
 }
 
+// Scintilla's folding as the jumps meet it: a contracted header hides the
+// lines of its section, nested sections included, until SCI_FOLDLINE or
+// SCI_ENSUREVISIBLE expands it; SCI_GOTOLINE leaves the fold as it is.
+TEST_F(DoubleTest, AFoldedSectionHidesItsLinesUntilExpanded) {
+    const UINT SCI_SETFOLDLEVEL = 2222, SCI_GETFOLDLEVEL = 2223, SCI_GETFOLDPARENT = 2225,
+               SCI_GETLINEVISIBLE = 2228, SCI_GETFOLDEXPANDED = 2230, SCI_TOGGLEFOLD = 2231, SCI_FOLDLINE = 2237;
+    const int header = dbl::kFoldLevelHeaderFlag, base = dbl::kFoldLevelBase;
+    int doc = Untitled("top\na\ninner\nb\nc\nafter\n");
+    const int levels[] = {base | header, base + 1, (base + 1) | header, base + 2, base + 1, base};
+    for (int line = 0; line < 6; ++line) ToView(SCI_SETFOLDLEVEL, static_cast<WPARAM>(line), levels[line]);
+    auto visible = [&]() {
+        std::string shown;
+        for (int line = 0; line < 7; ++line) shown += ToView(SCI_GETLINEVISIBLE, static_cast<WPARAM>(line)) ? '1' : '0';
+        return shown;
+    };
+    EXPECT_EQ(base + 2, ToView(SCI_GETFOLDLEVEL, 3));
+    EXPECT_EQ(base, ToView(SCI_GETFOLDLEVEL, 6));
+    const LRESULT parents[] = {-1, 0, 0, 2, 0, -1, -1};
+    for (int line = 0; line < 7; ++line) EXPECT_EQ(parents[line], ToView(SCI_GETFOLDPARENT, static_cast<WPARAM>(line))) << line;
+    EXPECT_EQ("1111111", visible());
+
+    ToView(SCI_FOLDLINE, 2, 0);   // contract
+    EXPECT_EQ("1110111", visible());
+    ToView(SCI_FOLDLINE, 0, 0);
+    EXPECT_EQ("1000011", visible());
+    EXPECT_EQ(0, ToView(SCI_GETFOLDEXPANDED, 0));
+    ToView(SCI_FOLDLINE, 1, 0);   // not a header: nothing folds
+    EXPECT_EQ("1000011", visible());
+
+    ToView(SCI_GOTOLINE, 3, 1);
+    EXPECT_EQ(ToView(SCI_POSITIONFROMLINE, 3), editor_.document(doc).caret);
+    EXPECT_EQ("1000011", visible());
+    ToView(SCI_ENSUREVISIBLE, 3);
+    EXPECT_EQ("1111111", visible());
+    EXPECT_EQ(1, ToView(SCI_GETFOLDEXPANDED, 0));
+    EXPECT_EQ(1, ToView(SCI_GETFOLDEXPANDED, 2));
+
+    ToView(SCI_TOGGLEFOLD, 0);
+    EXPECT_EQ("1000011", visible());
+    ToView(SCI_FOLDLINE, 0, 2);   // toggle
+    EXPECT_EQ("1111111", visible());
+    ToView(SCI_FOLDLINE, 2, 0);
+    ToView(SCI_FOLDLINE, 2, 1);   // expand
+    EXPECT_EQ("1111111", visible());
+}
+
 TEST_F(DoubleTest, SavingWritesTheFileAndNotifies) {
     std::wstring path = File(L"saved.txt", "old");
     int doc = editor_.openFile(path);

@@ -114,7 +114,8 @@ TEST_F(JumpPrimitivesTest, SelectLineSelectsTheLineWithItsLineEnd) {
     for (const auto& c : cases) {
         int doc = Show("one\r\ntwo\nthree");
         SelectLine(c.line);
-        ExpectSentToView(editor().view(0), {{SCI_GOTOLINE, static_cast<WPARAM>(c.line), 1},
+        ExpectSentToView(editor().view(0), {{SCI_ENSUREVISIBLE, static_cast<WPARAM>(c.line), 0},
+                                            {SCI_GOTOLINE, static_cast<WPARAM>(c.line), 1},
                                             {SCI_LINELENGTH, static_cast<WPARAM>(c.line), 0},
                                             {SCI_SETSELECTIONSTART, static_cast<WPARAM>(c.start), 0},
                                             {SCI_SETSELECTIONEND, static_cast<WPARAM>(c.end), 0}});

@@ -151,13 +151,13 @@ TEST_F(MarklistTest, SortedAndUnsortedLists) {
     int doc = Open(L"three.txt", text);
     ShowBookmarkWindow();
     pluginConfig.autoSortMarkView = true;
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     EXPECT_EQ((std::vector<std::wstring>{L"alpha", L"mid", L"zeta"}), ListLines());
     DoubleClickListLine(1);
     EXPECT_EQ(LineSelection(text, 2), Selection(doc));
 
     pluginConfig.autoSortMarkView = false;
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
     DoubleClickListLine(1);
     EXPECT_EQ(LineSelection(text, 1), Selection(doc));
@@ -166,7 +166,7 @@ TEST_F(MarklistTest, SortedAndUnsortedLists) {
 TEST_F(MarklistTest, TheSortBoxRefillsAtOnceAndWritesItsKey) {
     Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
     Click(IDC_MARKLIST_AUTOSORT);
     EXPECT_TRUE(pluginConfig.autoSortMarkView);
@@ -182,7 +182,7 @@ TEST_F(MarklistTest, TheSortBoxRefillsAtOnceAndWritesItsKey) {
 TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
     Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     editor().setCurrentView(-1);
     Click(IDC_MARKLIST_AUTOSORT);
     EXPECT_TRUE(pluginConfig.autoSortMarkView);
@@ -205,6 +205,22 @@ TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
     EXPECT_EQ("absent", IniValue("auto_sort_mark_view"));
 }
 
+// The index is the panel's source, not its driver: a rebuild alone leaves
+// the list as it was, and the refresh fills it from the new index.
+TEST_F(MarklistTest, ARebuildAloneLeavesTheListToTheRefresh) {
+    int doc = Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    editor().setText(doc, "&<one>\n");
+    int32_t codePage = 0;
+    EXPECT_TRUE(RebuildBookmarkIndex(&codePage));
+    EXPECT_EQ(65001, codePage);
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "one"), 0}}), Rows(BookmarkIndex));
+    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+    RefreshBookmarkWindow();
+    EXPECT_EQ((std::vector<std::wstring>{L"one"}), ListLines());
+}
+
 TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
     std::string text = "a\n&<mark>\n";
     int doc = Open(L"edit.txt", text);
@@ -224,7 +240,7 @@ TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
 TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     editor().clearRecords();
     HWND list = Control(IDC_MARKLIST_LIST);
     SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
@@ -240,7 +256,7 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
 
 TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsTouchesNoWindow) {
     int doc = Open(L"three.txt", kThreeBookmarks);
-    RebuildBookmarkIndex();
+    RefreshBookmarkWindow();
     bookmarkWindow.AddListLine(L"x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
@@ -265,6 +281,45 @@ TEST_F(MarklistTest, ThePanelOpensFilled) {
     }
 }
 
+// Every change to shown fills the panel from the current document, as the
+// docking manager shows it when its tab is switched in, automatic refresh on
+// or off; while hidden it follows no switch.
+TEST_F(MarklistTest, ADockingTabSwitchedInFillsThePanel) {
+    for (bool autoRefresh : {false, true}) {
+        SCOPED_TRACE(autoRefresh);
+        ResetBookmarkState();
+        pluginConfig.autoRefreshMarkView = autoRefresh;
+        int three = Open(L"three.txt", kThreeBookmarks);
+        int other = Open(L"other.txt", "&<one>\n&<two>\n");
+        editor().activate(three);
+        ShowBookmarkWindow();
+        HWND dialog = bookmarkWindow.Self();
+        ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+        ShowWindow(dialog, SW_HIDE);   // another tab of the container switched in
+        EXPECT_FALSE(BookmarkWindowShown());
+        editor().activate(other);
+        EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
+        EXPECT_EQ(3u, BookmarkIndex.Count());
+        ShowWindow(dialog, SW_SHOW);
+        EXPECT_TRUE(BookmarkWindowShown());
+        EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), ListLines());
+        EXPECT_EQ((EntryRows{{KeyIn(other, "one"), 0}, {KeyIn(other, "two"), 1}}), Rows(BookmarkIndex));
+    }
+}
+
+// The first showing rebuilds once: the command creates the panel hidden and
+// the editor's showing fills it.
+TEST_F(MarklistTest, TheFirstShowingRebuildsOnce) {
+    Open(L"three.txt", kThreeBookmarks);
+    editor().clearRecords();
+    editor().runCommand(6);
+    EXPECT_EQ(1u, editor().countSent(SCI_GETCODEPAGE));
+    EXPECT_EQ(3u, ListLines().size());
+    editor().clearRecords();
+    editor().runCommand(6);   // already shown: refreshed by the command
+    EXPECT_EQ(1u, editor().countSent(SCI_GETCODEPAGE));
+}
+
 TEST_F(MarklistTest, ThePanelShownWithoutAViewKeepsItsList) {
     Open(L"three.txt", kThreeBookmarks);
     editor().runCommand(6);
@@ -275,19 +330,48 @@ TEST_F(MarklistTest, ThePanelShownWithoutAViewKeepsItsList) {
     EXPECT_EQ(2u, editor().shownDialogs().size());
 }
 
-TEST_F(MarklistTest, ALookupThatFillsTheIndexDoesNotRefillTheWindow) {
+// The panel lists every definition: 150 of them, b0 to b149.
+TEST_F(MarklistTest, ThePanelListsEveryBookmark) {
     std::string text;
-    for (int i = 0; i < 101; ++i) text += "&<m" + std::to_string(i) + ">\n";
-    int doc = Open(L"full.txt", text);
+    for (int i = 0; i < 150; ++i) text += "&<b" + std::to_string(i) + ">\n";
+    int doc = Open(L"many.txt", text);
     ShowBookmarkWindow();
-    RebuildBookmarkIndex();
     std::vector<std::wstring> shown = ListLines();
-    ASSERT_EQ(100u, shown.size());
-    EXPECT_EQ(L"m1", shown[0]);
-    EXPECT_EQ(0, FindBookmarkLine("m0"));    // added, dropping m1
-    EXPECT_EQ(shown, ListLines());
-    DoubleClickListLine(0);                 // line 0 now reads the entry of m2
-    EXPECT_EQ(LineSelection(text, 2), Selection(doc));
+    ASSERT_EQ(150u, shown.size());
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(L"b" + std::to_wstring(i), shown[static_cast<size_t>(i)]);
+    DoubleClickListLine(149);
+    EXPECT_EQ(LineSelection(text, 149), Selection(doc));
+}
+
+// Beyond 100,000 definitions the list ends in one line "……" that jumps
+// nowhere, sorted or not. A lookup that adds to the full index drops its
+// oldest entry without refilling the window: line 0 then reads the entry
+// of m1.
+TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
+    std::string text;
+    for (int i = 0; i < 100001; ++i) text += "&<m" + std::to_string(i) + ">\n";
+    int doc = Open(L"full.txt", text);
+    for (bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted);
+        pluginConfig.autoSortMarkView = sorted;
+        ShowBookmarkWindow();
+        std::vector<std::wstring> shown = ListLines();
+        ASSERT_EQ(100001u, shown.size());
+        EXPECT_EQ(L"m0", shown[0]);
+        EXPECT_EQ(sorted ? L"m10" : L"m2", shown[2]);
+        EXPECT_EQ(L"m99999", shown[99999]);
+        EXPECT_EQ(L"\u2026\u2026", shown[100000]);
+        editor().setCaret(0);
+        editor().clearRecords();
+        DoubleClickListLine(100000);
+        EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
+        EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
+    }
+    EXPECT_EQ(100000, FindBookmarkLine("m100000"));   // added, dropping m0
+    EXPECT_EQ(100001u, ListLines().size());
+    EXPECT_EQ(L"m0", ListLines()[0]);
+    DoubleClickListLine(0);
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
 }
 
 TEST_F(MarklistTest, LayoutAfterASize) {
@@ -482,7 +566,7 @@ TEST_F(CodepageMarklistTest, ListLinesInTheDocumentsCodePages) {
         ResetBookmarkState();
         int doc = Open(L"cp" + std::to_wstring(c.codePage) + L"-" + std::to_wstring(&c - cases) + L".txt", c.text, c.codePage);
         ShowBookmarkWindow();
-        RebuildBookmarkIndex();
+        RefreshBookmarkWindow();
         const std::wstring second = c.codePage == 1252 ? L"" : L"plain";
         EXPECT_EQ((std::vector<std::wstring>{c.shown, second}), ListLines()) << c.codePage;
         DoubleClickListLine(0);

@@ -172,8 +172,9 @@ public:
         return first + "| " + Markers(editor().document(doc));
     }
 
-    // The automatic rebuild of a document shown in the second view.
+    // The automatic rebuild, for the panel, of a document shown in the second view.
     std::string Rebuild() {
+        editor().runCommand(6);
         int doc = OpenFile(L"marks.txt", "&<zeta>\nx &<alpha> &<beta>\n\n&<mid>\n", 1);
         EXPECT_EQ(1, editor().document(doc).view);
         return Described(Rows(BookmarkIndex), Folder()) + "| " + Described(Rows(SortedBookmarks), Folder());
@@ -251,6 +252,7 @@ TEST_F(ViewRouteTest, AWindowThatIsNotOneOfTheTwoViewsIsSentTo) {
     Start(kDirect, "");
     int doc = editor().newUntitled(0);
     editor().setText(doc, "0123456789");
+    SendToView(editor().view(0), SCI_GETLENGTH);   // the main view's two questions asked
     editor().clearRecords();
     EXPECT_EQ(0, SendToView(editor().view(2), SCI_GETLENGTH));   // the hidden view shows nothing
     EXPECT_EQ(10, SendToView(editor().view(0), SCI_GETLENGTH));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,4 +232,75 @@ TEST(EntryListTest, ANameLongerThanTheFieldIsCutToIt) {
     EXPECT_EQ(2u, list.Count());
     EXPECT_EQ(7, list.Find(longer.c_str()));
     EXPECT_EQ(-1, list.Find(std::string(kEntryNameMaxLength - 1, 'q').c_str()));
+}
+
+// Against a plain model, through many drops from both ends, so that the
+// store of names is compacted again and again: every name, value, lookup and
+// sort comes out as the model has it. Names share prefixes and hold bytes
+// from 0x80, so the sort's byte order and its shorter-first tie are at work.
+TEST(EntryListTest, ManyDropsAndSortsAgreeWithAPlainModel) {
+    const uint32_t capacity = 40;
+    EntryList list(capacity);
+    Entries model;
+    unsigned seed = 12345;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int step = 0; step < 20000; ++step) {
+        const unsigned pick = next();
+        std::string name(1 + pick % 90, static_cast<char>('a' + pick % 3));
+        if (pick % 7 == 0) name += "\xC3\xA9";
+        if (pick % 11 == 0) {
+            const uint32_t n = std::min<uint32_t>(pick % 5, static_cast<uint32_t>(model.size()));
+            list.RemoveNewest(n);
+            model.resize(model.size() - n);
+        } else if (pick % 13 == 0) {
+            list.Set(name.c_str(), step);
+            auto found = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == name; });
+            if (found != model.end()) {
+                found->second = step;
+            } else {
+                model.emplace_back(name, step);
+                if (model.size() > capacity) model.erase(model.begin());
+            }
+        } else {
+            list.Add(name.c_str(), step);
+            model.emplace_back(name, step);
+            if (model.size() > capacity) model.erase(model.begin());
+        }
+        if (step % 997 == 0) {
+            ASSERT_EQ(model, Contents(list)) << step;
+            EntryList sorted(1);
+            sorted.CopyFrom(list);
+            sorted.SortByName();
+            Entries expected(model.rbegin(), model.rend());
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const auto& a, const auto& b) { return strcmp(a.first.c_str(), b.first.c_str()) < 0; });
+            ASSERT_EQ(expected, Contents(sorted)) << step;
+        }
+    }
+    ASSERT_EQ(model, Contents(list));
+    for (const auto& e : model) {
+        auto first = std::find_if(model.begin(), model.end(), [&](const auto& m) { return m.first == e.first; });
+        EXPECT_EQ(first->second, list.Find(e.first.c_str()));
+    }
+}
+
+// The bookmark index's size: 100,000 entries reached by place and walked in
+// order as they were added.
+TEST(EntryListTest, AHundredThousandEntriesInOrder) {
+    EntryList list(100000);
+    for (int32_t i = 0; i < 100001; ++i) list.Add(("b" + std::to_string(i) + " C:\\notes.txt").c_str(), i);
+    ASSERT_EQ(100000u, list.Count());
+    std::string name;
+    int32_t value = -1;
+    ASSERT_TRUE(list.GetAt(99999, &name, &value));
+    EXPECT_EQ("b100000 C:\\notes.txt", name);
+    EXPECT_EQ(100000, value);
+    list.Rewind();
+    int32_t expected = 1;
+    while (list.Next(&name, &value)) {
+        ASSERT_EQ(expected, value);
+        ASSERT_EQ("b" + std::to_string(expected) + " C:\\notes.txt", name);
+        ++expected;
+    }
+    EXPECT_EQ(100001, expected);
 }

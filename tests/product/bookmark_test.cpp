@@ -171,6 +171,34 @@ TEST_F(BookmarkProductTest, ThePanelOpensFilledAndFitsItsFirstWidth) {
         }
 }
 
+// A bookmark link whose definition lies inside a collapsed section unfolds
+// it, and the panel lists all 150 definitions of a document.
+TEST_F(BookmarkProductTest, AJumpUnfoldsAndThePanelListsEveryBookmark) {
+    Load();
+    std::string text = "see @b120\nsection\n";
+    for (int i = 0; i < 150; ++i) text += "&<b" + std::to_string(i) + ">\n";
+    dbl::WriteFileBytes(work_ + L"\\many.txt", text);
+    int doc = editor_.openFile(work_ + L"\\many.txt");
+    ASSERT_GE(doc, 0);
+    const UINT SCI_SETFOLDLEVEL = 2222, SCI_GETLINEVISIBLE = 2228, SCI_FOLDLINE = 2237;
+    HWND view = editor_.view(0);
+    SendMessageW(view, SCI_SETFOLDLEVEL, 1, dbl::kFoldLevelBase | dbl::kFoldLevelHeaderFlag);
+    for (int line = 2; line < 152; ++line) SendMessageW(view, SCI_SETFOLDLEVEL, static_cast<WPARAM>(line), dbl::kFoldLevelBase + 1);
+    SendMessageW(view, SCI_FOLDLINE, 1, 0);
+    ASSERT_EQ(0, SendMessageW(view, SCI_GETLINEVISIBLE, 122, 0));
+    editor_.doubleClick(static_cast<intptr_t>(text.find("b120")) + 1);
+    const intptr_t start = static_cast<intptr_t>(text.find("&<b120>"));
+    EXPECT_EQ((std::pair<intptr_t, intptr_t>(start, start + 8)), Selection(doc));
+    EXPECT_EQ(1, SendMessageW(view, SCI_GETLINEVISIBLE, 122, 0));
+
+    editor_.runCommand(6);
+    ASSERT_EQ(1u, editor_.dockingRegistrations().size());
+    std::vector<std::wstring> lines = ListLines(editor_.dockingRegistrations()[0].data.hClient);
+    ASSERT_EQ(150u, lines.size());
+    EXPECT_EQ(L"b0", lines[0]);      // sorted by default: b0, b1, b10, b100, ...
+    EXPECT_EQ(L"b99", lines[149]);
+}
+
 TEST(BookmarkPanelPlaceTest, APluginInADeepFolderStillNamesItsModule) {
     // The panel's module name identifies the plugin to the docking manager,
     // whatever the length of the folder it is installed in.
