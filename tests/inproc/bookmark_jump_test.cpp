@@ -294,7 +294,7 @@ TEST_F(BookmarkJumpTest, AJumpIntoAFoldedSectionUnfoldsIt) {
         }
         if (way == Way::kPending) {
             Park(Slashed(PathOf(doc)), "deep");
-            Tick(view);
+            Tick();
         }
         EXPECT_EQ(LineSelection(text, 3), Selection(doc));
         EXPECT_EQ(1, SendMessageW(view, SCI_GETLINEVISIBLE, 3, 0));

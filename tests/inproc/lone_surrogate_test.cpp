@@ -2,6 +2,7 @@
 // editor reports keeps its lone surrogate in the plugin's records (in WTF-8)
 // and comes back exactly where it meets Win32 again. Wine cannot make such a
 // file, so the documents below only carry such a path.
+#include "bookmarks/bookmarks.h"
 #include "history/history.h"
 #include "history/position_history.h"
 #include "tests/inproc/bookmark_fixture.h"
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(LoneSurrogateTest, TheReportedPathKeepsItsSurrogateInTheRecords) {
     pluginConfig.autoRefreshMarkView = true;
+    ShowBookmarkWindow();   // the index follows switches only for a shown panel
     for (const LoneCase& c : kLoneCases) {
         SCOPED_TRACE(c.label);
         int doc = OpenAs(c.name, "zero\n&<intro>\n");
