@@ -98,6 +98,10 @@ void FollowBookmarkLink() {
 
 void StartPendingJumpTimer(HWND view) {
     if (PendingJump.pendingTarget[0] == '\0') return;
+    // One timer counts the ticks: a second one on the other view would end
+    // the jump in half the time.
+    KillTimer(hostHandles.mainView, kPendingJumpTimerId);
+    KillTimer(hostHandles.secondView, kPendingJumpTimerId);
     SetTimer(view, kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);
 }
 

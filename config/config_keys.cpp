@@ -3,6 +3,7 @@
 #include "config/config_rules.h"
 #include "host/host.h"
 #include "text/encoding.h"
+#include "text/files.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ void WriteConfigSwitch(const char* key, bool on) {
     WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath);
 }
 
+std::wstring ConfigurationFolder() {
+    if (!HasIniPath()) return std::wstring();
+    const std::wstring path = pluginConfig.iniPath;
+    return path.substr(0, static_cast<size_t>(FileNamePart(pluginConfig.iniPath) - pluginConfig.iniPath));
+}
+
 void ReadConfigurationKeys() {
     PluginConfig& c = pluginConfig;
     c.doclinkMarkStyle = ReadConfigInt("doclink_line_mark_style", 0);
@@ -55,4 +62,5 @@ void ReadConfigurationKeys() {
     c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
     c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
+    c.rememberHistory = ReadConfigInt("remember_history", 1) != 0;
 }

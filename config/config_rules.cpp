@@ -34,7 +34,7 @@ int32_t AutosaveIntervalFromSeconds(int32_t seconds) {
 
 int32_t LanguageDelayFromValue(int32_t value) { return value < 100 ? 100 : value; }
 
-const char* const kDefaultConfigurationLines[22] = {
+const char* const kDefaultConfigurationLines[kDefaultConfigurationLineCount] = {
     "[cfg]",
     "doclink_line_mark_style=0",
     "url_line_mark_style=4",
@@ -56,7 +56,10 @@ const char* const kDefaultConfigurationLines[22] = {
     ";C\xA1\xA2" "CPP\xA1\xA2JAVA\xA1\xA2HTML\xA1\xA2XML\xA1\xA2JS\xA1\xA2PHP\xA1\xA2" "ASP\xA1\xA2" "CSS\xA1\xA2PASCAL\xA1\xA2PYTHON\xA1\xA2PERL\xA1\xA2OBJC\xA1\xA2" "ASCII\xA1\xA2TEXT",  // ;C、CPP、JAVA、HTML、XML、JS、PHP、ASP、CSS、PASCAL、PYTHON、PERL、OBJC、ASCII、TEXT
     ";RC\xA1\xA2MAKEFILE\xA1\xA2INI\xA1\xA2SQL\xA1\xA2VB\xA1\xA2" "BATCH\xA1\xA2" "CS\xA1\xA2LUA\xA1\xA2TEX\xA1\xA2" "FORTRAN\xA1\xA2SH\xA1\xA2" "FLASH\xA1\xA2NSIS\xA1\xA2TCL\xA1\xA2LISP",  // ;RC、MAKEFILE、INI、SQL、VB、BATCH、CS、LUA、TEX、FORTRAN、SH、FLASH、NSIS、TCL、LISP
     ";SCHEME\xA1\xA2" "ASM\xA1\xA2" "DIFF\xA1\xA2PROPS\xA1\xA2PS\xA1\xA2RUBY\xA1\xA2SMALLTALK\xA1\xA2VHDL\xA1\xA2" "CAML\xA1\xA2KIX\xA1\xA2" "ADA\xA1\xA2VERILOG\xA1\xA2" "AU3",  // ;SCHEME、ASM、DIFF、PROPS、PS、RUBY、SMALLTALK、VHDL、CAML、KIX、ADA、VERILOG、AU3
-    ";MATLAB\xA1\xA2HASKELL\xA1\xA2INNO\xA1\xA2" "CMAKE\xA1\xA2YAML\xA1\xA2" "EXTERNAL\xA1\xA2" "EXTERNAL_LIMIT\xA1\xA2USER\xA1\xA2USER_LIMIT"  // ;MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT
+    ";MATLAB\xA1\xA2HASKELL\xA1\xA2INNO\xA1\xA2" "CMAKE\xA1\xA2YAML\xA1\xA2" "EXTERNAL\xA1\xA2" "EXTERNAL_LIMIT\xA1\xA2USER\xA1\xA2USER_LIMIT",  // ;MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT
+    // After default_language's comment block, so that each key keeps its comment below it.
+    "remember_history=1",
+    ";\xCA\xC7\xB7\xF1\xD4\xDA\xD6\xD8\xC6\xF4\xBA\xF3\xB1\xA3\xC1\xF4\xCC\xF8\xD7\xAA\xC0\xFA\xCA\xB7\xA3\xAC" "0\xB4\xFA\xB1\xED\xB2\xBB\xB1\xA3\xC1\xF4\xA3\xAC\xB7\xC7" "0\xB4\xFA\xB1\xED\xB1\xA3\xC1\xF4\xA3\xAC\xC4\xAC\xC8\xCF\xD6\xB5\xCE\xAA" "1",  // ;是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1
 };
 
 std::string DefaultConfigurationText() {

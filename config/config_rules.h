@@ -21,7 +21,8 @@ int32_t LanguageDelayFromValue(int32_t value);
 
 // The lines of a newly created configuration file, each without its line end.
 // Comment lines are GBK bytes.
-extern const char* const kDefaultConfigurationLines[22];
+const size_t kDefaultConfigurationLineCount = 24;
+extern const char* const kDefaultConfigurationLines[kDefaultConfigurationLineCount];
 
 // The bytes of a newly created configuration file: the lines, each ending in
 // CR LF.

@@ -3,6 +3,7 @@
 #include "bookmarks/bookmarks.h"
 #include "config/config.h"
 #include "history/history.h"
+#include "history/history_store.h"
 #include "links/editor_link.h"
 #include "links/file_link.h"
 #include "host/host.h"
@@ -59,6 +60,9 @@ void DispatchNotification(const SCNotification& n) {
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
     case NPPN_FILESAVED: TrackCurrentFilePath(); break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
+    case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
+    case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
+    case NPPN_SHUTDOWN: KeepHistory(); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "bookmarks/bookmarks.h"
 #include "config/config_place.h"
+#include "history/history_store.h"
 #include "plugin/command_table.h"
 #include "host/editor_version.h"
 #include "host/host.h"
@@ -26,6 +27,7 @@ void StartPlugin(const NppData& data) {
     ForgetViewRoutes();
     AskEditorVersion();
     ChooseConfigurationFile();
+    LoadKeptHistory();
     BuildCommandTable();
     UseAutosaveMenuItem(&CommandTable[kCommandToggleAutosave]._cmdID);
     if (!EditorTooOld()) StartAutosaveTimer();

@@ -218,22 +218,27 @@ TEST_F(BookmarkJumpTest, ASecondJumpGetsAFresh50Ticks) {
     EXPECT_FALSE(StopTimerIfRunning(view));
 }
 
-TEST_F(BookmarkJumpTest, TwoTimersOnTheTwoViewsShareOneJump) {
-    std::string text = "a\n&<shared>\n";
-    int doc = Open(L"shared.txt", text);
+// Measured before: a timer on each view, both counting, so a jump started on
+// the second view 45 ticks into one on the first had 6 ticks left.
+TEST_F(BookmarkJumpTest, ANewJumpGetsItsWholeTimeOnOneTimer) {
+    std::string text = "a\n&<late>\n";
+    int doc = Open(L"late.txt", text);
+    Open(L"other.txt", "text\n");   // late.txt is slow to become current
     HWND main = editor().view(0), second = editor().view(1);
-    Park(Slashed(PathOf(doc)), "shared");
+    ASSERT_TRUE(ParkPendingJump("C:/never/first.txt", "first"));
     StartPendingJumpTimer(main);
-    StartPendingJumpTimer(second);
-    Tick(main);
-    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
-    EXPECT_FALSE(StopTimerIfRunning(main));
-    // The other goes on counting with nothing pending until it stops itself.
-    Tick(second, 50);
-    EXPECT_EQ(50, PendingJump.pendingTicks);
-    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
-    Tick(second);
+    Tick(main, 45);
+    ASSERT_TRUE(ParkPendingJump(Slashed(PathOf(doc)).c_str(), "late"));
     EXPECT_EQ(0, PendingJump.pendingTicks);
+    StartPendingJumpTimer(second);
+    EXPECT_FALSE(StopTimerIfRunning(main));   // one timer is left to count
+    StartPendingJumpTimer(second);
+
+    Tick(second, 49);
+    EXPECT_STREQ("late", PendingJump.pendingTarget);
+    editor().activate(doc);
+    Tick(second);   // the 50th
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
     EXPECT_FALSE(StopTimerIfRunning(second));
 }
 
