@@ -101,7 +101,8 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     std::string bytes = dbl::ReadFileBytes(dbl::IniBeside(dll_));
     EXPECT_EQ(0u, bytes.find("[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;"));
     EXPECT_NE(std::string::npos, bytes.find("\r\nopen_with_npp=\".txt.py.\"\r\n"));
-    EXPECT_EQ(22, std::count(bytes.begin(), bytes.end(), '\n'));
+    EXPECT_NE(std::string::npos, bytes.find("\r\nremember_history=1\r\n;"));
+    EXPECT_EQ(24, std::count(bytes.begin(), bytes.end(), '\n'));
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
