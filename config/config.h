@@ -32,8 +32,9 @@ void ReadConfigurationKeys();
 
 // Reads one integer key of [cfg]; `fallback` when the file or key is missing.
 int32_t ReadConfigInt(const char* key, int32_t fallback);
-// Writes "1" or "0" under `key` of [cfg].
-void WriteConfigSwitch(const char* key, bool on);
+// Writes "1" or "0" under `key` of [cfg]. A write that fails is told to the
+// user, once, and answered false: the caller then takes the file's value back.
+bool WriteConfigSwitch(const char* key, bool on);
 
 // The folder the configuration file is in (or would be in), with its final
 // separator; empty without a usable configuration path.

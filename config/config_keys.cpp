@@ -39,9 +39,12 @@ int32_t ReadConfigInt(const char* key, int32_t fallback) {
         GetPrivateProfileIntW(kSection, Utf8ToUtf16(key).c_str(), fallback, pluginConfig.iniPath));
 }
 
-void WriteConfigSwitch(const char* key, bool on) {
-    if (!HasIniPath()) return;
-    WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath);
+bool WriteConfigSwitch(const char* key, bool on) {
+    if (!HasIniPath()) return true;
+    if (WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath))
+        return true;
+    MessageBoxW(hostHandles.main, L"配置文件写入失败", L"提示", MB_OK);
+    return false;
 }
 
 std::wstring ConfigurationFolder() {

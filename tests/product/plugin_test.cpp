@@ -98,11 +98,19 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     editor_.runCommand(5);
     ASSERT_EQ(1u, editor_.messageBoxes().size());
     EXPECT_EQ(L"配置文件不存在，是否创建", editor_.messageBoxes()[0].text);
+    // UTF-16LE with its byte-order mark.
     std::string bytes = dbl::ReadFileBytes(dbl::IniBeside(dll_));
-    EXPECT_EQ(0u, bytes.find("[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;"));
-    EXPECT_NE(std::string::npos, bytes.find("\r\nopen_with_npp=\".txt.py.\"\r\n"));
-    EXPECT_NE(std::string::npos, bytes.find("\r\nremember_history=1\r\n;"));
-    EXPECT_EQ(24, std::count(bytes.begin(), bytes.end(), '\n'));
+    auto utf16 = [](const std::wstring& text) {
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    };
+    EXPECT_EQ(0u, bytes.find("\xFF\xFE" + utf16(L"[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nopen_with_npp=\".txt.py.\"\r\n")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nremember_history=1\r\n;是否在重启后保留跳转历史")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\n;是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1\r\n")));
+    EXPECT_EQ(0u, bytes.size() % 2);
+    size_t lineEnds = 0;
+    for (size_t i = 2; i + 3 < bytes.size(); i += 2) lineEnds += bytes.compare(i, 4, utf16(L"\r\n")) == 0;
+    EXPECT_EQ(24u, lineEnds);
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
