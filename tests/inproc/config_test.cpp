@@ -43,13 +43,14 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     EXPECT_TRUE(pluginConfig.autoSortMarkView);
     EXPECT_STREQ("", pluginConfig.defaultLanguage);
     EXPECT_EQ(100, pluginConfig.setLanguageDelayMs);
+    EXPECT_TRUE(pluginConfig.rememberHistory);
 }
 
 TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
     UseConfiguration(
         "[cfg]\r\ndoclink_line_mark_style=23\r\nurl_line_mark_style=-1\r\nopen_with_npp=\".txt.py.\"\r\n"
         "hide_fold_line=0\r\nenable_autosave=7\r\nautosave_seconds=10\r\nauto_refresh_mark_view=0\r\n"
-        "auto_sort_mark_view=0\r\ndefault_language=PYTHON\r\nset_lang_delay=250\r\n");
+        "auto_sort_mark_view=0\r\ndefault_language=PYTHON\r\nset_lang_delay=250\r\nremember_history=0\r\n");
     EXPECT_EQ(23, pluginConfig.doclinkMarkStyle);
     EXPECT_EQ(-1, pluginConfig.urlMarkStyle);
     EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);  // the quotes are dropped
@@ -60,6 +61,7 @@ TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
     EXPECT_FALSE(pluginConfig.autoSortMarkView);
     EXPECT_STREQ("PYTHON", pluginConfig.defaultLanguage);
     EXPECT_EQ(250, pluginConfig.setLanguageDelayMs);
+    EXPECT_FALSE(pluginConfig.rememberHistory);
 }
 
 // The file holds text in the ANSI code page (GBK here); the values are kept

@@ -246,3 +246,18 @@ TEST_F(KeptHistoryTest, APlantedFileOfEachBadKindIsReadAsNoHistoryOrLosesItsBadL
         EXPECT_TRUE(editor_->messageBoxes().empty()) << c.what;
     }
 }
+
+// A restored entry is stepped to like any other; the file may have changed
+// meanwhile, and a position past its end lands at the end.
+TEST_F(KeptHistoryTest, ARestoredPositionPastTheEndLandsAtTheEnd) {
+    dbl::WriteFileBytes(dir_ + L"\\short.txt", "now only 20 bytes...");
+    dbl::WriteFileBytes(HistoryFilePath(), kHeader + "5000\t" + Utf8(L"short.txt") + "\r\n12\t" + Utf8(L"short.txt") +
+                                               "\r\n");
+    dbl::EditorDouble& editor = NewSession();
+    editor.newUntitled();
+    StepAndLand();
+    EXPECT_EQ(Utf8(L"short.txt") + "#12", Place());
+    StepAndLand();
+    EXPECT_EQ(Utf8(L"short.txt") + "#20", Place());
+    EXPECT_TRUE(editor.messageBoxes().empty());
+}
