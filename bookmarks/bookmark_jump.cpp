@@ -99,6 +99,8 @@ void FollowBookmarkLink() {
 
 void StartPendingJumpTimer() {
     if (PendingJump.pendingTarget[0] == '\0') return;
+    // Stopped first, so a new jump's first tick comes a whole period from now.
+    KillPluginTimer(kPendingJumpTimerId);
     SetPluginTimer(kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);
 }
 

@@ -25,6 +25,10 @@ bool ParkPendingJump(const char* file, const char* target) {
     // The same form as the current path is compared in. In UTF-8 no byte of a
     // character is 0x5C, so every one is a backslash.
     ToForwardSlashes(PendingJump.pendingFile);
-    if (target[0] != '\0') ApplyParkingRule();
+    if (target[0] != '\0') {
+        // A new jump gets its whole time, however far an earlier one had run.
+        PendingJump.pendingTicks = 0;
+        ApplyParkingRule();
+    }
     return true;
 }

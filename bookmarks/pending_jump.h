@@ -18,7 +18,8 @@ struct PendingJumpRecord {
 extern PendingJumpRecord PendingJump;
 
 // Parks `target` for `file`. A non-empty target also applies the parking rule
-// of the recording state; an empty one cancels a jump still pending. A file or
-// target that does not fit its field is not cut into another one: both fields
-// are emptied (cancelling any older jump), no flag changes, and the result is false.
+// of the recording state and starts the tick count again from 0; an empty one
+// cancels a jump still pending. A file or target that does not fit its field
+// is not cut into another one: both fields are emptied (cancelling any older
+// jump), no flag changes, and the result is false.
 bool ParkPendingJump(const char* file, const char* target);

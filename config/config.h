@@ -1,7 +1,10 @@
 // The plugin's settings: one INI file, section [cfg], read at start-up.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
+
+#include <string>
 
 const size_t kIniPathUnits = 1024;
 const size_t kExtensionListSize = 510;
@@ -19,6 +22,7 @@ struct PluginConfig {
     bool autoSortMarkView;
     char defaultLanguage[kDefaultLanguageSize];         // UTF-8
     int32_t setLanguageDelayMs;
+    bool rememberHistory;                               // the caret history outlives the editor
 };
 
 extern PluginConfig pluginConfig;
@@ -28,5 +32,10 @@ void ReadConfigurationKeys();
 
 // Reads one integer key of [cfg]; `fallback` when the file or key is missing.
 int32_t ReadConfigInt(const char* key, int32_t fallback);
-// Writes "1" or "0" under `key` of [cfg].
-void WriteConfigSwitch(const char* key, bool on);
+// Writes "1" or "0" under `key` of [cfg]. A write that fails is told to the
+// user, once, and answered false: the caller then takes the file's value back.
+bool WriteConfigSwitch(const char* key, bool on);
+
+// The folder the configuration file is in (or would be in), with its final
+// separator; empty without a usable configuration path.
+std::wstring ConfigurationFolder();

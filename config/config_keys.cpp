@@ -3,6 +3,7 @@
 #include "config/config_rules.h"
 #include "host/host.h"
 #include "text/encoding.h"
+#include "text/files.h"
 
 #include <string>
 #include <vector>
@@ -38,9 +39,18 @@ int32_t ReadConfigInt(const char* key, int32_t fallback) {
         GetPrivateProfileIntW(kSection, Utf8ToUtf16(key).c_str(), fallback, pluginConfig.iniPath));
 }
 
-void WriteConfigSwitch(const char* key, bool on) {
-    if (!HasIniPath()) return;
-    WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath);
+bool WriteConfigSwitch(const char* key, bool on) {
+    if (!HasIniPath()) return true;
+    if (WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath))
+        return true;
+    MessageBoxW(hostHandles.main, L"配置文件写入失败", L"提示", MB_OK);
+    return false;
+}
+
+std::wstring ConfigurationFolder() {
+    if (!HasIniPath()) return std::wstring();
+    const std::wstring path = pluginConfig.iniPath;
+    return path.substr(0, static_cast<size_t>(FileNamePart(pluginConfig.iniPath) - pluginConfig.iniPath));
 }
 
 void ReadConfigurationKeys() {
@@ -55,4 +65,5 @@ void ReadConfigurationKeys() {
     c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
     c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
+    c.rememberHistory = ReadConfigInt("remember_history", 1) != 0;
 }

@@ -20,9 +20,11 @@ int32_t AutosaveIntervalFromSeconds(int32_t seconds);
 int32_t LanguageDelayFromValue(int32_t value);
 
 // The lines of a newly created configuration file, each without its line end.
-// Comment lines are GBK bytes.
-extern const char* const kDefaultConfigurationLines[22];
+const size_t kDefaultConfigurationLineCount = 24;
+extern const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount];
 
-// The bytes of a newly created configuration file: the lines, each ending in
-// CR LF.
+// The bytes of a newly created configuration file: UTF-16LE with its
+// byte-order mark, each line ending in CR LF. The profile functions keep such
+// a file in UTF-16LE when they write a key back, so its comments read the same
+// on every system, whatever its ANSI code page.
 std::string DefaultConfigurationText();

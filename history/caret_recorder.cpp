@@ -9,6 +9,8 @@
 #include "history/recording_state.h"
 #include "links/link_opener.h"
 #include "host/host.h"
+#include "text/encoding.h"
+#include "text/files.h"
 #include "text/slashes.h"
 
 #include <stdint.h>
@@ -43,13 +45,29 @@ CaretPlaceTest CaretPlaceIn(HWND view) {
     };
 }
 
+// A file deleted since it was recorded is passed over like the caret's own
+// place, rather than offered for creation; its shortcut twin still counts,
+// and goes to the shell.
+bool FileIsGone(const char* file) {
+    const std::wstring path = Utf8ToUtf16(file);
+    return !PathExists(path.c_str(), PathKind::FileOrFolder) &&
+           !PathExists((path + L".lnk").c_str(), PathKind::FileOrFolder);
+}
+
+CaretPlaceTest PassedOverIn(HWND view) {
+    CaretPlaceTest isCaretPlace = CaretPlaceIn(view);
+    return [isCaretPlace](const char* file, int32_t position) {
+        return isCaretPlace(file, position) || FileIsGone(file);
+    };
+}
+
 typedef int (PositionHistory::*HistoryStep)(ViewHandle view, const CaretPlaceTest& isCaretPlace);
 
 void RunHistoryStep(HistoryStep step) {
     HWND view = CurrentView();
     if (!view) return;
     positionHistory.SetJumpCallback(OpenRecordedPosition);
-    (positionHistory.*step)(view, CaretPlaceIn(view));
+    (positionHistory.*step)(view, PassedOverIn(view));
     StartPendingJumpTimer();
 }
 
@@ -57,6 +75,7 @@ void RunHistoryStep(HistoryStep step) {
 
 void RecordCaretMove() {
     RecordingState& state = recordingState;
+    if (state.paused) return;
     if (state.skipNextUpdate) {
         state.skipNextUpdate = false;
         return;
@@ -73,14 +92,19 @@ void RecordCaretMove() {
     if (position == 0 && state.rememberedFilePath[0] == '\0') return;
     if (position == state.lastCaretPosition) return;
 
+    // Below 0 no position of this file has been seen yet.
     if (state.skipPreviousPosition) {
         state.skipPreviousPosition = false;
-    } else {
+    } else if (state.lastCaretPosition >= 0) {
         positionHistory.RecordPosition(state.rememberedFilePath, state.lastCaretPosition);
     }
     positionHistory.RecordPosition(state.rememberedFilePath, position);
     state.lastCaretPosition = position;
 }
+
+void PauseRecording() { recordingState.paused = true; }
+
+void ResumeRecording() { recordingState.paused = false; }
 
 void StepBackCommand() { RunHistoryStep(&PositionHistory::StepBackward); }
 

@@ -9,3 +9,5 @@ void ApplyBufferActivatedRule();                // NPPN_BUFFERACTIVATED, before 
 void TrackCurrentFilePath();                    // CurrentFilePath for its side effect
 void StepBackCommand();                         // command 0
 void StepForwardCommand();                      // command 1
+void PauseRecording();                          // NPPN_BEFORESHUTDOWN
+void ResumeRecording();                         // NPPN_CANCELSHUTDOWN

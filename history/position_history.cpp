@@ -32,8 +32,15 @@ PositionHistory::PositionHistory()
       jumpCallback_(nullptr) {}
 
 int PositionHistory::RecordPosition(const char* file, int32_t position) {
-    if (!IsDrivePath(file) || !FitsInEntry(file)) return 0;
-    if (strcmp(file, lastRecordedFile_) == 0 && position == lastRecordedPosition_) return 0;
+    Accept(file, position, true);
+    return 0;
+}
+
+void PositionHistory::RestorePosition(const char* file, int32_t position) { Accept(file, position, false); }
+
+void PositionHistory::Accept(const char* file, int32_t position, bool traced) {
+    if (!IsDrivePath(file) || !FitsInEntry(file)) return;
+    if (strcmp(file, lastRecordedFile_) == 0 && position == lastRecordedPosition_) return;
 
     memcpy(lastRecordedFile_, file, strlen(file) + 1);
     lastRecordedPosition_ = position;
@@ -41,9 +48,9 @@ int PositionHistory::RecordPosition(const char* file, int32_t position) {
         entries_.RemoveNewest(static_cast<uint32_t>(cursor_));
         cursor_ = 0;
     }
-    DebugTrace("RecordPosition: filename=%s,pos=%ld\n", TracePath(file).c_str(), static_cast<long>(position));
+    if (traced)
+        DebugTrace("RecordPosition: filename=%s,pos=%ld\n", TracePath(file).c_str(), static_cast<long>(position));
     entries_.Add(file, position);
-    return 0;
 }
 
 int PositionHistory::StepBackward(ViewHandle view, const CaretPlaceTest& isCaretPlace) {

@@ -36,6 +36,9 @@ public:
     // absolute drive path, does not fit in an entry, or repeats the last
     // accepted pair. Drops the entries stepped back over. Returns 0.
     int RecordPosition(const char* file, int32_t position);
+    // The same for an entry kept from an earlier session, without its
+    // diagnostic line.
+    void RestorePosition(const char* file, int32_t position);
     // Each hands the next entry in its direction that does not name the
     // caret's place to the jump callback, the cursor moving over both; with
     // no such entry nothing changes. Return 0.
@@ -52,6 +55,7 @@ private:
     // The entry `over` places from the newest end (0: the newest).
     NamedEntry EntryFromNewest(int32_t over, bool* missing) const;
     void Jump(ViewHandle view, const NamedEntry& entry);
+    void Accept(const char* file, int32_t position, bool traced);
 
     EntryList entries_;
     int32_t cursor_;

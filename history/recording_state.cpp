@@ -37,6 +37,7 @@ std::string CurrentFilePath() {
     if (path.size() >= kRememberedPathSize) path.clear();
     if (strcmp(path.c_str(), recordingState.rememberedFilePath) != 0) {
         recordingState.skipPreviousPosition = true;
+        recordingState.lastCaretPosition = -1;
         memcpy(recordingState.rememberedFilePath, path.c_str(), path.size() + 1);
     }
     return path;

@@ -19,6 +19,7 @@ struct ShortcutKey {
     bool _isShift;
     unsigned char _key;
 };
+static_assert(sizeof(ShortcutKey) == 4, "ShortcutKey");
 
 typedef void (*PFUNCPLUGINCMD)();
 
@@ -149,6 +150,8 @@ const unsigned int NPPN_SHUTDOWN = NPPN_FIRST + 9;         // 1009
 const unsigned int NPPN_BUFFERACTIVATED = NPPN_FIRST + 10; // 1010
 const unsigned int NPPN_FILEBEFORELOAD = NPPN_FIRST + 14;  // 1014
 const unsigned int NPPN_FILEBEFOREOPEN = NPPN_FIRST + 6;   // 1006
+const unsigned int NPPN_BEFORESHUTDOWN = NPPN_FIRST + 19;  // 1019
+const unsigned int NPPN_CANCELSHUTDOWN = NPPN_FIRST + 20;  // 1020
 
 // Docking flags.
 const UINT DWS_ICONTAB = 0x00000001;

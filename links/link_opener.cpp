@@ -59,8 +59,9 @@ bool ResolveOrTell(const char* path, std::wstring* resolved) {
 enum class Found { Nothing, File, ShortcutTwin };
 
 // Ends with `resolved` naming an existing file or folder, falling back to its
-// shortcut or creating it on request.
-Found FindOrCreate(std::wstring* resolved) {
+// shortcut or, for a link, creating it on request. A history step never
+// creates a file: one that went missing just now ends the step silently.
+Found FindOrCreate(std::wstring* resolved, OpenRule rule) {
     if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return Found::File;
     std::wstring shortcut = *resolved + L".lnk";
     if (PathExists(shortcut.c_str(), PathKind::FileOrFolder)) {
@@ -71,6 +72,7 @@ Found FindOrCreate(std::wstring* resolved) {
         ShowNotice(kPathTooLongText);
         return Found::Nothing;
     }
+    if (rule == OpenRule::InsideEditor) return Found::Nothing;
     std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str());
     if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
         ShowPathNotice(kFileMissingText, *resolved);
@@ -114,7 +116,7 @@ int OpenLinkTarget(HWND, const char* path, const char* target, const char*, Open
     if (!target) target = "";
     std::wstring resolved;
     if (!ResolveOrTell(path, &resolved)) return 0;
-    Found found = FindOrCreate(&resolved);
+    Found found = FindOrCreate(&resolved, rule);
     if (found == Found::Nothing) return 0;
     if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, target);
     return HandToShell(resolved, target);

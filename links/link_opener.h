@@ -10,7 +10,8 @@ enum class OpenRule {
     ByExtensionList,
     // History steps: every recorded file was a document of the editor, so it
     // opens there again, whatever its extension; only a shortcut twin found
-    // in place of a deleted file goes by the list (and so to the shell).
+    // in place of a deleted file goes by the list (and so to the shell). A
+    // missing file is never offered for creation.
     InsideEditor,
 };
 

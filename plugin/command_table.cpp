@@ -32,6 +32,12 @@ void EditConfigurationHandler() { Guarded(EditConfigurationFile); }
 void ShowBookmarkWindowHandler() { GuardedInSupportedEditor(ShowBookmarkWindow); }
 void AboutHandler() { Guarded(ShowAbout); }
 
+// The keys of the browsers and of VS Code, free in the editor's keymap. The
+// editor keeps the address and reads the records when it builds its menu;
+// a key the user sets in its Shortcut Mapper wins over these.
+ShortcutKey stepBackKey = {false, true, false, VK_LEFT};
+ShortcutKey stepForwardKey = {false, true, false, VK_RIGHT};
+
 }  // namespace
 
 bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, ShortcutKey* shortcut,
@@ -47,8 +53,8 @@ bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, Shor
 }
 
 void BuildCommandTable() {
-    PutCommandItem(kCommandStepBack, L"上一跳转位置", StepBackHandler, nullptr, false);
-    PutCommandItem(kCommandStepForward, L"下一跳转位置", StepForwardHandler, nullptr, false);
+    PutCommandItem(kCommandStepBack, L"上一跳转位置", StepBackHandler, &stepBackKey, false);
+    PutCommandItem(kCommandStepForward, L"下一跳转位置", StepForwardHandler, &stepForwardKey, false);
     PutCommandItem(kCommandMarkLinkLines, L"重新标记文件超链接行", MarkLinkLinesHandler, nullptr, false);
     PutCommandItem(kCommandReloadAutosave, L"更新自动保存配置", ReloadAutosaveHandler, nullptr, false);
     PutCommandItem(kCommandToggleAutosave, L"自动保存", ToggleAutosaveHandler, nullptr,

@@ -3,6 +3,7 @@
 #include "bookmarks/bookmarks.h"
 #include "config/config.h"
 #include "history/history.h"
+#include "history/history_store.h"
 #include "links/editor_link.h"
 #include "links/file_link.h"
 #include "host/host.h"
@@ -62,7 +63,12 @@ void DispatchNotification(const SCNotification& n) {
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
     case NPPN_FILESAVED: TrackCurrentFilePath(); break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
-    case NPPN_SHUTDOWN: StopPlugin(); break;
+    case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
+    case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
+    case NPPN_SHUTDOWN:
+        KeepHistory();
+        StopPlugin();
+        break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "bookmarks/bookmarks.h"
 #include "config/config_place.h"
+#include "history/history_store.h"
 #include "plugin/command_table.h"
 #include "host/editor_version.h"
 #include "host/host.h"
@@ -28,6 +29,7 @@ void StartPlugin(const NppData& data) {
     CreateTimerWindow(moduleInstance);
     AskEditorVersion();
     ChooseConfigurationFile();
+    LoadKeptHistory();
     BuildCommandTable();
     UseAutosaveMenuItem(&CommandTable[kCommandToggleAutosave]._cmdID);
     if (!EditorTooOld()) StartAutosaveTimer();

@@ -57,19 +57,32 @@ void StartAutosaveTimer() {
     if (AutosaveTimerWanted()) ArmAutosaveTimer();
 }
 
-void EnableAutosave() {
-    SetAutosaveCheck(true);
-    if (pluginConfig.autosaveIntervalMs > 0) ArmAutosaveTimer();
-    pluginConfig.autosaveEnabled = true;
-    WriteConfigSwitch("enable_autosave", true);
+namespace {
+
+// The check mark, the timer and the setting together.
+void SetAutosave(bool on) {
+    if (on) {
+        SetAutosaveCheck(true);
+        if (pluginConfig.autosaveIntervalMs > 0) ArmAutosaveTimer();
+    } else {
+        SetAutosaveCheck(false);
+        if (AutosaveTimerWanted()) StopAutosaveTimer();
+    }
+    pluginConfig.autosaveEnabled = on;
 }
 
-void DisableAutosave() {
-    SetAutosaveCheck(false);
-    if (AutosaveTimerWanted()) StopAutosaveTimer();
-    pluginConfig.autosaveEnabled = false;
-    WriteConfigSwitch("enable_autosave", false);
+// A switch the file did not take is undone: the file's value (or the
+// default) holds, as it will at the next start.
+void SwitchAutosave(bool on) {
+    SetAutosave(on);
+    if (!WriteConfigSwitch("enable_autosave", on)) SetAutosave(ReadConfigInt("enable_autosave", 0) != 0);
 }
+
+}  // namespace
+
+void EnableAutosave() { SwitchAutosave(true); }
+
+void DisableAutosave() { SwitchAutosave(false); }
 
 void ToggleAutosave() {
     if (pluginConfig.autosaveEnabled)

@@ -24,15 +24,38 @@ bool PathExists(const wchar_t* path, PathKind kind) {
     return kind == PathKind::FileOrFolder || !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool CreateNewFile(const wchar_t* path, const char* bytes, size_t size) {
+bool CreateNewFile(const wchar_t* path, const char* bytes, size_t size, Durability durability) {
     if (!path || !*path) return false;
     HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool written = !bytes || WriteWhole(file, bytes, size);
+    if (written && durability == Durability::Flushed) written = FlushFileBuffers(file) != FALSE;
     bool closed = CloseHandle(file) != FALSE;
     if (written && closed) return true;
     DeleteFileW(path);
     return false;
+}
+
+bool ReadSmallFile(const wchar_t* path, size_t limit, std::string* bytes) {
+    bytes->clear();
+    if (!path || !*path) return false;
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size = {};
+    bool ok = GetFileSizeEx(file, &size) && size.QuadPart >= 0 && static_cast<ULONGLONG>(size.QuadPart) <= limit;
+    if (ok) {
+        bytes->resize(static_cast<size_t>(size.QuadPart));
+        size_t done = 0;
+        while (ok && done < bytes->size()) {
+            DWORD read = 0;
+            ok = ReadFile(file, &(*bytes)[done], static_cast<DWORD>(bytes->size() - done), &read, nullptr) && read > 0;
+            done += read;
+        }
+    }
+    CloseHandle(file);
+    if (!ok) bytes->clear();
+    return ok;
 }
 
 const wchar_t* FileNamePart(const wchar_t* path) {

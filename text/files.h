@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include <string>
+
 enum class PathKind {
     FileOrFolder,   // anything of that name
     FileOnly,       // a folder of that name does not count
@@ -13,10 +15,20 @@ enum class PathKind {
 
 bool PathExists(const wchar_t* path, PathKind kind);
 
+enum class Durability {
+    Closed,     // written and closed
+    Flushed,    // and on the disk before the call returns
+};
+
 // Creates the file at `path` holding the `size` bytes at `bytes`. False when
 // something is at the path already or the file cannot be made or written; a
 // file made but not written whole is removed again.
-bool CreateNewFile(const wchar_t* path, const char* bytes = nullptr, size_t size = 0);
+bool CreateNewFile(const wchar_t* path, const char* bytes = nullptr, size_t size = 0,
+                   Durability durability = Durability::Closed);
+
+// The bytes of the file at `path`. False, with `bytes` empty, when it cannot
+// be read or is larger than `limit` bytes.
+bool ReadSmallFile(const wchar_t* path, size_t limit, std::string* bytes);
 
 // The part after the last "\" or "/"; the whole path when it has neither.
 const wchar_t* FileNamePart(const wchar_t* path);

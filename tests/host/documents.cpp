@@ -61,6 +61,7 @@ int EditorDouble::State::viewOf(HWND window) const {
 
 void EditorDouble::State::send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position, const char* text,
                                intptr_t length, int modificationType, intptr_t linesAdded) {
+    if (shutDown) return;
     NotificationSent record;
     record.from = from;
     record.idFrom = idFrom;

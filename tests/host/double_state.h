@@ -62,6 +62,8 @@ struct EditorDouble::State {
     std::wstring pluginName;
     FuncItem* items = nullptr;
     int itemCount = 0;
+    std::map<int, ShortcutKey> keymap;   // command index -> its key (copied at loading)
+    bool shutDown = false;               // NPPN_SHUTDOWN sent: no notification follows
 
     // --- documents and views
     std::vector<Document> docs;

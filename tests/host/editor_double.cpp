@@ -232,7 +232,11 @@ bool EditorDouble::State::start(const PluginApi& plugin) {
     itemCount = 0;
     items = api.getFuncsArray ? api.getFuncsArray(&itemCount) : nullptr;
     if (!items) itemCount = 0;
-    for (int i = 0; i < itemCount; ++i) items[i]._cmdID = kFirstCommandId + i;
+    keymap.clear();
+    for (int i = 0; i < itemCount; ++i) {
+        items[i]._cmdID = kFirstCommandId + i;
+        if (items[i]._pShKey) keymap[i] = *items[i]._pShKey;
+    }
     send(main, 0, NPPN_TBMODIFICATION);
     send(main, 0, NPPN_READY);
     return true;
@@ -251,6 +255,80 @@ void EditorDouble::runCommand(int index) {
     state_->flushUpdates();
     if (index < 0 || index >= state_->itemCount || !state_->items[index]._pFunc) return;
     state_->items[index]._pFunc();
+}
+
+namespace {
+
+// The key's name as the editor writes it in its menus.
+std::wstring KeyName(const ShortcutKey& key) {
+    std::wstring name;
+    if (key._isCtrl) name += L"Ctrl+";
+    if (key._isAlt) name += L"Alt+";
+    if (key._isShift) name += L"Shift+";
+    switch (key._key) {
+    case VK_LEFT: return name + L"Left";
+    case VK_RIGHT: return name + L"Right";
+    case VK_UP: return name + L"Up";
+    case VK_DOWN: return name + L"Down";
+    default: break;
+    }
+    if ((key._key >= 'A' && key._key <= 'Z') || (key._key >= '0' && key._key <= '9'))
+        return name + static_cast<wchar_t>(key._key);
+    if (key._key >= VK_F1 && key._key <= VK_F12) return name + L"F" + std::to_wstring(key._key - VK_F1 + 1);
+    return name + L"#" + std::to_wstring(key._key);
+}
+
+bool SameKey(const ShortcutKey& a, bool ctrl, bool alt, bool shift, unsigned char key) {
+    return a._isCtrl == ctrl && a._isAlt == alt && a._isShift == shift && a._key == key;
+}
+
+}  // namespace
+
+bool EditorDouble::shortcut(int index, ShortcutKey* key) const {
+    auto found = state_->keymap.find(index);
+    if (found == state_->keymap.end()) return false;
+    if (key) *key = found->second;
+    return true;
+}
+
+void EditorDouble::setUserShortcut(int index, const ShortcutKey* key) {
+    if (key)
+        state_->keymap[index] = *key;
+    else
+        state_->keymap.erase(index);
+}
+
+std::wstring EditorDouble::menuText(int index) const {
+    if (index < 0 || index >= state_->itemCount) return std::wstring();
+    std::wstring text = state_->items[index]._itemName;
+    ShortcutKey key = {};
+    if (shortcut(index, &key)) text += L"\t" + KeyName(key);
+    return text;
+}
+
+bool EditorDouble::pressKey(bool ctrl, bool alt, bool shift, unsigned char key) {
+    for (const auto& entry : state_->keymap) {
+        if (!SameKey(entry.second, ctrl, alt, shift, key)) continue;
+        runCommand(entry.first);
+        return true;
+    }
+    return false;
+}
+
+void EditorDouble::shutDown(const std::function<void()>& whileClosing) {
+    State& s = *state_;
+    s.flushUpdates();
+    s.send(s.main, 0, NPPN_BEFORESHUTDOWN);
+    if (whileClosing) whileClosing();
+    s.flushUpdates();
+    for (size_t i = 0; i < s.docs.size(); ++i) {
+        if (s.docs[i].closed) continue;
+        activate(static_cast<int>(i));
+        s.closeDocument(static_cast<int>(i));
+    }
+    s.flushUpdates();
+    s.send(s.main, 0, NPPN_SHUTDOWN);
+    s.shutDown = true;
 }
 
 // --- answers

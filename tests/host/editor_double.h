@@ -212,6 +212,21 @@ public:
     int funcCount() const;
     int commandId(int index) const;              // the id written into item `index`
     void runCommand(int index);                  // calls item `index`'s handler as the menu would
+    // Keys, as the editor keeps them: at loading it copies each item's
+    // ShortcutKey (none for a null pShKey) into its keymap; the user's
+    // Shortcut Mapper then changes or clears an entry there, never the
+    // plugin's record. menuText is the item's name, and, with a key, a tab and
+    // the key's name ("上一跳转位置\tAlt+Left"). pressKey runs the command
+    // whose key it is (false when no command has it).
+    bool shortcut(int index, ShortcutKey* key) const;
+    void setUserShortcut(int index, const ShortcutKey* key);   // null clears it
+    std::wstring menuText(int index) const;
+    bool pressKey(bool ctrl, bool alt, bool shift, unsigned char key);
+    // The editor closing: NPPN_BEFORESHUTDOWN; `whileClosing`; then every open
+    // document activated in its view (NPPN_BUFFERACTIVATED, SCN_UPDATEUI) and
+    // closed (NPPN_FILECLOSED), in the order they were opened; then
+    // NPPN_SHUTDOWN, after which the double sends nothing more.
+    void shutDown(const std::function<void()>& whileClosing = nullptr);
 
     // --- documents. Indexes into documents(); each view shows one current document.
     int newUntitled(int inView = 0);             // "new N", clean, current in that view (NPPN_BUFFERACTIVATED)

@@ -243,3 +243,31 @@ TEST_F(AutosaveTest, TheLanguageTimerStillRunsInsideTheEditorsSaveBox) {
     EXPECT_TRUE(appliedInsideTheBox);
     EXPECT_EQ(1, editor().document(doc).failedSaves);
 }
+
+// A folder at the file's path, the one write that fails under Wine as root:
+// each switch tells it once and is undone to the file's value, here the
+// default (off), with its check mark and its timer.
+TEST_F(AutosaveTest, ASwitchTheFileDoesNotTakeIsToldAndUndone) {
+    Start("[cfg]\nautosave_seconds=10\nenable_autosave=1\n");
+    ASSERT_TRUE(pluginConfig.autosaveEnabled);
+    ASSERT_TRUE(DeleteFileW(InProcessIniPath().c_str()));
+    ASSERT_TRUE(CreateDirectoryW(InProcessIniPath().c_str(), nullptr));
+    struct RemoveFolder {
+        ~RemoveFolder() { RemoveDirectoryW(InProcessIniPath().c_str()); }
+    } removeFolder;
+
+    for (int i = 0; i < 2; ++i) {   // off, then on: the default is off both times
+        editor().clearRecords();
+        editor().queueAnswer(IDOK);
+        editor().runCommand(kCommandToggleAutosave);
+        ASSERT_EQ(1u, editor().messageBoxes().size()) << i;
+        const dbl::MessageBoxSeen& box = editor().messageBoxes()[0];
+        EXPECT_EQ(L"配置文件写入失败", box.text);
+        EXPECT_EQ(L"提示", box.caption);
+        EXPECT_EQ(static_cast<UINT>(MB_OK), box.buttons);
+        EXPECT_EQ(editor().mainWindow(), box.owner);
+        EXPECT_FALSE(pluginConfig.autosaveEnabled) << i;
+        EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]) << i;
+        EXPECT_FALSE(AutosaveTimerWasArmed()) << i;
+    }
+}

@@ -237,6 +237,28 @@ TEST_F(BookmarkJumpTest, EveryStartGivesTheOneTimerOfThePluginsWindow) {
     EXPECT_FALSE(StopTimerIfRunning());
 }
 
+// Measured before: a timer on each view, both counting, so a jump started on
+// the second view 45 ticks into one on the first had 6 ticks left.
+TEST_F(BookmarkJumpTest, ANewJumpGetsItsWholeTimeOnOneTimer) {
+    std::string text = "a\n&<late>\n";
+    int doc = Open(L"late.txt", text);
+    Open(L"other.txt", "text\n");   // late.txt is slow to become current
+    ASSERT_TRUE(ParkPendingJump("C:/never/first.txt", "first"));
+    StartPendingJumpTimer();
+    Tick(45);
+    ASSERT_TRUE(ParkPendingJump(Slashed(PathOf(doc)).c_str(), "late"));
+    EXPECT_EQ(0, PendingJump.pendingTicks);
+    StartPendingJumpTimer();
+    StartPendingJumpTimer();
+
+    Tick(49);
+    EXPECT_STREQ("late", PendingJump.pendingTarget);
+    editor().activate(doc);
+    Tick();   // the 50th
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
+    EXPECT_FALSE(StopTimerIfRunning());
+}
+
 TEST_F(BookmarkJumpTest, APositionTargetAppliesThePositionJumpRule) {
     struct Case { bool edited; bool skipPreviousAfter; };
     for (Case c : {Case{true, false}, Case{false, true}}) {

@@ -7,14 +7,19 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 using ConfigTest = PluginTest;
 
 namespace {
 
+// UTF-16LE with its byte-order mark.
 std::string DefaultFileBytes() {
-    std::string bytes;
-    for (const char* line : kDefaultConfigurationLines) bytes += std::string(line) + "\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t* line : kDefaultConfigurationLines) {
+        for (const char16_t* p = line; *p; ++p) bytes += std::string{static_cast<char>(*p & 0xFF), static_cast<char>(*p >> 8)};
+        bytes += std::string("\r\0\n\0", 4);
+    }
     return bytes;
 }
 
@@ -38,13 +43,14 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     EXPECT_TRUE(pluginConfig.autoSortMarkView);
     EXPECT_STREQ("", pluginConfig.defaultLanguage);
     EXPECT_EQ(100, pluginConfig.setLanguageDelayMs);
+    EXPECT_TRUE(pluginConfig.rememberHistory);
 }
 
 TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
     UseConfiguration(
         "[cfg]\r\ndoclink_line_mark_style=23\r\nurl_line_mark_style=-1\r\nopen_with_npp=\".txt.py.\"\r\n"
         "hide_fold_line=0\r\nenable_autosave=7\r\nautosave_seconds=10\r\nauto_refresh_mark_view=0\r\n"
-        "auto_sort_mark_view=0\r\ndefault_language=PYTHON\r\nset_lang_delay=250\r\n");
+        "auto_sort_mark_view=0\r\ndefault_language=PYTHON\r\nset_lang_delay=250\r\nremember_history=0\r\n");
     EXPECT_EQ(23, pluginConfig.doclinkMarkStyle);
     EXPECT_EQ(-1, pluginConfig.urlMarkStyle);
     EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);  // the quotes are dropped
@@ -55,6 +61,7 @@ TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
     EXPECT_FALSE(pluginConfig.autoSortMarkView);
     EXPECT_STREQ("PYTHON", pluginConfig.defaultLanguage);
     EXPECT_EQ(250, pluginConfig.setLanguageDelayMs);
+    EXPECT_FALSE(pluginConfig.rememberHistory);
 }
 
 // The file holds text in the ANSI code page (GBK here); the values are kept
@@ -235,4 +242,70 @@ TEST_F(ConfigTest, WritingASwitchCreatesTheFileHoldingOnlyThatKey) {
     std::string bytes = dbl::ReadFileBytes(InProcessIniPath());
     EXPECT_NE(std::string::npos, bytes.find("[cfg]"));
     EXPECT_NE(std::string::npos, bytes.find("enable_autosave=0"));
+}
+
+namespace {
+
+// The UTF-16LE lines of a file that starts with the byte-order mark, each
+// with its CR LF.
+std::vector<std::string> Utf16Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    const std::string end("\r\0\n\0", 4);
+    size_t start = 2;
+    while (start < bytes.size()) {
+        size_t at = bytes.find(end, start);
+        while (at != std::string::npos && (at - start) % 2 != 0) at = bytes.find(end, at + 1);
+        size_t stop = at == std::string::npos ? bytes.size() : at + end.size();
+        lines.push_back(bytes.substr(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+std::string Utf16Le(const std::string& ascii) {
+    std::string bytes;
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+using CodepageConfigTest = ConfigTest;
+
+}  // namespace
+
+// Measured before, at code page 65001: a created file with GBK comments grew
+// from 1,120 to 1,905 bytes at the first switch, each comment byte become
+// EF BF BD. A UTF-16LE file stays UTF-16LE under every code page.
+TEST_F(CodepageConfigTest, TheCreatedFilesCommentsSurviveTwoSwitches) {
+    editor().queueAnswer(IDYES);
+    editor().runCommand(kCommandEditConfiguration);
+    const std::string created = dbl::ReadFileBytes(InProcessIniPath());
+    ASSERT_EQ(DefaultFileBytes(), created);
+    const std::vector<std::string> createdLines = Utf16Lines(created);
+    ASSERT_EQ(24u, createdLines.size());
+    const std::string switched = Utf16Le("enable_autosave=");
+
+    for (const char* value : {"1", "0"}) {
+        editor().runCommand(kCommandToggleAutosave);
+        EXPECT_TRUE(editor().messageBoxes().size() == 1u) << value;   // the creation question only
+        const std::string bytes = dbl::ReadFileBytes(InProcessIniPath());
+        ASSERT_EQ(0u, bytes.find("\xFF\xFE")) << value;
+        const std::vector<std::string> lines = Utf16Lines(bytes);
+        ASSERT_EQ(createdLines.size(), lines.size()) << value;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (createdLines[i].compare(0, switched.size(), switched) == 0) {
+                EXPECT_EQ(switched + Utf16Le(value) + std::string("\r\0\n\0", 4), lines[i]) << value;
+            } else {
+                EXPECT_EQ(createdLines[i], lines[i]) << value << " line " << i;
+            }
+        }
+    }
+}
+
+// A file the user already has is read and written in its own encoding,
+// never converted.
+TEST_F(CodepageConfigTest, AnExistingAnsiFileIsNotConverted) {
+    UseConfiguration("[cfg]\r\n;plain comment\r\nenable_autosave=0\r\n");
+    editor().runCommand(kCommandToggleAutosave);
+    EXPECT_EQ("[cfg]\r\n;plain comment\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(InProcessIniPath()));
+    EXPECT_TRUE(editor().messageBoxes().empty());
 }

@@ -1008,3 +1008,53 @@ TEST_F(DoubleTest, ViewLogCanBeBoundedWhileCountsStayExact) {
     EXPECT_EQ(5u, editor_.viewMessageCount());
     EXPECT_EQ(editor_.view(0), editor_.sentToViews()[0].window);
 }
+
+// The editor copies a command's key at loading; the Shortcut Mapper then
+// changes its own copy only.
+TEST_F(DoubleTest, KeysAreCopiedAtLoadingShownInTheMenuAndPressed) {
+    ShortcutKey altLeft = {false, true, false, VK_LEFT};
+    plugin_.items[1]._pShKey = &altLeft;
+    editor_.attach(FakeApi());
+    ShortcutKey key = {};
+    EXPECT_FALSE(editor_.shortcut(0, &key));
+    ASSERT_TRUE(editor_.shortcut(1, &key));
+    EXPECT_TRUE(key._isAlt && !key._isCtrl && !key._isShift && key._key == VK_LEFT);
+    EXPECT_EQ(L"\tAlt+Left", editor_.menuText(1));
+    EXPECT_EQ(L"", editor_.menuText(0));
+
+    EXPECT_FALSE(editor_.pressKey(false, true, false, VK_RIGHT));
+    EXPECT_FALSE(editor_.pressKey(false, true, true, VK_LEFT));
+    EXPECT_TRUE(editor_.pressKey(false, true, false, VK_LEFT));
+    EXPECT_EQ(1, plugin_.commandRuns);
+
+    ShortcutKey ctrlF9 = {true, false, false, VK_F9};
+    editor_.setUserShortcut(1, &ctrlF9);
+    EXPECT_EQ(L"\tCtrl+F9", editor_.menuText(1));
+    EXPECT_FALSE(editor_.pressKey(false, true, false, VK_LEFT));
+    EXPECT_EQ(VK_LEFT, altLeft._key);   // the plugin's record is not written
+    editor_.setUserShortcut(1, nullptr);
+    EXPECT_FALSE(editor_.shortcut(1, &key));
+    EXPECT_EQ(L"", editor_.menuText(1));
+}
+
+TEST_F(DoubleTest, ShuttingDownActivatesAndClosesEachDocumentBetweenTheTwoNotifications) {
+    int a = editor_.openFile(File(L"a.txt", "alpha"));
+    int b = editor_.openFile(File(L"b.txt", "beta"));
+    Forget();
+    bool ran = false;
+    editor_.shutDown([&] {
+        ran = true;
+        EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN}), plugin_.codes);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
+                     NPPN_FILECLOSED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED, NPPN_SHUTDOWN}),
+              plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[1].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(editor_.mainWindow(), plugin_.senders.back());
+    EXPECT_TRUE(editor_.document(a).closed && editor_.document(b).closed);
+    Forget();
+    editor_.notify(editor_.mainWindow(), NPPN_READY);   // nothing follows NPPN_SHUTDOWN
+    EXPECT_TRUE(plugin_.codes.empty());
+}

@@ -368,3 +368,74 @@ TEST_F(CodepageHistoryTest, TheDiagnosticLineHoldsTheAnsiFormOnly) {
     EXPECT_EQ((std::vector<std::string>{"RecordPosition: filename=" + ansi + ",pos=5\n"}), traced);
     EXPECT_EQ((std::vector<std::string>{utf8 + "#5"}), Entries());
 }
+
+// Measured before: the move onto B 100 compared with A's 100 and was lost.
+TEST_F(HistoryTest, AMoveInANewlyShownFileOntoThePreviousFilesNumberIsRecorded) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(100);
+    int b = OpenSaved(L"b.txt");
+    EXPECT_EQ(-1, recordingState.lastCaretPosition);   // the new path forgets the old file's position
+    editor().setCaret(100);
+    editor().setCaret(150);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 100), At(b, 100), At(b, 150)}), Entries());
+}
+
+// With no position of the file seen yet, only the new one is recorded, also
+// when the previous position is asked for.
+TEST_F(HistoryTest, APreviousPositionBelowZeroIsNeverRecorded) {
+    int a = OpenSaved(L"a.txt");
+    ASSERT_EQ(-1, recordingState.lastCaretPosition);
+    recordingState.skipPreviousPosition = false;
+    editor().setCaret(40);
+
+    EXPECT_EQ((std::vector<std::string>{At(a, 40)}), Entries());
+}
+
+// Measured before: a step into a deleted file asked to create it.
+TEST_F(HistoryTest, AStepPassesOverFilesThatNoLongerExist) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    int b = OpenSaved(L"b.txt");
+    editor().setCaret(7);
+    OpenSaved(L"c.txt");
+    editor().setCaret(9);
+    ASSERT_TRUE(DeleteFileW(editor().document(b).path.c_str()));
+    editor().clearRecords();
+
+    StepAndLand(kStepBack);   // over c#9, the caret's place, and b#7, gone
+    EXPECT_EQ(a, editor().currentDocument());
+    EXPECT_EQ(5, Caret());
+    EXPECT_EQ(3, positionHistory.cursor());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_EQ((std::vector<std::wstring>{editor().document(a).path}), editor().doOpenRequests());
+    EXPECT_FALSE(dbl::FileExists(editor().document(b).path));
+
+    editor().clearRecords();
+    editor().runCommand(kStepForward);   // over b#7 again, onto c#9
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(dir_ + L"\\c.txt", editor().doOpenRequests()[0]);
+    EXPECT_TRUE(editor().messageBoxes().empty());
+}
+
+// A shortcut left in place of the file counts as the file, and goes to the shell.
+TEST_F(HistoryTest, AStepIntoADeletedFileWithAShortcutTwinHandsTheShortcutToTheShell) {
+    OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    int b = OpenSaved(L"b.qsnone");
+    editor().setCaret(7);
+    OpenSaved(L"c.txt");
+    editor().setCaret(9);
+    const std::wstring path = editor().document(b).path;
+    ASSERT_TRUE(DeleteFileW(path.c_str()));
+    dbl::WriteFileBytes(path + L".lnk", "not a real shortcut");
+    editor().clearRecords();
+
+    editor().queueAnswer(IDOK);
+    editor().runCommand(kStepBack);
+
+    ASSERT_EQ(1u, editor().messageBoxes().size());
+    EXPECT_EQ(0u, editor().messageBoxes()[0].text.find(L"打开文件 \"" + path + L".lnk\" 失败，返回值="));
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+    EXPECT_EQ(2, positionHistory.cursor());
+}

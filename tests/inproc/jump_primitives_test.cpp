@@ -144,12 +144,13 @@ TEST_F(JumpPrimitivesTest, WithoutAViewNothingMoves) {
     EXPECT_TRUE(editor().sentToViews().empty());
 }
 
-TEST_F(JumpPrimitivesTest, ParkingStoresTheTargetAndTheSlashedFile) {
+// A new jump gets its whole time: the count starts again.
+TEST_F(JumpPrimitivesTest, ParkingStoresTheTargetAndTheSlashedFileAndStartsTheCountAgain) {
     PendingJump.pendingTicks = 7;
     EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "budget"));
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
     EXPECT_STREQ("C:/notes/a.txt", PendingJump.pendingFile);
-    EXPECT_EQ(7, PendingJump.pendingTicks);
+    EXPECT_EQ(0, PendingJump.pendingTicks);
     EXPECT_TRUE(recordingState.skipNextUpdate);
     EXPECT_TRUE(recordingState.skipPreviousPosition);
     EXPECT_FALSE(recordingState.editedSinceJump);
@@ -158,7 +159,9 @@ TEST_F(JumpPrimitivesTest, ParkingStoresTheTargetAndTheSlashedFile) {
 TEST_F(JumpPrimitivesTest, AnEmptyTargetCancelsAndLeavesTheFlags) {
     ParkPendingJump("C:\\old.txt", "old");
     recordingState = RecordingState{};
+    PendingJump.pendingTicks = 7;
     EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", ""));
+    EXPECT_EQ(7, PendingJump.pendingTicks);   // a timer still running counts on until it stops itself
     EXPECT_STREQ("", PendingJump.pendingTarget);
     EXPECT_STREQ("C:/notes/b.txt", PendingJump.pendingFile);
     EXPECT_FALSE(recordingState.skipNextUpdate);

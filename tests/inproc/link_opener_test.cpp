@@ -316,26 +316,18 @@ TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
         EXPECT_TRUE(editor().messageBoxes().empty()) << name;
     }
 
-    // A file deleted since: the creation question, then the editor on Yes.
-    editor().clearRecords();
-    const std::string gone = dir_ + "\\gone.bat";
-    editor().queueAnswer(IDNO);
-    EXPECT_EQ(0, OpenLinkTarget(editor().view(0), gone.c_str(), "##4", "", OpenRule::InsideEditor));
-    ExpectBoxes({{AskCreateText(gone), MB_YESNO}}, "deleted, No");
-    EXPECT_TRUE(editor().doOpenRequests().empty());
-    editor().clearRecords();
-    editor().queueAnswer(IDYES);
-    EXPECT_EQ(1, OpenLinkTarget(editor().view(0), gone.c_str(), "##4", "", OpenRule::InsideEditor));
-    ExpectBoxes({{AskCreateText(gone), MB_YESNO}}, "deleted, Yes");
-    ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_STREQ("##4", PendingJump.pendingTarget);
+    // A file deleted since, or its folder too: a history step passes over
+    // such entries, and one that went missing just now ends silently; no
+    // file is offered for creation.
+    for (const std::string& gone : {dir_ + "\\gone.bat", dir_ + "\\lost\\a.bat"}) {
+        editor().clearRecords();
+        EXPECT_EQ(0, OpenLinkTarget(editor().view(0), gone.c_str(), "##4", "", OpenRule::InsideEditor)) << gone;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << gone;
+        EXPECT_TRUE(editor().doOpenRequests().empty()) << gone;
+        EXPECT_FALSE(dbl::FileExists(dbl::AnsiToWide(gone))) << gone;
+    }
 
-    // Its folder gone too; and an editor that refuses the file ends silently.
-    editor().clearRecords();
-    const std::string lost = dir_ + "\\lost\\a.bat";
-    editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenLinkTarget(editor().view(0), lost.c_str(), "##4", "", OpenRule::InsideEditor));
-    ExpectBoxes({{MissingText(lost), MB_OK}}, "folder missing");
+    // An editor that refuses the file ends silently.
     editor().clearRecords();
     ParkOld();
     editor().setDoOpenFails(true);

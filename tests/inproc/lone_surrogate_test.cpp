@@ -61,9 +61,9 @@ TEST_F(LoneSurrogateTest, TheReportedPathKeepsItsSurrogateInTheRecords) {
     }
 }
 
-// The history's entry leads back to the very name: the opener's question
-// about the missing file names it.
-TEST_F(LoneSurrogateTest, AHistoryStepNamesTheSameFileAgain) {
+// The history's entry gives back the very name at the Win32 edge. Wine cannot
+// make the file, so a step passes over it as over any missing file.
+TEST_F(LoneSurrogateTest, AHistoryEntryGivesBackTheSameName) {
     for (const LoneCase& c : kLoneCases) {
         SCOPED_TRACE(c.label);
         positionHistory = PositionHistory();
@@ -75,13 +75,13 @@ TEST_F(LoneSurrogateTest, AHistoryStepNamesTheSameFileAgain) {
         editor().setCaret(7);
         ASSERT_EQ(3u, positionHistory.Count());
         bool missing = true;
-        EXPECT_EQ(Recorded(c), positionHistory.entries().EntryAt(1, &missing).name);
+        std::string name = positionHistory.entries().EntryAt(1, &missing).name;
+        EXPECT_EQ(Recorded(c), name);
+        EXPECT_EQ(folder_ + L"\\" + c.name, Utf8ToUtf16(name.c_str()));
 
         editor().messageBoxes().clear();
-        editor().queueAnswer(IDNO);
         editor().runCommand(kStepBack);
-        ASSERT_EQ(1u, editor().messageBoxes().size());
-        EXPECT_EQ(L"文件 \"" + folder_ + L"\\" + c.name + L"\" 不存在，是否创建？", editor().messageBoxes()[0].text);
+        EXPECT_TRUE(editor().messageBoxes().empty());
         EXPECT_TRUE(editor().doOpenRequests().empty());
     }
 }

@@ -575,3 +575,38 @@ TEST_F(CodepageMarklistTest, ListLinesInTheDocumentsCodePages) {
         EXPECT_EQ(LineSelection(c.text, 1), Selection(doc)) << c.codePage;
     }
 }
+
+// Each box clicked with a folder at the file's path: one notice, and the box
+// and its setting go back to the file's value, here the default (on).
+TEST_F(MarklistTest, ABoxTheFileDoesNotTakeIsToldAndUndone) {
+    Open(L"three.txt", kThreeBookmarks);
+    ShowBookmarkWindow();
+    RebuildBookmarkIndex();
+    pluginConfig.autoSortMarkView = false;   // as the list shows it
+    SendMessageW(Control(IDC_MARKLIST_AUTOSORT), BM_SETCHECK, BST_UNCHECKED, 0);
+    DeleteFileW(pluginConfig.iniPath);
+    ASSERT_TRUE(CreateDirectoryW(pluginConfig.iniPath, nullptr));
+    struct RemoveFolder {
+        ~RemoveFolder() { RemoveDirectoryW(pluginConfig.iniPath); }
+    } removeFolder;
+
+    const struct {
+        int box;
+        bool* setting;
+    } cases[] = {{IDC_MARKLIST_AUTOREFRESH, &pluginConfig.autoRefreshMarkView},
+                 {IDC_MARKLIST_AUTOSORT, &pluginConfig.autoSortMarkView},
+                 {IDC_MARKLIST_AUTOSORT, &pluginConfig.autoSortMarkView}};
+    for (const auto& c : cases) {
+        editor().clearRecords();
+        editor().queueAnswer(IDOK);
+        Click(c.box);
+        ASSERT_EQ(1u, editor().messageBoxes().size()) << c.box;
+        EXPECT_EQ(L"配置文件写入失败", editor().messageBoxes()[0].text);
+        EXPECT_EQ(L"提示", editor().messageBoxes()[0].caption);
+        EXPECT_EQ(static_cast<UINT>(MB_OK), editor().messageBoxes()[0].buttons);
+        EXPECT_EQ(editor().mainWindow(), editor().messageBoxes()[0].owner);
+        EXPECT_TRUE(*c.setting) << c.box;
+        EXPECT_TRUE(Checked(c.box)) << c.box;
+    }
+    EXPECT_EQ((std::vector<std::wstring>{L"alpha", L"mid", L"zeta"}), ListLines());
+}

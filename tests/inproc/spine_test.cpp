@@ -30,10 +30,37 @@ TEST_F(SpineTest, CommandTableHoldsTheEightItemsInMenuOrder) {
     for (int i = 0; i < kCommandCount; ++i) {
         EXPECT_STREQ(kMenuTexts[i], items[i]._itemName) << i;
         EXPECT_NE(nullptr, items[i]._pFunc) << i;
-        EXPECT_EQ(nullptr, items[i]._pShKey) << i;
+        if (i > kCommandStepForward) {
+            EXPECT_EQ(nullptr, items[i]._pShKey) << i;
+        }
         EXPECT_FALSE(items[i]._init2Check) << i;  // autosave is off by default
         EXPECT_EQ(22000 + i, items[i]._cmdID) << i;
     }
+}
+
+// Alt+Left and Alt+Right, the browsers' keys; the other six commands have none.
+TEST_F(SpineTest, TheHistoryCommandsCarryAltLeftAndAltRight) {
+    FuncItem* items = editor().funcItems();
+    const struct {
+        int command;
+        unsigned char key;
+        const wchar_t* menu;
+    } cases[] = {{kCommandStepBack, VK_LEFT, L"上一跳转位置\tAlt+Left"},
+                 {kCommandStepForward, VK_RIGHT, L"下一跳转位置\tAlt+Right"}};
+    for (const auto& c : cases) {
+        const ShortcutKey* key = items[c.command]._pShKey;
+        ASSERT_NE(nullptr, key) << c.command;
+        EXPECT_FALSE(key->_isCtrl);
+        EXPECT_TRUE(key->_isAlt);
+        EXPECT_FALSE(key->_isShift);
+        EXPECT_EQ(c.key, key->_key);
+        EXPECT_EQ(c.menu, editor().menuText(c.command));
+    }
+    EXPECT_EQ(L"About", editor().menuText(kCommandAbout));
+    // The records outlive the table's building: the editor keeps their addresses.
+    const ShortcutKey* back = items[kCommandStepBack]._pShKey;
+    BuildCommandTable();
+    EXPECT_EQ(back, items[kCommandStepBack]._pShKey);
 }
 
 TEST_F(SpineTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
@@ -107,7 +134,7 @@ TEST_F(SpineTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(8, count);
 }
 
-TEST_F(SpineTest, AboutShowsThirteenLinesWithoutOwner) {
+TEST_F(SpineTest, AboutShowsFourteenLinesWithoutOwner) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandAbout);
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -117,7 +144,8 @@ TEST_F(SpineTest, AboutShowsThirteenLinesWithoutOwner) {
     EXPECT_EQ(nullptr, box.owner);
     EXPECT_EQ(std::wstring(kAboutText), box.text);
     std::wstring text = kAboutText;
-    EXPECT_EQ(12, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_EQ(13, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_NE(std::wstring::npos, text.find(L"控制跳转\n跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"));
     EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
     EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
 }

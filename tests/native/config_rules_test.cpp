@@ -57,28 +57,46 @@ TEST(LanguageDelayTest, RaisedToOneHundred) {
     EXPECT_EQ(250, LanguageDelayFromValue(250));
 }
 
-TEST(DefaultConfigurationTest, TwentyTwoLinesWithGbkComments) {
-    EXPECT_STREQ("[cfg]", kDefaultConfigurationLines[0]);
-    EXPECT_STREQ("open_with_npp=\".txt.py.\"", kDefaultConfigurationLines[4]);
-    EXPECT_STREQ("autosave_seconds=10", kDefaultConfigurationLines[10]);
-    EXPECT_STREQ("default_language=", kDefaultConfigurationLines[16]);
-    // ";是否隐藏折叠线，0代表..." in GBK: 是 = CA C7, 否 = B7 F1.
-    EXPECT_EQ(0, strncmp(";\xCA\xC7\xB7\xF1", kDefaultConfigurationLines[7], 5));
-    int comments = 0;
-    for (const char* line : kDefaultConfigurationLines) comments += line[0] == ';';
-    EXPECT_EQ(12, comments);
+namespace {
+
+std::u16string Line(size_t index) { return kDefaultConfigurationLines[index]; }
+
+// The bytes of a UTF-16 text in little-endian order.
+std::string Utf16Le(const std::u16string& text) {
+    std::string bytes;
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
 }
 
-TEST(DefaultConfigurationTest, TheTextEndsEachLineInCrLf) {
-    std::string text = DefaultConfigurationText();
-    EXPECT_EQ(0u, text.find("[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;"));
-    EXPECT_EQ(text.size() - 12, text.rfind("USER_LIMIT\r\n"));
-    size_t lineEnds = 0, bareFeeds = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') continue;
-        ++lineEnds;
-        bareFeeds += i == 0 || text[i - 1] != '\r';
-    }
-    EXPECT_EQ(22u, lineEnds);
-    EXPECT_EQ(0u, bareFeeds);
+}  // namespace
+
+TEST(DefaultConfigurationTest, TwentyFourLinesWithTheirComments) {
+    EXPECT_EQ(u"[cfg]", Line(0));
+    EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
+    EXPECT_EQ(u"autosave_seconds=10", Line(10));
+    EXPECT_EQ(u"default_language=", Line(16));
+    EXPECT_EQ(u";是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1", Line(7));
+    EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(21));
+    EXPECT_EQ(u"remember_history=1", Line(22));
+    EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(23));
+    int comments = 0;
+    for (const char16_t* line : kDefaultConfigurationLines) comments += line[0] == u';';
+    EXPECT_EQ(13, comments);
+}
+
+// UTF-16LE with its byte-order mark, so that every system reads the comments.
+TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf) {
+    const std::string text = DefaultConfigurationText();
+    std::string expected = "\xFF\xFE";
+    for (const char16_t* line : kDefaultConfigurationLines) expected += Utf16Le(std::u16string(line) + u"\r\n");
+    EXPECT_EQ(expected, text);
+    EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
+    const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23) + u"\r\n");
+    EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
+    size_t lineEnds = 0;
+    for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
+    EXPECT_EQ(24u, lineEnds);
 }

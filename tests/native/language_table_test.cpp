@@ -66,18 +66,21 @@ TEST(LanguageTableTest, FillingTwiceKeepsOneSetOfKeywords) {
 // in that order, is a key of the table.
 TEST(LanguageTableTest, KnowsEveryKeywordTheConfigurationFileLists) {
     LanguageTable table = FilledTable();
-    const std::string separator = "\xA1\xA2";   // the GBK enumeration comma
+    const char16_t separator = u'\u3001';   // the enumeration comma
     std::vector<std::string> listed;
     for (int line = 18; line < 22; ++line) {
-        std::string text = kDefaultConfigurationLines[line];
-        ASSERT_EQ(';', text[0]);
-        text = text.substr(1);
-        size_t start = 0;
-        for (;;) {
-            size_t end = text.find(separator, start);
-            listed.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            if (end == std::string::npos) break;
-            start = end + separator.size();
+        const char16_t* text = kDefaultConfigurationLines[line];
+        ASSERT_EQ(u';', text[0]);
+        std::string keyword;
+        for (const char16_t* p = text + 1;; ++p) {
+            if (*p == separator || *p == u'\0') {
+                listed.push_back(keyword);
+                keyword.clear();
+                if (*p == u'\0') break;
+                continue;
+            }
+            ASSERT_LT(*p, 0x80) << line;   // keywords are ASCII
+            keyword += static_cast<char>(*p);
         }
     }
     ASSERT_EQ(52u, listed.size());

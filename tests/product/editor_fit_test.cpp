@@ -206,7 +206,7 @@ TEST_F(ConfigurationPlaceTest, UnwritablePluginFolderCreatesTheFileInTheConfigFo
     editor_.runCommand(5);
     ASSERT_EQ(1u, editor_.messageBoxes().size());
     EXPECT_EQ(L"配置文件不存在，是否创建", editor_.messageBoxes()[0].text);
-    EXPECT_EQ(0u, dbl::ReadFileBytes(configDir + L"\\Quillstone.ini").find("[cfg]\r\n"));
+    EXPECT_EQ(0u, dbl::ReadFileBytes(configDir + L"\\Quillstone.ini").find(std::string("\xFF\xFE[\0c\0f\0g\0]\0\r\0\n\0", 16)));
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(configDir + L"\\Quillstone.ini", editor_.doOpenRequests()[0]);
 }

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,24 +213,60 @@ TEST_F(HistoryProductTest, AStepScrollsTheCaretIntoView) {
               landing);
 }
 
-TEST_F(HistoryProductTest, AStepIntoADeletedFileAsksToCreateIt) {
-    int one = OpenSaved(L"one.txt");
+// Measured before: a step into a deleted file asked to create it. It is
+// passed over now, as the caret's own place is.
+TEST_F(HistoryProductTest, AStepPassesOverADeletedFile) {
+    int a = OpenSaved(L"a.txt");
     editor_.setCaret(12);
+    int one = OpenSaved(L"one.txt");
     editor_.setCaret(30);
+    OpenSaved(L"b.txt");
+    editor_.setCaret(40);
     const std::wstring path = PathOf(one);
     ASSERT_TRUE(DeleteFileW(path.c_str()));
     editor_.clearRecords();
 
-    editor_.queueAnswer(IDNO);
-    editor_.runCommand(kStepBack);
-
-    ExpectOneBox(L"文件 \"" + path + L"\" 不存在，是否创建？", MB_YESNO);
+    StepAndLand(kStepBack);
+    EXPECT_EQ(Place(a, 12), Place());
+    EXPECT_TRUE(editor_.messageBoxes().empty());
     EXPECT_FALSE(dbl::FileExists(path));
-    EXPECT_TRUE(editor_.doOpenRequests().empty());
+    EXPECT_EQ((std::vector<std::wstring>{PathOf(a)}), editor_.doOpenRequests());
 }
 
-// A name NTFS allows but Wine cannot make: the editor reports it, the
-// history keeps it, and the step names the very file again.
+// Alt+Left and Alt+Right as the editor's keymap has them from the command table.
+TEST_F(HistoryProductTest, AltLeftStepsBackAndAltRightForward) {
+    int a = OpenSaved(L"a.txt");
+    editor_.setCaret(12);
+    editor_.setCaret(40);
+    EXPECT_EQ(L"上一跳转位置\tAlt+Left", editor_.menuText(kStepBack));
+    EXPECT_EQ(L"下一跳转位置\tAlt+Right", editor_.menuText(kStepForward));
+    for (int i = 2; i < editor_.funcCount(); ++i) {
+        EXPECT_FALSE(editor_.shortcut(i, nullptr)) << i;
+        EXPECT_EQ(nullptr, editor_.funcItems()[i]._pShKey) << i;
+    }
+
+    size_t landings = editor_.countSent(SCI_SETSELECTIONEND);
+    ASSERT_TRUE(editor_.pressKey(false, true, false, VK_LEFT));
+    ASSERT_TRUE(editor_.pumpUntil([&] { return editor_.countSent(SCI_SETSELECTIONEND) > landings; },
+                                  kLandingTimeoutMs));
+    EXPECT_EQ(Place(a, 12), Place());
+    landings = editor_.countSent(SCI_SETSELECTIONEND);
+    ASSERT_TRUE(editor_.pressKey(false, true, false, VK_RIGHT));
+    ASSERT_TRUE(editor_.pumpUntil([&] { return editor_.countSent(SCI_SETSELECTIONEND) > landings; },
+                                  kLandingTimeoutMs));
+    EXPECT_EQ(Place(a, 40), Place());
+
+    // A key the user chose in the Shortcut Mapper is the one that works.
+    ShortcutKey ctrlB = {true, false, false, 'B'};
+    editor_.setUserShortcut(kStepBack, &ctrlB);
+    EXPECT_EQ(L"上一跳转位置\tCtrl+B", editor_.menuText(kStepBack));
+    EXPECT_FALSE(editor_.pressKey(false, true, false, VK_LEFT));
+    EXPECT_TRUE(editor_.pressKey(true, false, false, 'B'));
+}
+
+// A name NTFS allows but Wine cannot make: the editor reports it, and the
+// history keeps it whole, down to the file written at shutdown. A step
+// passes over it as over any file that is not there.
 TEST_F(HistoryProductTest, AStepKeepsANameWithALoneSurrogate) {
     int lone = OpenSaved(L"plain.txt");
     const std::wstring path = work_ + L"\\a\xD800.txt";
@@ -240,11 +277,14 @@ TEST_F(HistoryProductTest, AStepKeepsANameWithALoneSurrogate) {
     editor_.setCaret(30);
     editor_.clearRecords();
 
-    editor_.queueAnswer(IDNO);
     editor_.runCommand(kStepBack);
-
-    ExpectOneBox(L"文件 \"" + path + L"\" 不存在，是否创建？", MB_YESNO);
+    EXPECT_TRUE(editor_.messageBoxes().empty());
     EXPECT_TRUE(editor_.doOpenRequests().empty());
+
+    editor_.shutDown();
+    const std::string kept = dbl::ReadFileBytes(root_ + L"\\plugins\\Quillstone\\Quillstone-history.txt");
+    const std::string wtf8 = dbl::WideToUtf8(work_) + "\\a\xED\xA0\x80.txt";
+    EXPECT_NE(std::string::npos, kept.find("\r\n12\t" + wtf8 + "\r\n")) << kept;
 }
 
 // Measured: with a list that does not name the file's extension, each step
@@ -278,4 +318,83 @@ TEST_F(HistoryProductTest, AStepInTheCurrentDocumentGoesThroughTheEditor) {
     EXPECT_EQ(Place(a, 12), Place());
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(PathOf(a), editor_.doOpenRequests()[0]);
+}
+
+namespace {
+
+// Two sessions of the built DLL, one after the other in the same plugin
+// folder: the first is unloaded before the second loads it afresh.
+class KeptHistoryProductTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = dbl::TempDir(L"product-kept-history");
+        dll_ = InstallPluginCopy(root_, "[cfg]\r\nopen_with_npp=\".txt.py.\"\r\n");
+        work_ = root_ + L"\\work";
+        CreateDirectoryW(work_.c_str(), nullptr);
+    }
+    dbl::EditorDouble& NewSession() {
+        editor_.reset();
+        editor_.reset(new dbl::EditorDouble());
+        EXPECT_TRUE(editor_->loadDll(dll_));
+        return *editor_;
+    }
+    std::wstring File(const std::wstring& name) {
+        std::wstring path = work_ + L"\\" + name;
+        if (!dbl::FileExists(path)) dbl::WriteFileBytes(path, Lines(20));
+        return path;
+    }
+    std::wstring HistoryFile() { return dll_.substr(0, dll_.rfind(L'\\') + 1) + L"Quillstone-history.txt"; }
+    std::string Place() {
+        dbl::Document& d = editor_->document(editor_->currentDocument());
+        return dbl::WideToUtf8(d.path) + "#" + std::to_string(d.caret);
+    }
+    void StepAndLand(int command) {
+        size_t landings = editor_->countSent(SCI_SETSELECTIONEND);
+        editor_->runCommand(command);
+        ASSERT_TRUE(editor_->pumpUntil([&] { return editor_->countSent(SCI_SETSELECTIONEND) > landings; },
+                                       kLandingTimeoutMs));
+    }
+
+    std::unique_ptr<dbl::EditorDouble> editor_;
+    std::wstring root_, dll_, work_;
+};
+
+}  // namespace
+
+TEST_F(KeptHistoryProductTest, TheSecondSessionStepsBackIntoTheFirstOnesPositions) {
+    dbl::EditorDouble& first = NewSession();
+    const std::wstring a = File(L"a.txt"), b = File(L"\x0141\x00F3" L"d\x017A.txt");
+    first.openFile(a);
+    first.setCaret(12);
+    first.setCaret(40);
+    first.openFile(b);
+    first.setCaret(25);
+    first.shutDown();
+    const std::string kept = "Quillstone history 1\r\n12\t" + dbl::WideToUtf8(a) + "\r\n40\t" + dbl::WideToUtf8(a) +
+                             "\r\n25\t" + dbl::WideToUtf8(b) + "\r\n";
+    EXPECT_EQ(kept, dbl::ReadFileBytes(HistoryFile()));
+
+    dbl::EditorDouble& second = NewSession();
+    second.newUntitled();
+    StepAndLand(kStepBack);
+    EXPECT_EQ(dbl::WideToUtf8(b) + "#25", Place());
+    StepAndLand(kStepBack);
+    EXPECT_EQ(dbl::WideToUtf8(a) + "#40", Place());
+    StepAndLand(kStepBack);
+    EXPECT_EQ(dbl::WideToUtf8(a) + "#12", Place());
+    StepAndLand(kStepForward);
+    EXPECT_EQ(dbl::WideToUtf8(a) + "#40", Place());
+    EXPECT_TRUE(second.messageBoxes().empty());
+    // The kept entries wrote no diagnostic line; the steps did.
+    for (const std::string& line : second.debugLines()) {
+        EXPECT_NE(0u, line.rfind("RecordPosition:", 0)) << line;
+    }
+
+    // The second session's own history replaces the file at its shutdown;
+    // the move drops the entry stepped back over.
+    second.setCaret(60);
+    second.shutDown();
+    EXPECT_EQ("Quillstone history 1\r\n12\t" + dbl::WideToUtf8(a) + "\r\n40\t" + dbl::WideToUtf8(a) + "\r\n60\t" +
+                  dbl::WideToUtf8(a) + "\r\n",
+              dbl::ReadFileBytes(HistoryFile()));
 }

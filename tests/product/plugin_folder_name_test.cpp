@@ -58,10 +58,10 @@ TEST_F(PluginFolderNameTest, TheCommentedFileIsCreatedThere) {
     editor_.runCommand(kEditConfiguration);
     ASSERT_EQ(1u, editor_.messageBoxes().size());
     EXPECT_EQ(L"配置文件不存在，是否创建", editor_.messageBoxes()[0].text);
+    // UTF-16LE with its byte-order mark: the comments read the same whatever the code page.
     std::string bytes = dbl::ReadFileBytes(dbl::IniBeside(dll_));
-    EXPECT_EQ(0u, bytes.find("[cfg]\r\ndoclink_line_mark_style=0\r\n"));
-    // The comments stay GBK bytes whatever the code page.
-    EXPECT_NE(std::string::npos, bytes.find(";\xB1\xEA\xBC\xC7"));
+    const std::wstring start = L"\xFEFF[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;标记";
+    EXPECT_EQ(0, bytes.compare(0, start.size() * 2, reinterpret_cast<const char*>(start.data()), start.size() * 2));
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }

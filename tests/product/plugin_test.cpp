@@ -27,6 +27,7 @@ const wchar_t kAboutText[] =
     L"支持对文件超链接或网址超链接所在的行进行标记，标记样式可通过配置文件修改\n"
     L"支持控制折叠线是否隐藏，通过配置文件进行修改，默认隐藏折叠线\n"
     L"支持历史光标位置跳转，可通过工具栏上的绿色箭头按钮控制跳转\n"
+    L"跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"
     L"支持设置后缀名为.txt文件的默认解释语言\n"
     L"支持当前文件自动保存";
 
@@ -97,10 +98,19 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     editor_.runCommand(5);
     ASSERT_EQ(1u, editor_.messageBoxes().size());
     EXPECT_EQ(L"配置文件不存在，是否创建", editor_.messageBoxes()[0].text);
+    // UTF-16LE with its byte-order mark.
     std::string bytes = dbl::ReadFileBytes(dbl::IniBeside(dll_));
-    EXPECT_EQ(0u, bytes.find("[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;"));
-    EXPECT_NE(std::string::npos, bytes.find("\r\nopen_with_npp=\".txt.py.\"\r\n"));
-    EXPECT_EQ(22, std::count(bytes.begin(), bytes.end(), '\n'));
+    auto utf16 = [](const std::wstring& text) {
+        return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    };
+    EXPECT_EQ(0u, bytes.find("\xFF\xFE" + utf16(L"[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nopen_with_npp=\".txt.py.\"\r\n")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nremember_history=1\r\n;是否在重启后保留跳转历史")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\n;是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1\r\n")));
+    EXPECT_EQ(0u, bytes.size() % 2);
+    size_t lineEnds = 0;
+    for (size_t i = 2; i + 3 < bytes.size(); i += 2) lineEnds += bytes.compare(i, 4, utf16(L"\r\n")) == 0;
+    EXPECT_EQ(24u, lineEnds);
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
