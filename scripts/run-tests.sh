@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs every CTest suite of the four builds, then prints one closing line.
+# Checks the include layers, runs every CTest suite of the four builds, then
+# prints one closing line.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 passed=0; failed=0
+echo "=== layers"
+if scripts/check-layers.sh; then passed=$((passed+1)); echo "includes run downward, no loop"; else failed=$((failed+1)); fi
 for b in native fuzz x86 x64; do
   echo "=== $b"
   # Wine programs run one at a time: message boxes of programs sharing a
