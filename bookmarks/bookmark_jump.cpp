@@ -9,7 +9,7 @@
 #include "history/recording_state.h"
 #include "host/guard.h"
 #include "host/host.h"
-#include "text/slashes.h"
+#include "text/same_path.h"
 #include "text/view_code_page.h"
 
 #include <string.h>
@@ -31,25 +31,51 @@ private:
 };
 
 void EndPendingJump(HWND window, UINT_PTR timerId) {
-    memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+    ClearPendingJump();
     KillTimer(window, timerId);
     PendingJump.pendingTicks = 0;
 }
 
-bool PendingFileIsCurrent() {
-    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str());
-    return strcmp(current.c_str(), PendingJump.pendingFile) == 0;
+// By the editor's rule: it may report the file in another letter case than
+// the link spelled it, when the file was open already.
+bool PendingFileIsCurrent() { return IsSameDocumentPath(CurrentFilePath().c_str(), PendingJump.pendingFile); }
+
+// The position of a line and column (from 1) in the current view: a line
+// past the end is the last line, and the column counts tabs by their width
+// and stops at the line's end, as the editor's own column does.
+intptr_t PositionOfLine(LinePlace place) {
+    HWND view = CurrentView();
+    if (!view) return -1;
+    intptr_t lines = SendToView(view, SCI_GETLINECOUNT);
+    intptr_t line = static_cast<intptr_t>(place.line) - 1;
+    if (line >= lines) line = lines - 1;
+    if (line < 0) line = 0;
+    intptr_t column = place.column > 1 ? static_cast<intptr_t>(place.column) - 1 : 0;
+    return SendToView(view, SCI_FINDCOLUMN, static_cast<WPARAM>(line), column);
+}
+
+void ApplyPositionJump(HWND window, UINT_PTR timerId, intptr_t position) {
+    EndPendingJump(window, timerId);
+    ApplyPositionJumpRule();
+    GoToPosition(position > INT32_MAX ? INT32_MAX : static_cast<int32_t>(position));
 }
 
 void OnPendingJumpTick(HWND window, UINT_PTR timerId) {
     PendingJump.pendingTicks += 1;
     if (PendingJump.pendingTicks > kPendingJumpMaxTicks) {
         PendingJump.pendingTicks = 0;
-        memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+        ClearPendingJump();
         KillTimer(window, timerId);
     }
-    if (PendingJump.pendingTarget[0] == '\0') return;
+    if (!JumpIsPending()) return;
     if (!PendingFileIsCurrent()) return;
+
+    // A line lands as a position does, and the history records it so.
+    if (PendingJump.pendingLine.line > 0) {
+        intptr_t position = PositionOfLine(PendingJump.pendingLine);
+        if (position >= 0) ApplyPositionJump(window, timerId, position);
+        return;
+    }
 
     // The record's field is zero-terminated within its size by its writer;
     // the copy is kept terminated whatever it holds.
@@ -59,9 +85,7 @@ void OnPendingJumpTick(HWND window, UINT_PTR timerId) {
 
     int32_t position = ParsePositionTarget(target);
     if (position >= 0) {
-        EndPendingJump(window, timerId);
-        ApplyPositionJumpRule();
-        GoToPosition(position);
+        ApplyPositionJump(window, timerId, position);
         return;
     }
     int32_t line = FindBookmarkLine(target);
@@ -97,7 +121,7 @@ void FollowBookmarkLink() {
 }
 
 void StartPendingJumpTimer(HWND view) {
-    if (PendingJump.pendingTarget[0] == '\0') return;
+    if (!JumpIsPending()) return;
     SetTimer(view, kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);
 }
 

@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include <string>
+
 enum class PathKind {
     FileOrFolder,   // anything of that name
     FileOnly,       // a folder of that name does not count
@@ -17,6 +19,12 @@ bool PathExists(const wchar_t* path, PathKind kind);
 // something is at the path already or the file cannot be made or written; a
 // file made but not written whole is removed again.
 bool CreateNewFile(const wchar_t* path, const char* bytes = nullptr, size_t size = 0);
+
+// The path as the editor makes it when it opens a file: GetFullPathName
+// (dot and dot-dot parts resolved, doubled separators collapsed, trailing
+// dots and spaces stripped, "/" turned into "\"), and, only when that holds
+// "~", GetLongPathName. The path unchanged when the system refuses it.
+std::wstring EditorFormOfPath(const std::wstring& path);
 
 // The part after the last "\" or "/"; the whole path when it has neither.
 const wchar_t* FileNamePart(const wchar_t* path);

@@ -12,12 +12,6 @@ namespace {
 
 const char kNotes[] = "see file://docs/plan.txt@budget\r\nmissing file://docs/new.txt here\r\n";
 
-std::wstring Slashed(std::wstring path) {
-    for (wchar_t& c : path)
-        if (c == L'\\') c = L'/';
-    return path;
-}
-
 class FileLinkProductTest : public TextFilesProductTest {
 protected:
     void SetUp() override {
@@ -45,7 +39,7 @@ TEST_F(FileLinkProductTest, ADoubleClickedLinkOpensItsFileRelativeToTheDocument)
         editor_.activate(notes_, 0);
         DoubleClickOn("budget", codePage);
         ASSERT_EQ(1u, editor_.doOpenRequests().size()) << codePage;
-        EXPECT_EQ(Slashed(work_) + L"/docs/plan.txt", editor_.doOpenRequests()[0]) << codePage;
+        EXPECT_EQ(work_ + L"\\docs\\plan.txt", editor_.doOpenRequests()[0]) << codePage;
         int plan = editor_.findDocument(work_ + L"\\docs\\plan.txt");
         ASSERT_GE(plan, 0) << codePage;
         EXPECT_EQ(plan, editor_.currentDocument()) << codePage;
@@ -58,14 +52,14 @@ TEST_F(FileLinkProductTest, ADoubleClickedLinkOpensItsFileRelativeToTheDocument)
 TEST_F(FileLinkProductTest, AMissingFileIsOfferedForCreation) {
     editor_.queueAnswer(IDNO);
     DoubleClickOn("here", 65001);
-    ExpectOneBox(L"文件 \"" + Slashed(work_) + L"/docs/new.txt here\" 不存在，是否创建？", MB_YESNO);
+    ExpectOneBox(L"文件 \"" + work_ + L"\\docs\\new.txt here\" 不存在，是否创建？", MB_YESNO);
     EXPECT_FALSE(dbl::FileExists(work_ + L"\\docs\\new.txt here"));
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
 
 TEST_F(FileLinkProductTest, AViewInAnotherCodePageGetsTheDecodingError) {
     editor_.queueAnswer(IDOK);
-    DoubleClickOn("budget", 0);
+    DoubleClickOn("budget", 1250);
     ExpectOneBox(L"文件路径解码错误，不支持的代码页", MB_OK);
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
