@@ -73,6 +73,7 @@ struct Document {
 };
 
 const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
+const intptr_t kTabWidth = 4;         // the editor's default tab size, as SCI_FINDCOLUMN counts it
 
 // What belongs to a view rather than to the document it shows, as in
 // Scintilla: the fold flags, the marker definitions and the margins.
