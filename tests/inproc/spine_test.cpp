@@ -107,7 +107,7 @@ TEST_F(SpineTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(8, count);
 }
 
-TEST_F(SpineTest, AboutShowsThirteenLinesWithoutOwner) {
+TEST_F(SpineTest, AboutShowsFourteenLinesWithoutOwner) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandAbout);
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -117,7 +117,9 @@ TEST_F(SpineTest, AboutShowsThirteenLinesWithoutOwner) {
     EXPECT_EQ(nullptr, box.owner);
     EXPECT_EQ(std::wstring(kAboutText), box.text);
     std::wstring text = kAboutText;
-    EXPECT_EQ(12, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_EQ(13, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_NE(std::wstring::npos,
+              text.find(L"\n文件超链接还可写作file://路径:行号:列号、file://C:\\目录\\文件名、file:///C:/My%20Notes/文件名\n"));
     EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
     EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
 }

@@ -63,3 +63,45 @@ TEST_F(FileLinkProductTest, AViewInAnotherCodePageGetsTheDecodingError) {
     ExpectOneBox(L"文件路径解码错误，不支持的代码页", MB_OK);
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
+
+// The typical event with a line: compiler output names src/main.c:3:5.
+TEST_F(FileLinkProductTest, ALineAndColumnLandOnceTheFileIsCurrent) {
+    CreateDirectoryW((work_ + L"\\src").c_str(), nullptr);
+    dbl::WriteFileBytes(work_ + L"\\src\\main.txt", "int a;\r\n\tint b;\r\n\tx\ty = 1;\r\n");
+    const std::string log = "build: file://src/main.txt:3:6 warning\r\n";
+    dbl::WriteFileBytes(work_ + L"\\build.txt", log);
+    int build = editor_.openFile(work_ + L"\\build.txt");
+    ASSERT_GE(build, 0);
+    editor_.clearRecords();
+    editor_.doubleClick(static_cast<intptr_t>(log.find(":6")) + 1);
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    EXPECT_EQ(work_ + L"\\src\\main.txt", editor_.doOpenRequests()[0]);
+    // Line 3 starts at 17; its column 6 (0-based 5) is the tab after "x".
+    editor_.pumpUntil([&] { return editor_.document(editor_.currentDocument()).caret == 19; }, 5000);
+    const dbl::Document& main = editor_.document(editor_.currentDocument());
+    EXPECT_EQ(work_ + L"\\src\\main.txt", main.path);
+    EXPECT_EQ(19, main.caret);
+    EXPECT_EQ(19, main.anchor);
+    EXPECT_TRUE(editor_.messageBoxes().empty());
+    EXPECT_TRUE(editor_.shellOpenings().empty());
+}
+
+TEST_F(FileLinkProductTest, AStandardFormLinkOpensItsDecodedName) {
+    const std::wstring folder = work_ + L"\\My Notes";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    dbl::WriteFileBytes(folder + L"\\\x8BA1\x5212.txt", "plan\r\n&<budget>\r\n");   // 计划
+    std::string uri = dbl::WideToUtf8(work_);
+    for (char& c : uri) c = c == '\\' ? '/' : c;
+    const std::string text = "see file:///" + uri + "/My%20Notes/%E8%AE%A1%E5%88%92.txt@budget\r\n";
+    dbl::WriteFileBytes(work_ + L"\\links.txt", text);
+    int links = editor_.openFile(work_ + L"\\links.txt");
+    ASSERT_GE(links, 0);
+    editor_.clearRecords();
+    editor_.doubleClick(static_cast<intptr_t>(text.find("budget")) + 2);
+    ASSERT_EQ(1u, editor_.doOpenRequests().size());
+    EXPECT_EQ(folder + L"\\\x8BA1\x5212.txt", editor_.doOpenRequests()[0]);
+    editor_.pumpUntil([&] { return editor_.document(editor_.currentDocument()).caret == 17; }, 5000);
+    EXPECT_EQ(17, editor_.document(editor_.currentDocument()).caret);
+    EXPECT_EQ(6, editor_.document(editor_.currentDocument()).anchor);
+    EXPECT_TRUE(editor_.messageBoxes().empty());
+}
