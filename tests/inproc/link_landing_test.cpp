@@ -2,6 +2,7 @@
 // column after the path, the standard file:/// form, paths the editor spells
 // otherwise than the link, a link in a sentence, ANSI documents, folders and
 // a link cut by the window.
+#include "bookmarks/bookmark_jump.h"
 #include "bookmarks/pending_jump.h"
 #include "history/position_history.h"
 #include "history/recording_state.h"
@@ -332,4 +333,35 @@ TEST_F(LinkLandingTest, AStandardFormLineIsMarked) {
     EXPECT_EQ(0u, editor().document(doc).markers.count(0));
     EXPECT_NE(0u, editor().document(doc).markers.count(1));
     EXPECT_EQ(0u, editor().document(doc).markers.count(2));
+}
+
+// The history asks whether an entry is the caret's own place by the same
+// rule: a file reopened under another letter case is still that file.
+TEST_F(LinkLandingTest, TheHistoryKnowsTheCaretsPlaceInAnotherLetterCase) {
+    int notes = Show(L"Notes.txt", std::string(40, 'x'));
+    editor().setCaret(5);
+    editor().setCaret(9);
+    ASSERT_EQ((std::vector<std::string>{"Notes.txt#5", "Notes.txt#9"}), Entries());
+    editor().closeDocument(notes);
+    int again = editor().openFile(dir_ + L"\\NOTES.TXT", 0);
+    ASSERT_GE(again, 0);
+    editor().document(again).caret = editor().document(again).anchor = 9;
+    editor().clearRecords();
+    editor().runCommand(0);   // back: over Notes.txt#9, where the caret is, onto #5
+    EXPECT_STREQ("##5", PendingJump.pendingTarget);
+    ASSERT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
+    EXPECT_EQ(5, Current().caret);
+}
+
+// A line waits 50 ticks for its file, as every pending jump does.
+TEST_F(LinkLandingTest, APendingLineIsGivenUpAfterFiftyTicks) {
+    Show(L"notes.txt", "x\n");
+    ParkPendingJump("C:/never/opened.txt", "", LinePlace{3, 1});
+    HWND view = editor().view(0);
+    for (int i = 0; i < 50; ++i) PendingJumpTimerProc(view, WM_TIMER, 1200, 0);
+    EXPECT_TRUE(JumpIsPending());
+    PendingJumpTimerProc(view, WM_TIMER, 1200, 0);
+    EXPECT_FALSE(JumpIsPending());
+    EXPECT_EQ(0, PendingJump.pendingTicks);
+    EXPECT_EQ(0, Current().caret);
 }
