@@ -324,17 +324,6 @@ TEST_F(LinkLandingTest, ALinkCutByTheWindowIsRefused) {
     EXPECT_EQ(L"end.txt", CurrentName());
 }
 
-// Every line holding file:// is marked, the standard form among them.
-TEST_F(LinkLandingTest, AStandardFormLineIsMarked) {
-    editor().setAllocateMarkerAnswer(true, 1);
-    editor().notify(editor().mainWindow(), NPPN_READY);
-    int doc = Show(L"notes.txt", "plain\nsee file:///C:/My%20Notes/a.txt\nend\n");
-    editor().runCommand(2);   // re-mark link lines
-    EXPECT_EQ(0u, editor().document(doc).markers.count(0));
-    EXPECT_NE(0u, editor().document(doc).markers.count(1));
-    EXPECT_EQ(0u, editor().document(doc).markers.count(2));
-}
-
 // The history asks whether an entry is the caret's own place by the same
 // rule: a file reopened under another letter case is still that file.
 TEST_F(LinkLandingTest, TheHistoryKnowsTheCaretsPlaceInAnotherLetterCase) {

@@ -29,6 +29,23 @@ protected:
         editor_.doubleClick(static_cast<intptr_t>(std::string(kNotes).find(word)) + 1);
     }
 
+    // Opens `name` of the work folder holding `text`, double-clicks inside
+    // `word` and waits until the caret stands at `caret` in the document the
+    // editor opened for the plugin, which must be `opened`.
+    void ClickAndLandAt(const wchar_t* name, const std::string& text, const char* word, const std::wstring& opened,
+                        intptr_t caret) {
+        dbl::WriteFileBytes(work_ + L"\\" + name, text);
+        ASSERT_GE(editor_.openFile(work_ + L"\\" + name), 0);
+        editor_.clearRecords();
+        editor_.doubleClick(static_cast<intptr_t>(text.find(word)) + 1);
+        ASSERT_EQ(1u, editor_.doOpenRequests().size());
+        EXPECT_EQ(opened, editor_.doOpenRequests()[0]);
+        editor_.pumpUntil([&] { return editor_.document(editor_.currentDocument()).caret == caret; }, 5000);
+        EXPECT_EQ(opened, editor_.document(editor_.currentDocument()).path);
+        EXPECT_EQ(caret, editor_.document(editor_.currentDocument()).caret);
+        EXPECT_TRUE(editor_.messageBoxes().empty());
+    }
+
     int notes_ = -1;
 };
 
@@ -64,28 +81,17 @@ TEST_F(FileLinkProductTest, AViewInAnotherCodePageGetsTheDecodingError) {
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
 
-// The typical event with a line: compiler output names src/main.c:3:5.
+// The typical event with a line: build output names src/main.txt:3:6. Line
+// 3 starts at 17; its column 6 (0-based 5) is the tab after "x".
 TEST_F(FileLinkProductTest, ALineAndColumnLandOnceTheFileIsCurrent) {
     CreateDirectoryW((work_ + L"\\src").c_str(), nullptr);
     dbl::WriteFileBytes(work_ + L"\\src\\main.txt", "int a;\r\n\tint b;\r\n\tx\ty = 1;\r\n");
-    const std::string log = "build: file://src/main.txt:3:6 warning\r\n";
-    dbl::WriteFileBytes(work_ + L"\\build.txt", log);
-    int build = editor_.openFile(work_ + L"\\build.txt");
-    ASSERT_GE(build, 0);
-    editor_.clearRecords();
-    editor_.doubleClick(static_cast<intptr_t>(log.find(":6")) + 1);
-    ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    EXPECT_EQ(work_ + L"\\src\\main.txt", editor_.doOpenRequests()[0]);
-    // Line 3 starts at 17; its column 6 (0-based 5) is the tab after "x".
-    editor_.pumpUntil([&] { return editor_.document(editor_.currentDocument()).caret == 19; }, 5000);
-    const dbl::Document& main = editor_.document(editor_.currentDocument());
-    EXPECT_EQ(work_ + L"\\src\\main.txt", main.path);
-    EXPECT_EQ(19, main.caret);
-    EXPECT_EQ(19, main.anchor);
-    EXPECT_TRUE(editor_.messageBoxes().empty());
+    ClickAndLandAt(L"build.txt", "build: file://src/main.txt:3:6 warning\r\n", ":6", work_ + L"\\src\\main.txt", 19);
+    EXPECT_EQ(19, editor_.document(editor_.currentDocument()).anchor);
     EXPECT_TRUE(editor_.shellOpenings().empty());
 }
 
+// The bookmark's line "&<budget>\r\n" is selected: 6 to 17.
 TEST_F(FileLinkProductTest, AStandardFormLinkOpensItsDecodedName) {
     const std::wstring folder = work_ + L"\\My Notes";
     CreateDirectoryW(folder.c_str(), nullptr);
@@ -93,15 +99,6 @@ TEST_F(FileLinkProductTest, AStandardFormLinkOpensItsDecodedName) {
     std::string uri = dbl::WideToUtf8(work_);
     for (char& c : uri) c = c == '\\' ? '/' : c;
     const std::string text = "see file:///" + uri + "/My%20Notes/%E8%AE%A1%E5%88%92.txt@budget\r\n";
-    dbl::WriteFileBytes(work_ + L"\\links.txt", text);
-    int links = editor_.openFile(work_ + L"\\links.txt");
-    ASSERT_GE(links, 0);
-    editor_.clearRecords();
-    editor_.doubleClick(static_cast<intptr_t>(text.find("budget")) + 2);
-    ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    EXPECT_EQ(folder + L"\\\x8BA1\x5212.txt", editor_.doOpenRequests()[0]);
-    editor_.pumpUntil([&] { return editor_.document(editor_.currentDocument()).caret == 17; }, 5000);
-    EXPECT_EQ(17, editor_.document(editor_.currentDocument()).caret);
+    ClickAndLandAt(L"links.txt", text, "budget", folder + L"\\\x8BA1\x5212.txt", 17);
     EXPECT_EQ(6, editor_.document(editor_.currentDocument()).anchor);
-    EXPECT_TRUE(editor_.messageBoxes().empty());
 }
