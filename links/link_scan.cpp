@@ -107,7 +107,6 @@ LinkRun ScanLink(const char* text, size_t end, size_t first, LeadByteTest isLead
         if (run.reachedTextEnd) return run;
         char following = text[next + 1];
         if (following == '/' || (byte == ':' && following == '\\')) continue;
-        run.pathEnd = next;
         if (byte == ':' && !afterSign) ReadLineAndColumn(text, end, &run);
         return run;
     }
@@ -226,7 +225,7 @@ bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteT
     // A NUL ends the text for good; the end of the given bytes may not be the document's.
     link->reachesTextEnd = run.reachedTextEnd && textEnd == length;
     link->pathStart = first;
-    link->standardForm = link->path.size() >= 4 && IsStandardFormPath(link->path);
+    link->standardForm = IsStandardFormPath(link->path);
     if (link->standardForm) {
         link->path.erase(0, 1);
         link->pathStart += 1;

@@ -129,6 +129,16 @@ TEST_F(LinkLandingTest, ALineAndAColumnLandInTheFileTheClickOpens) {
     }
 }
 
+// Backslashes after the drive keep the link going, and a line may follow.
+TEST_F(LinkLandingTest, ABackslashedDrivePathWithALineLands) {
+    Make(L"log.txt", kLog);
+    Show(L"notes.txt", "see file://" + dbl::WideToUtf8(dir_) + "\\log.txt:3:2 here\n");
+    ClickAndLand("2 here");
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(dir_ + L"\\log.txt", editor().doOpenRequests()[0]);
+    EXPECT_EQ(std::make_pair(intptr_t(11), intptr_t(11)), Selection());
+}
+
 TEST_F(LinkLandingTest, AFarLineIsScrolledIntoView) {
     std::string big;
     for (int i = 1; i <= 200; ++i) big += "line " + std::to_string(i) + "\n";

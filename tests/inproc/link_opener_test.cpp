@@ -194,6 +194,8 @@ TEST_F(LinkOpenerTest, DecisionTable) {
         {"missing file, Yes: created and handed to the shell", {}, false, ".qsdoc.", "new.qsnone", {IDYES, IDOK}, 2,
          {"ask:{fwd}/new.qsnone", "failed:{fwd}/new.qsnone" + failed31}, "", "new.qsnone"},
         {"missing file, No", {}, false, ".qsdoc.", "new.qsdoc", {IDNO}, 0, {"ask:{fwd}/new.qsdoc"}, "", ""},
+        {"dot parts and doubled separators: asked and opened in the editor's form", {"sub\\"}, false, ".qsdoc.",
+         "sub/..//./sub/../new.qsdoc", {IDYES}, 1, {"ask:{dir}\\new.qsdoc"}, "{dir}\\new.qsdoc", "new.qsdoc"},
         {"missing folder", {}, false, ".qsdoc.", "nofolder/a.qsdoc", {IDOK}, 0, {"missing:{fwd}/nofolder/a.qsdoc"}, "",
          ""},
         {"missing folder, absolute", {}, false, ".qsdoc.", "{dir}\\nofolder\\a.qsdoc", {IDOK}, 0,
