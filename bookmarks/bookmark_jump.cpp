@@ -10,7 +10,7 @@
 #include "host/guard.h"
 #include "host/host.h"
 #include "host/timer_window.h"
-#include "text/slashes.h"
+#include "text/same_path.h"
 #include "text/view_code_page.h"
 
 #include <string.h>
@@ -32,25 +32,51 @@ private:
 };
 
 void EndPendingJump() {
-    memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+    ClearPendingJump();
     KillPluginTimer(kPendingJumpTimerId);
     PendingJump.pendingTicks = 0;
 }
 
-bool PendingFileIsCurrent() {
-    std::string current = ToForwardSlashesCopy(CurrentFilePath().c_str());
-    return strcmp(current.c_str(), PendingJump.pendingFile) == 0;
+// By the editor's rule: it may report the file in another letter case than
+// the link spelled it, when the file was open already.
+bool PendingFileIsCurrent() { return IsSameDocumentPath(CurrentFilePath().c_str(), PendingJump.pendingFile); }
+
+// The position of a line and column (from 1) in the current view: a line
+// past the end is the last line, and the column counts tabs by their width
+// and stops at the line's end, as the editor's own column does.
+intptr_t PositionOfLine(LinePlace place) {
+    HWND view = CurrentView();
+    if (!view) return -1;
+    intptr_t lines = SendToView(view, SCI_GETLINECOUNT);
+    intptr_t line = static_cast<intptr_t>(place.line) - 1;
+    if (line >= lines) line = lines - 1;
+    if (line < 0) line = 0;
+    intptr_t column = place.column > 1 ? static_cast<intptr_t>(place.column) - 1 : 0;
+    return SendToView(view, SCI_FINDCOLUMN, static_cast<WPARAM>(line), column);
+}
+
+void ApplyPositionJump(intptr_t position) {
+    EndPendingJump();
+    ApplyPositionJumpRule();
+    GoToPosition(position > INT32_MAX ? INT32_MAX : static_cast<int32_t>(position));
 }
 
 void OnPendingJumpTick() {
     PendingJump.pendingTicks += 1;
     if (PendingJump.pendingTicks > kPendingJumpMaxTicks) {
         PendingJump.pendingTicks = 0;
-        memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+        ClearPendingJump();
         KillPluginTimer(kPendingJumpTimerId);
     }
-    if (PendingJump.pendingTarget[0] == '\0') return;
+    if (!JumpIsPending()) return;
     if (!PendingFileIsCurrent()) return;
+
+    // A line lands as a position does, and the history records it so.
+    if (PendingJump.pendingLine.line > 0) {
+        intptr_t position = PositionOfLine(PendingJump.pendingLine);
+        if (position >= 0) ApplyPositionJump(position);
+        return;
+    }
 
     // The record's field is zero-terminated within its size by its writer;
     // the copy is kept terminated whatever it holds.
@@ -60,9 +86,7 @@ void OnPendingJumpTick() {
 
     int32_t position = ParsePositionTarget(target);
     if (position >= 0) {
-        EndPendingJump();
-        ApplyPositionJumpRule();
-        GoToPosition(position);
+        ApplyPositionJump(position);
         return;
     }
     int32_t line = FindBookmarkLine(target);
@@ -98,7 +122,7 @@ void FollowBookmarkLink() {
 }
 
 void StartPendingJumpTimer() {
-    if (PendingJump.pendingTarget[0] == '\0') return;
+    if (!JumpIsPending()) return;
     // Stopped first, so a new jump's first tick comes a whole period from now.
     KillPluginTimer(kPendingJumpTimerId);
     SetPluginTimer(kPendingJumpTimerId, kPendingJumpPeriodMs, PendingJumpTimerProc);

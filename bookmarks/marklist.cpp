@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "resources/resource_ids.h"
 #include "text/encoding.h"
+#include "text/view_code_page.h"
 
 #include <string>
 
@@ -15,8 +16,6 @@ marklist bookmarkWindow(IDD_MARKLIST);
 
 namespace {
 
-const int kCodePageGbk = 936;
-const int kCodePageUtf8 = 65001;
 const WPARAM kListDoubleClick = MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK);
 // The last line of a list that holds only the first definitions.
 const wchar_t kCutLine[] = L"\u2026\u2026";
@@ -28,8 +27,9 @@ EntryList& ShownList() { return pluginConfig.autoSortMarkView ? SortedBookmarks 
 // A name as the document holds it, straight from the view's code page, so
 // that the list shows it whatever the system's ANSI code page.
 std::wstring ListText(const std::string& name, int32_t codePage) {
-    if (codePage != kCodePageGbk && codePage != kCodePageUtf8) return std::wstring();
-    return CodePageToUtf16(static_cast<unsigned>(codePage), name.c_str());
+    unsigned readable = ReadableCodePage(codePage);
+    if (readable == 0) return std::wstring();
+    return CodePageToUtf16(readable, name.c_str());
 }
 
 // The list box draws nothing while it is filled, and draws again however

@@ -13,10 +13,10 @@ bool Fits(const char* text, size_t field) { return strnlen(text, field) < field;
 
 }  // namespace
 
-bool ParkPendingJump(const char* file, const char* target) {
+bool ParkPendingJump(const char* file, const char* target, LinePlace line) {
     if (!file) file = "";
     if (!target) target = "";
-    memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+    ClearPendingJump();
     memset(PendingJump.pendingFile, 0, sizeof PendingJump.pendingFile);
     if (!Fits(file, kPendingFileSize) || !Fits(target, kPendingTargetSize)) return false;
 
@@ -25,10 +25,18 @@ bool ParkPendingJump(const char* file, const char* target) {
     // The same form as the current path is compared in. In UTF-8 no byte of a
     // character is 0x5C, so every one is a backslash.
     ToForwardSlashes(PendingJump.pendingFile);
-    if (target[0] != '\0') {
+    if (target[0] == '\0' && line.line > 0) PendingJump.pendingLine = line;
+    if (JumpIsPending()) {
         // A new jump gets its whole time, however far an earlier one had run.
         PendingJump.pendingTicks = 0;
         ApplyParkingRule();
     }
     return true;
+}
+
+bool JumpIsPending() { return PendingJump.pendingTarget[0] != '\0' || PendingJump.pendingLine.line > 0; }
+
+void ClearPendingJump() {
+    memset(PendingJump.pendingTarget, 0, sizeof PendingJump.pendingTarget);
+    PendingJump.pendingLine = LinePlace();
 }

@@ -6,6 +6,7 @@
 #include "text/characters.h"
 
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -80,12 +81,24 @@ bool ReferenceExtract(const std::vector<bool>& starts, const std::string& doc, s
         if (starts[q] && (doc[q] == '\0' || IsDetectionTerminator(static_cast<unsigned char>(doc[q])))) return false;
     size_t textEnd = first + strnlen(doc.data() + first, to - first);
     size_t linkEnd = textEnd;
+    bool afterSign = first < textEnd && doc[first] == '@';
     for (size_t q = first + 1; q < textEnd; ++q) {
-        if (starts[q] && IsLinkTerminator(static_cast<unsigned char>(doc[q])) &&
-            !(q + 1 < textEnd && doc[q + 1] == '/')) {
+        if (!starts[q]) continue;
+        if (doc[q] == '@') afterSign = true;
+        char next = q + 1 < textEnd ? doc[q + 1] : '\0';
+        if (IsLinkTerminator(static_cast<unsigned char>(doc[q])) && next != '/' && !(doc[q] == ':' && next == '\\')) {
             linkEnd = q;
             break;
         }
+    }
+    // A line: 1 to 9 digits after a colon that comes before any "@".
+    link->line = 0;
+    if (linkEnd < textEnd && doc[linkEnd] == ':' && !afterSign) {
+        size_t digits = 0;
+        while (linkEnd + 1 + digits < textEnd && digits < 10 && doc[linkEnd + 1 + digits] >= '0' &&
+               doc[linkEnd + 1 + digits] <= '9')
+            ++digits;
+        if (digits >= 1 && digits <= 9) link->line = std::max(1, atoi(doc.substr(linkEnd + 1, digits).c_str()));
     }
     size_t sign = linkEnd;
     for (size_t q = first; q < linkEnd; ++q)
@@ -101,6 +114,10 @@ bool ReferenceExtract(const std::vector<bool>& starts, const std::string& doc, s
         if (cut == std::string::npos) cut = target.find('\t');
         link->target = target.substr(0, cut);
     }
+    const std::string& path = link->path;
+    if (path.size() >= 4 && path[0] == '/' && ((path[1] | 0x20) >= 'a' && (path[1] | 0x20) <= 'z') && path[2] == ':' &&
+        (path[3] == '/' || path[3] == '\\'))
+        link->path.erase(0, 1);
     return true;
 }
 
@@ -203,7 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool extracted = ExtractLinkAtCaret(window.get(), length, caret - walkStart, Gbk, &link);
         bool reference = ReferenceExtract(starts, doc, walkStart, caret, static_cast<size_t>(range.end), &expected);
         if (extracted != reference) Fail();
-        if (extracted && (link.path != expected.path || link.target != expected.target)) Fail();
+        if (extracted && (link.path != expected.path || link.target != expected.target || link.line != expected.line))
+            Fail();
     }
 
     // The bookmark link's walk back over the 256 bytes before the caret.

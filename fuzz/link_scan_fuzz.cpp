@@ -29,6 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (link.path.find('\0') != std::string::npos || link.target.find('\0') != std::string::npos) abort();
         if (link.path.size() + kLinkPrefixLength > length) abort();
         if (link.target.find(' ') != std::string::npos) abort();
+        // A line and a column: 1 to 9 digits each, a column only with a line,
+        // and neither beside a target.
+        if (link.line < 0 || link.line > 999999999 || link.column < 0 || link.column > 999999999) abort();
+        if (link.column > 0 && link.line == 0) abort();
+        if (link.line > 0 && !link.target.empty()) abort();
+        if (link.pathStart + link.path.size() > length) abort();
+        if (memcmp(window.get() + link.pathStart, link.path.data(), link.path.size()) != 0) abort();
+        if (link.standardForm && (link.path.size() < 3 || link.path[1] != ':' || window[link.pathStart - 1] != '/'))
+            abort();
+        size_t previous = link.path.size();
+        for (size_t cut : CutsAtSpaces(link, caret)) {
+            if (cut == 0 || cut >= previous || link.path[cut] != ' ' || link.pathStart + cut < caret) abort();
+            previous = cut;
+        }
     }
     // Without NUL bytes, whatever the detection finds the extraction cuts.
     if (detected && memchr(window.get(), '\0', length) == nullptr && !extracted) abort();

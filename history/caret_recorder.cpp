@@ -11,7 +11,7 @@
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/files.h"
-#include "text/slashes.h"
+#include "text/same_path.h"
 
 #include <stdint.h>
 #include <string.h>
@@ -34,14 +34,14 @@ CaretPlaceTest CaretPlaceIn(HWND view) {
     if (pending >= 0) {
         const std::string file(PendingJump.pendingFile, strnlen(PendingJump.pendingFile, kPendingFileSize));
         return [file, pending](const char* entryFile, int32_t position) {
-            return position == pending && ToForwardSlashesCopy(entryFile) == file;
+            return position == pending && IsSameDocumentPath(entryFile, file.c_str());
         };
     }
     const LRESULT caret = SendToView(view, SCI_GETCURRENTPOS);
     const std::string file(recordingState.rememberedFilePath,
                            strnlen(recordingState.rememberedFilePath, kRememberedPathSize));
     return [file, caret](const char* entryFile, int32_t position) {
-        return position == caret && file == entryFile;
+        return position == caret && IsSameDocumentPath(entryFile, file.c_str());
     };
 }
 

@@ -216,5 +216,9 @@ const int SC_MOD_CHANGEINDICATOR = 0x4000;
 const UINT SCI_SCROLLCARET = 2169;
 const UINT SCI_ENSUREVISIBLE = 2232;
 
+// The position of a column (0-based, a tab counting by its width) on a line
+// (0-based); it stops at the line's end.
+const UINT SCI_FINDCOLUMN = 2456;
+
 // The editor's link indicator.
 const int kEditorLinkIndicator = 8;

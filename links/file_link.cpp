@@ -3,6 +3,7 @@
 #include "links/link_messages.h"
 #include "links/link_opener.h"
 #include "links/link_scan.h"
+#include "links/standard_form.h"
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/view_code_page.h"
@@ -51,26 +52,73 @@ bool DetectFileLink() {
     return HasLinkBeforeCaret(before.bytes.data(), before.bytes.size() - 1, isLeadByte);
 }
 
+namespace {
+
+// The link's path bytes as UTF-8, decoded from the view's code page and, in
+// the standard form, from its percent escapes. Tells the user when it cannot.
+bool DecodeOrTell(unsigned codePage, const LinkText& link, const std::string& bytes, std::string* path) {
+    // Straight from the view's code page to UTF-16: no code page on the way
+    // can put another character in place of one it lacks.
+    std::wstring wide;
+    if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) {
+        MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
+        return false;
+    }
+    *path = Utf16ToUtf8(wide);
+    if (!link.standardForm) return true;
+    std::string decoded;
+    if (!DecodeStandardFormPath(*path, &decoded)) {
+        MessageBoxW(hostHandles.main, kPathDecodingText, kLinkNoticeCaption, MB_OK);
+        return false;
+    }
+    *path = decoded;
+    return true;
+}
+
+// A link in a sentence runs on over the words after it. When the whole run
+// names nothing, its longest cut at a space that still reaches the caret
+// and names something is what the user meant; a cut has no target or line.
+bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::string* cutPath) {
+    for (size_t cut : CutsAtSpaces(link, caret)) {
+        std::wstring wide;
+        if (!StrictCodePageToUtf16(codePage, link.path.substr(0, cut).c_str(), &wide)) continue;
+        std::string path = Utf16ToUtf8(wide);
+        if (link.standardForm && !DecodeStandardFormPath(std::string(path), &path)) continue;
+        if (LinkPathNamesSomething(path.c_str())) {
+            *cutPath = path;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int OpenFileLinkAtCaret() {
     HWND view = CurrentView();
     if (!view) return 0;
-    LRESULT codePage = SendToView(view, SCI_GETCODEPAGE);
+    LRESULT viewCodePage = SendToView(view, SCI_GETCODEPAGE);
     intptr_t length = static_cast<intptr_t>(SendToView(view, SCI_GETLENGTH));
     intptr_t caret = CaretOf(view);
-    LeadByteTest isLeadByte = LeadByteTestForCodePage(codePage);
-    WindowText text = FetchWindow(view, ExtractionRange(caret, length), isLeadByte);
+    LeadByteTest isLeadByte = LeadByteTestForCodePage(viewCodePage);
+    ByteRange window = ExtractionRange(caret, length);
+    WindowText text = FetchWindow(view, window, isLeadByte);
     if (caret < text.start) return 0;
     LinkText link;
     size_t caretAt = static_cast<size_t>(caret - text.start);
     if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return 0;
-
-    // Straight from the view's code page to UTF-16: no code page on the way
-    // can put another character in place of one it lacks.
-    std::wstring path;
-    bool known = codePage == kGbkCodePage || codePage == kUtf8CodePage;
-    if (!known || !StrictCodePageToUtf16(static_cast<unsigned>(codePage), link.path.c_str(), &path)) {
-        MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
+    // Cut by the window, it is a name the user never wrote.
+    if (link.reachesTextEnd && window.end < length) {
+        MessageBoxW(hostHandles.main, kPathTooLongText, kLinkNoticeCaption, MB_OK);
         return 0;
     }
-    return OpenLinkTarget(view, Utf16ToUtf8(path).c_str(), link.target.c_str(), nullptr);
+
+    unsigned codePage = ReadableCodePage(viewCodePage);
+    std::string path;
+    if (!DecodeOrTell(codePage, link, link.path, &path)) return 0;
+    std::string cut;
+    if (!LinkPathNamesSomething(path.c_str()) && FindNamedCut(codePage, link, caretAt, &cut))
+        return OpenLinkTarget(view, cut.c_str(), "", nullptr);
+    LinePlace line = {link.line, link.column};
+    return OpenLinkTarget(view, path.c_str(), link.target.c_str(), nullptr, OpenRule::ByExtensionList, line);
 }

@@ -10,6 +10,7 @@ const wchar_t kCreateFailedText[] = L"文件创建失败";
 const wchar_t kOpenFailedText[] = L"打开文件 \"%s\" 失败，返回值=%d";
 const wchar_t kPathTooLongText[] = L"文件路径过长，无法打开";
 const wchar_t kUnsupportedCodePageText[] = L"文件路径解码错误，不支持的代码页";
+const wchar_t kPathDecodingText[] = L"文件路径解码错误";
 
 namespace {
 

@@ -12,6 +12,7 @@ extern const wchar_t kCreateFailedText[];
 extern const wchar_t kOpenFailedText[];        // %s: the resolved path, %d: the shell's value
 extern const wchar_t kPathTooLongText[];
 extern const wchar_t kUnsupportedCodePageText[];
+extern const wchar_t kPathDecodingText[];       // a file:/// path whose escapes name no file
 
 // Room for the longest notice: a resolved path has at most 259 UTF-16 units
 // (more room is kept), and the fixed parts and a decimal value add less than 64.

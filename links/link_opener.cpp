@@ -32,6 +32,8 @@ int ShowPathNotice(const wchar_t* pattern, const std::wstring& path, long value 
 // Beyond this the file functions of the system fail (or, under some
 // systems, reach another file), so such a path is refused before any of them.
 bool WithinPathLimit(const std::wstring& path) { return path.size() <= kLongestPathUnits; }
+// The editor refuses a path of one unit less, silently for the plugin.
+bool WithinEditorLimit(const std::wstring& path) { return path.size() <= kLongestEditorPathUnits; }
 
 // The current document's folder as the editor reports it, in UTF-8.
 std::string CurrentDirectory() {
@@ -41,28 +43,49 @@ std::string CurrentDirectory() {
     return Utf16ToUtf8(wide);
 }
 
-// Fills `resolved` (UTF-16), or tells the user why there is nothing to open.
-bool ResolveOrTell(const char* path, std::wstring* resolved) {
+// The path joined to the current folder and put in the editor's own form,
+// the one it reports once the file is open. False, with `resolution` saying
+// why, when there is nothing to open.
+bool Resolve(const char* path, std::wstring* resolved, Resolution* resolution) {
     char joined[kResolvedPathSize];
     // UTF-8 holds no 0x5C inside a character: every one is a backslash.
-    switch (ResolveLinkPath(path, CurrentDirectory().c_str(), joined, sizeof joined)) {
-    case Resolution::Resolved: break;
-    case Resolution::NotSaved: ShowNotice(kNotSavedText); return false;
-    case Resolution::TooLong: ShowNotice(kPathTooLongText); return false;
-    }
-    *resolved = Utf8ToUtf16(joined);
+    *resolution = ResolveLinkPath(path, CurrentDirectory().c_str(), joined, sizeof joined);
+    if (*resolution != Resolution::Resolved) return false;
+    *resolved = EditorFormOfPath(Utf8ToUtf16(joined));
     if (WithinPathLimit(*resolved)) return true;
-    ShowNotice(kPathTooLongText);
+    *resolution = Resolution::TooLong;
     return false;
 }
 
-enum class Found { Nothing, File, ShortcutTwin };
+// Fills `resolved` (UTF-16), or tells the user why there is nothing to open.
+bool ResolveOrTell(const char* path, std::wstring* resolved) {
+    Resolution resolution = Resolution::Resolved;
+    if (Resolve(path, resolved, &resolution)) return true;
+    ShowNotice(resolution == Resolution::NotSaved ? kNotSavedText : kPathTooLongText);
+    return false;
+}
+
+bool IsFolder(const std::wstring& path) {
+    return PathExists(path.c_str(), PathKind::FileOrFolder) && !PathExists(path.c_str(), PathKind::FileOnly);
+}
+
+enum class Found { Nothing, File, Folder, ShortcutTwin };
+
+Found FoundAt(const std::wstring& path) { return IsFolder(path) ? Found::Folder : Found::File; }
+
+// The one place where the rule is applied. A folder always goes to the
+// shell: the editor would open every file inside it.
+bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule) {
+    if (found == Found::Folder) return false;
+    if (rule == OpenRule::InsideEditor && found == Found::File) return true;
+    return OpensInEditor(Utf16ToUtf8(resolved).c_str(), pluginConfig.openInEditorExtensions);
+}
 
 // Ends with `resolved` naming an existing file or folder, falling back to its
 // shortcut or, for a link, creating it on request. A history step never
 // creates a file: one that went missing just now ends the step silently.
 Found FindOrCreate(std::wstring* resolved, OpenRule rule) {
-    if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return Found::File;
+    if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return FoundAt(*resolved);
     std::wstring shortcut = *resolved + L".lnk";
     if (PathExists(shortcut.c_str(), PathKind::FileOrFolder)) {
         if (WithinPathLimit(shortcut)) {
@@ -78,46 +101,64 @@ Found FindOrCreate(std::wstring* resolved, OpenRule rule) {
         ShowPathNotice(kFileMissingText, *resolved);
         return Found::Nothing;
     }
-    if (ShowPathNotice(kAskCreateText, *resolved, 0, MB_YESNO) == IDYES && !CreateNewFile(resolved->c_str())) {
-        ShowNotice(kCreateFailedText);
+    // A file the editor would refuse to open is not made first.
+    if (OpensInsideEditor(*resolved, Found::File, rule) && !WithinEditorLimit(*resolved)) {
+        ShowNotice(kPathTooLongText);
         return Found::Nothing;
     }
-    return PathExists(resolved->c_str(), PathKind::FileOrFolder) ? Found::File : Found::Nothing;
-}
-
-// The one place where the rule is applied.
-bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule) {
-    if (rule == OpenRule::InsideEditor && found == Found::File) return true;
-    return OpensInEditor(Utf16ToUtf8(resolved).c_str(), pluginConfig.openInEditorExtensions);
+    if (ShowPathNotice(kAskCreateText, *resolved, 0, MB_YESNO) == IDYES) {
+        if (!CreateNewFile(resolved->c_str())) {
+            ShowNotice(kCreateFailedText);
+            return Found::Nothing;
+        }
+        // Now that it exists, its long form can be had.
+        *resolved = EditorFormOfPath(*resolved);
+    }
+    return PathExists(resolved->c_str(), PathKind::FileOrFolder) ? FoundAt(*resolved) : Found::Nothing;
 }
 
 bool OpenInEditor(const std::wstring& path) {
     return SendToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(path.c_str())) != 0;
 }
 
-int OpenInEditorAndPark(const std::wstring& path, const char* target) {
+// When the editor answers 0 it has shown its own box: nothing more is said.
+int OpenInEditorAndPark(const std::wstring& path, const char* target, LinePlace line) {
+    if (!WithinEditorLimit(path)) {
+        ShowNotice(kPathTooLongText);
+        return 0;
+    }
     if (!OpenInEditor(path)) return 0;
-    ParkPendingJump(Utf16ToUtf8(path).c_str(), target);
+    ParkPendingJump(Utf16ToUtf8(path).c_str(), target, line);
     return 1;
 }
 
+// The shell takes no line.
 int HandToShell(const std::wstring& path, const char* target) {
     INT_PTR value =
         reinterpret_cast<INT_PTR>(ShellExecuteW(hostHandles.main, L"open", path.c_str(), nullptr, nullptr, SW_SHOW));
     if (value > 32) return 2;
-    if (value == kShellAccessDenied && OpenInEditorAndPark(path, target) == 1) return 1;
+    if (value == kShellAccessDenied && WithinEditorLimit(path) && OpenInEditorAndPark(path, target, LinePlace()) == 1)
+        return 1;
     ShowPathNotice(kOpenFailedText, path, static_cast<long>(value));
     return 2;
 }
 
 }  // namespace
 
-int OpenLinkTarget(HWND, const char* path, const char* target, const char*, OpenRule rule) {
+bool LinkPathNamesSomething(const char* path) {
+    std::wstring resolved;
+    Resolution resolution = Resolution::Resolved;
+    if (!Resolve(path, &resolved, &resolution)) return false;
+    std::wstring shortcut = resolved + L".lnk";
+    return PathExists(resolved.c_str(), PathKind::FileOrFolder) || PathExists(shortcut.c_str(), PathKind::FileOrFolder);
+}
+
+int OpenLinkTarget(HWND, const char* path, const char* target, const char*, OpenRule rule, LinePlace line) {
     if (!target) target = "";
     std::wstring resolved;
     if (!ResolveOrTell(path, &resolved)) return 0;
     Found found = FindOrCreate(&resolved, rule);
     if (found == Found::Nothing) return 0;
-    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, target);
+    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, target, line);
     return HandToShell(resolved, target);
 }

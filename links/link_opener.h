@@ -1,6 +1,8 @@
 // The one routine that opens a file for a link or a history step.
 #pragma once
 
+#include "bookmarks/pending_jump.h"
+
 #include <windows.h>
 
 // What decides between opening a file inside the editor and handing it to
@@ -15,7 +17,13 @@ enum class OpenRule {
     InsideEditor,
 };
 
-// `path` is UTF-8. Results: 0 nothing opened, 1 opened in the editor and target parked,
-// 2 handed to the shell.
+// `path` is UTF-8. Results: 0 nothing opened, 1 opened in the editor and
+// target or line parked, 2 handed to the shell (which takes no line). The
+// path is put in the editor's own form before it is tested, offered for
+// creation, opened or parked.
 int OpenLinkTarget(HWND view, const char* path, const char* target, const char* extra,
-                   OpenRule rule = OpenRule::ByExtensionList);
+                   OpenRule rule = OpenRule::ByExtensionList, LinePlace line = LinePlace());
+
+// Whether the path, resolved as OpenLinkTarget resolves it, names a file or
+// a folder, or has a shortcut twin. Shows nothing.
+bool LinkPathNamesSomething(const char* path);

@@ -10,9 +10,11 @@
 
 #include <string>
 
-// The longest path the file functions take is 259 UTF-16 units; its UTF-8
-// form, at most three bytes a unit, fits with its terminator.
+// The longest path the file functions (and the shell) take is 259 UTF-16
+// units; its UTF-8 form, at most three bytes a unit, fits with its
+// terminator. The editor refuses 259 and more.
 const size_t kLongestPathUnits = 259;
+const size_t kLongestEditorPathUnits = 258;
 const size_t kResolvedPathSize = kLongestPathUnits * 3 + 1;
 const size_t kExtensionSize = 10;       // ".", at most 7 bytes, the appended ".", terminator
 

@@ -33,17 +33,94 @@ bool HoldsNulOrDetectionTerminator(const char* text, size_t from, size_t to, Lea
     return false;
 }
 
-// The end of the link whose first character starts at text[first]. The first
-// character always belongs to the link; every later one ends it when it is a
-// link terminator not followed by "/", and so does the end of the text.
-size_t FindLinkEnd(const char* text, size_t end, size_t first, LeadByteTest isLeadByte) {
-    if (first >= end) return first;
+// How the scan of a link ended.
+struct LinkRun {
+    size_t end;            // the link is text[first, end)
+    size_t pathEnd;        // before its line: the path (and target) end here
+    int32_t line;          // 0: none
+    int32_t column;        // 0: none
+    bool reachedTextEnd;   // the end was decided by the end of the text
+};
+
+// The number of ASCII digits from text[at] on, counting no further than
+// kLongestLinkNumber + 1.
+size_t DigitRun(const char* text, size_t end, size_t at) {
+    size_t count = 0;
+    while (at + count < end && count <= kLongestLinkNumber && text[at + count] >= '0' && text[at + count] <= '9')
+        ++count;
+    return count;
+}
+
+// Numbers count from 1; a written 0 counts as 1.
+int32_t NumberOf(const char* digits, size_t count) {
+    int32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value * 10 + (digits[i] - '0');
+    return value < 1 ? 1 : value;
+}
+
+// A number after the colon at text[colon]: its digit count, 0 when the colon
+// is followed by no number (none, or one too long).
+size_t NumberAfter(const char* text, size_t end, size_t colon, bool* reachedTextEnd) {
+    size_t digits = DigitRun(text, end, colon + 1);
+    if (digits == 0 || digits > kLongestLinkNumber) return 0;
+    // Digits up to the end of the text may go on beyond it.
+    if (colon + 1 + digits >= end) *reachedTextEnd = true;
+    return digits;
+}
+
+// A colon that ends the path may name a line, and a second one a column:
+// the link then ends right after the last digit.
+void ReadLineAndColumn(const char* text, size_t end, LinkRun* run) {
+    size_t colon = run->end;
+    size_t digits = NumberAfter(text, end, colon, &run->reachedTextEnd);
+    if (digits == 0) return;
+    run->line = NumberOf(text + colon + 1, digits);
+    run->pathEnd = colon;
+    run->end = colon + 1 + digits;
+    if (run->end >= end || text[run->end] != ':') return;
+    if (run->end + 1 >= end) {
+        run->reachedTextEnd = true;
+        return;
+    }
+    colon = run->end;
+    digits = NumberAfter(text, end, colon, &run->reachedTextEnd);
+    if (digits == 0) return;
+    run->column = NumberOf(text + colon + 1, digits);
+    run->end = colon + 1 + digits;
+}
+
+// The link whose first character starts at text[first]. The first character
+// always belongs to the link; every later one ends it when it is a link
+// terminator not followed by "/" (a colon, by "/" or "\"), and so does the
+// end of the text. A colon before any "@" may add a line and a column.
+LinkRun ScanLink(const char* text, size_t end, size_t first, LeadByteTest isLeadByte) {
+    LinkRun run = {end, end, 0, 0, true};
+    if (first >= end) return run;
+    bool afterSign = text[first] == '@';
     for (size_t next = first + CharacterLength(text, end, first, isLeadByte); next < end;
          next += CharacterLength(text, end, next, isLeadByte)) {
-        bool slashFollows = next + 1 < end && text[next + 1] == '/';
-        if (IsLinkTerminator(ByteAt(text, next)) && !slashFollows) return next;
+        unsigned char byte = ByteAt(text, next);
+        if (byte == '@') afterSign = true;
+        if (!IsLinkTerminator(byte)) continue;
+        run.end = run.pathEnd = next;
+        run.reachedTextEnd = next + 1 >= end;
+        if (run.reachedTextEnd) return run;
+        char following = text[next + 1];
+        if (following == '/' || (byte == ':' && following == '\\')) continue;
+        if (byte == ':' && !afterSign) ReadLineAndColumn(text, end, &run);
+        return run;
     }
-    return end;
+    run.end = end;
+    run.pathEnd = end;
+    run.reachedTextEnd = true;
+    return run;
+}
+
+// "/", an ASCII letter, ":" and "/" or "\": the standard form's absolute path.
+bool IsStandardFormPath(const std::string& path) {
+    if (path.size() < 4 || path[0] != '/' || path[2] != ':' || (path[3] != '/' && path[3] != '\\')) return false;
+    char letter = path[1];
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
 }
 
 // The first "@" that begins a character in text[from, to), or `to`.
@@ -128,7 +205,8 @@ bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteT
     if (HoldsNulOrDetectionTerminator(text, first, caret, isLeadByte)) return false;
 
     size_t textEnd = first + strnlen(text + first, length - first);
-    size_t linkEnd = FindLinkEnd(text, textEnd, first, isLeadByte);
+    LinkRun run = ScanLink(text, textEnd, first, isLeadByte);
+    size_t linkEnd = run.pathEnd;
 
     const char* start = text + first;
     size_t linkLength = linkEnd - first;
@@ -142,5 +220,25 @@ bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteT
         link->path.assign(start, linkLength);
         link->target.clear();
     }
+    link->line = run.line;
+    link->column = run.line > 0 ? run.column : 0;
+    // A NUL ends the text for good; the end of the given bytes may not be the document's.
+    link->reachesTextEnd = run.reachedTextEnd && textEnd == length;
+    link->pathStart = first;
+    link->standardForm = IsStandardFormPath(link->path);
+    if (link->standardForm) {
+        link->path.erase(0, 1);
+        link->pathStart += 1;
+    }
     return true;
+}
+
+std::vector<size_t> CutsAtSpaces(const LinkText& link, size_t caret) {
+    std::vector<size_t> cuts;
+    if (caret < link.pathStart) return cuts;
+    size_t caretInPath = caret - link.pathStart;
+    for (size_t at = link.path.size(); at-- > 1;) {
+        if (link.path[at] == ' ' && at >= caretInPath) cuts.push_back(at);
+    }
+    return cuts;
 }

@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 // The detection looks at the 200 bytes before the caret; the extraction
 // fetches 500 bytes on each side of it.
@@ -19,6 +20,7 @@ const intptr_t kExtractionReach = 500;
 const size_t kLinkPrefixLength = 7;        // "file://" or "FILE://"
 const size_t kLinkTargetSize = 260;        // the target field, terminator included
 const size_t kLinkTargetMaxBytes = 256;    // bytes copied after the "@"
+const size_t kLongestLinkNumber = 9;       // digits of a line or a column
 
 // "*?\"<>|\r\n": a detection terminator between the prefix and the caret means
 // the caret is not on the link.
@@ -55,14 +57,31 @@ bool HasLinkBeforeCaret(const char* before, size_t length, LeadByteTest isLeadBy
 struct LinkText {
     std::string path;     // the link without its target, bytes of the view's code page
     std::string target;   // at most 256 bytes, without NUL; empty without "@"
+    int32_t line = 0;     // from ":line" after the path, counted from 1; 0: none
+    int32_t column = 0;   // from ":line:column", counted from 1; 0: none
+    // file:/// and a drive path: `path` is that path (without the leading
+    // "/"), still percent-encoded.
+    bool standardForm = false;
+    // The link runs to the end of the given bytes: in a window that ends
+    // before the document does, it is cut there.
+    bool reachesTextEnd = false;
+    size_t pathStart = 0; // offset of the path's first byte in the text
 };
 
 // `text` holds `length` fetched bytes, beginning with a character; the caret
 // stands before text[caret].
 // Finds the rightmost prefix that lies wholly before the caret and cuts the
 // link that follows it. The link ends at its first link terminator that is
-// not followed by "/", or at the end of the text; a NUL byte ends the text.
+// not followed by "/" (a colon: nor by "\"), or at the end of the text; a
+// NUL byte ends the text. A colon before any "@" followed by 1 to 9 digits
+// names a line, and a second one with 1 to 9 digits a column: the link then
+// ends after the last digit.
 // False (nothing to open) when no prefix lies before the caret, or when a NUL
 // byte or a detection terminator stands between that prefix and the caret:
 // then the caret is not on the link the prefix begins.
 bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteTest isLeadByte, LinkText* link);
+
+// A link in a sentence: the lengths of the path's cuts at its spaces, longest
+// first, keeping only those that end at or after the caret (an offset in the
+// same text as `link.pathStart`).
+std::vector<size_t> CutsAtSpaces(const LinkText& link, size_t caret);

@@ -58,6 +58,24 @@ bool ReadSmallFile(const wchar_t* path, size_t limit, std::string* bytes) {
     return ok;
 }
 
+std::wstring EditorFormOfPath(const std::wstring& path) {
+    if (path.empty()) return path;
+    DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return path;
+    std::wstring full(needed, L'\0');
+    DWORD written = GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
+    if (written == 0 || written >= needed) return path;
+    full.resize(written);
+    if (full.find(L'~') == std::wstring::npos) return full;
+    DWORD longNeeded = GetLongPathNameW(full.c_str(), nullptr, 0);
+    if (longNeeded == 0) return full;
+    std::wstring longForm(longNeeded, L'\0');
+    DWORD longWritten = GetLongPathNameW(full.c_str(), &longForm[0], longNeeded);
+    if (longWritten == 0 || longWritten >= longNeeded) return full;
+    longForm.resize(longWritten);
+    return longForm;
+}
+
 const wchar_t* FileNamePart(const wchar_t* path) {
     if (!path) return L"";
     const wchar_t* name = path;

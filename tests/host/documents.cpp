@@ -8,6 +8,8 @@ namespace dbl {
 
 namespace {
 
+// As the editor normalises a path it opens: GetFullPathName, and
+// GetLongPathName only when the result holds "~".
 std::wstring FullPath(const std::wstring& path) {
     DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     if (needed == 0) return path;
@@ -15,7 +17,10 @@ std::wstring FullPath(const std::wstring& path) {
     DWORD written = GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
     if (written == 0 || written >= needed) return path;
     full.resize(written);
-    return full;
+    if (full.find(L'~') == std::wstring::npos) return full;
+    wchar_t longForm[4096] = {};
+    DWORD longWritten = GetLongPathNameW(full.c_str(), longForm, 4096);
+    return longWritten > 0 && longWritten < 4096 ? std::wstring(longForm, longWritten) : full;
 }
 
 bool IsFile(const std::wstring& path) {
@@ -23,9 +28,36 @@ bool IsFile(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The editor's _wcsicmp folds ASCII letters only: Łódź and łÓDŹ are two files.
 bool SamePath(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        wchar_t x = a[i] >= L'A' && a[i] <= L'Z' ? a[i] - L'A' + L'a' : a[i];
+        wchar_t y = b[i] >= L'A' && b[i] <= L'Z' ? b[i] - L'A' + L'a' : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool IsFolder(const std::wstring& path) {
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Every file under a folder, in the order the system lists them.
+void FilesUnder(const std::wstring& folder, std::vector<std::wstring>* files) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            FilesUnder(folder + L"\\" + name, files);
+        else
+            files->push_back(folder + L"\\" + name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 intptr_t ShiftedByInsertion(intptr_t at, intptr_t pos, intptr_t length) { return at >= pos ? at + length : at; }
@@ -158,6 +190,14 @@ void EditorDouble::State::refreshShownLinks() {
 // message loop; opening as the user does reports it before returning.
 int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlugin) {
     std::wstring full = FullPath(path);
+    if (byPlugin && full.size() >= kLongestOpenedPath) return -1;
+    // Given a folder, the editor opens every file inside it and answers 0.
+    if (byPlugin && IsFolder(full)) {
+        std::vector<std::wstring> files;
+        FilesUnder(full, &files);
+        for (const std::wstring& file : files) openPath(file, view, byPlugin);
+        return -1;
+    }
     int existing = self->findDocument(full);
     if (existing >= 0) {
         int itsView = docs[static_cast<size_t>(existing)].view;

@@ -13,6 +13,9 @@
 
 namespace dbl {
 
+// The editor refuses to open a path of this many UTF-16 units or more.
+const size_t kLongestOpenedPath = 259;
+
 const int kViewCount = 3;          // main, second, and the hidden third view
 const int kFirstCommandId = 22000;
 // Posted to a view to deliver its deferred SCN_UPDATEUI; not logged.
@@ -146,7 +149,12 @@ struct EditorDouble::State {
     // Documents.
     int addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view);
     void show(int doc, int view);
-    int openPath(const std::wstring& path, int view, bool byPlugin);  // NPPM_DOOPEN's work
+    // NPPM_DOOPEN's work. The path is normalised as the editor does; an open
+    // document is found by the editor's comparison (ASCII letters folded
+    // only). A plugin's request for a path of kLongestOpenedPath units or
+    // more is refused, and one for a folder opens every file under it; both
+    // answer -1.
+    int openPath(const std::wstring& path, int view, bool byPlugin);
     int openUnshown(const std::wstring& full, int view);              // a new file's tab, up to NPPN_FILEOPENED
     void reloadIfChangedOnDisk(int doc);
     bool saveCurrent();

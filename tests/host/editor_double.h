@@ -81,6 +81,7 @@ struct Document {
 };
 
 const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
+const intptr_t kTabWidth = 4;         // the editor's default tab size, as SCI_FINDCOLUMN counts it
 
 // Scintilla's fold levels: the level number in the low 12 bits, from 0x400
 // up, and the flag of a header line, which starts a section that folds.

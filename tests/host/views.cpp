@@ -314,6 +314,33 @@ void ScrollCaretIntoView(Document& doc) {
     if (line >= doc.firstVisibleLine + kLinesOnScreen) doc.firstVisibleLine = line - kLinesOnScreen + 1;
 }
 
+// SCI_FINDCOLUMN: a character counts one column, a tab up to the next tab
+// stop; a column inside a tab answers the tab's position, and the walk
+// stops at the line's end.
+intptr_t FindColumn(Document& doc, intptr_t line, intptr_t column) {
+    if (line < 0 || line >= LineCount(doc)) return LineStart(doc, line);
+    const std::vector<bool> starts = CharacterStarts(doc);
+    const std::string& b = doc.bytes;
+    const intptr_t end = static_cast<intptr_t>(b.size());
+    intptr_t at = LineStart(doc, line);
+    intptr_t current = 0;
+    while (current < column && at < end) {
+        const char c = b[static_cast<size_t>(at)];
+        if (c == '\r' || c == '\n') break;
+        if (c == '\t') {
+            current = (current / kTabWidth + 1) * kTabWidth;
+            if (current > column) break;
+            ++at;
+            continue;
+        }
+        ++current;
+        do ++at;
+        while (at < end && (!starts[static_cast<size_t>(at)] ||
+                            (doc.codePage == 65001 && (static_cast<unsigned char>(b[static_cast<size_t>(at)]) & 0xC0) == 0x80)));
+    }
+    return at;
+}
+
 // Every answer is computed before a notification goes out: the plugin may
 // open documents from its handler, which can move `docs` in memory.
 LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -365,6 +392,8 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_SCROLLCARET:
         ScrollCaretIntoView(doc);
         return 0;
+    case SCI_FINDCOLUMN:
+        return FindColumn(doc, position, lParam);
     case SCI_ENSUREVISIBLE:
         EnsureVisible(doc, position);
         return 0;

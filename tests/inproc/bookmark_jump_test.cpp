@@ -162,25 +162,31 @@ TEST_F(BookmarkJumpTest, APendingTargetIsAppliedOnceItsFileIsCurrent) {
     }
 }
 
-TEST_F(BookmarkJumpTest, ThePendingFileIsComparedExactlyAfterTheSlashesTurn) {
+// By the editor's rule: ASCII letters without regard to case, "\\" and "/"
+// alike; other letters exactly, as the editor tells Łódź from łÓDŹ.
+TEST_F(BookmarkJumpTest, ThePendingFileIsComparedByTheEditorsRule) {
     std::string text = "a\n&<here>\n";
-    int doc = Open(L"Notes.txt", text);
+    int doc = Open(L"\x0141\x00F3" L"dz Notes.txt", text);
     std::string path = PathOf(doc);
     ASSERT_NE(std::string::npos, path.find('\\'));
 
-    // Backslashes in the parked file never match: the current path's copy has
-    // forward slashes.
-    Park(path, "here");
+    std::string otherCase = path;
+    otherCase.replace(otherCase.find("\xC5\x81\xC3\xB3"), 4, "\xC5\x82\xC3\x93");   // łÓ
+    Park(otherCase, "here");
     Tick(3);
     EXPECT_STREQ("here", PendingJump.pendingTarget);
-    std::string lower = Slashed(path);
-    lower[lower.size() - 9] = 'n';   // "notes.txt"
-    Park(lower, "here");
-    Tick(3);
-    EXPECT_STREQ("here", PendingJump.pendingTarget);
-    EXPECT_EQ(6, PendingJump.pendingTicks);
+    EXPECT_EQ(3, PendingJump.pendingTicks);
 
-    Park(Slashed(path), "here");
+    std::string asciiCase = Slashed(path);
+    asciiCase.replace(asciiCase.find("Notes"), 5, "nOTES");
+    for (char& c : asciiCase) c = c == 'C' ? 'c' : c;   // the drive letter too
+    Park(asciiCase, "here");
+    Tick();
+    EXPECT_EQ(LineSelection(text, 1), Selection(doc));
+    EXPECT_STREQ("", PendingJump.pendingTarget);
+
+    Park(path, "here");   // as the editor reports it, backslashes and all
+    editor().setCaret(0);
     Tick();
     EXPECT_EQ(LineSelection(text, 1), Selection(doc));
     EXPECT_STREQ("", PendingJump.pendingTarget);

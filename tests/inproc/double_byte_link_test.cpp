@@ -36,12 +36,6 @@ const wchar_t kGardenW[] = L"\x5712";
 const wchar_t kAreaW[] = L"\x5340";
 const wchar_t kShallowW[] = L"\x6DFA";
 
-std::wstring Slashed(std::wstring path) {
-    for (wchar_t& c : path)
-        if (c == L'\\') c = L'/';
-    return path;
-}
-
 std::string Repeat(const std::string& text, size_t times) {
     std::string out;
     for (size_t i = 0; i < times; ++i) out += text;
@@ -99,7 +93,7 @@ TEST_F(DoubleByteTest, ADoubleClickedLinkOpensTheFileItNames) {
             Show(text, codePage);
             editor().doubleClick(static_cast<intptr_t>(text.size()));
             ASSERT_EQ(1u, editor().doOpenRequests().size()) << label;
-            EXPECT_EQ(Slashed(folder_ + L"\\" + c.file), editor().doOpenRequests()[0]) << label;
+            EXPECT_EQ(folder_ + L"\\" + c.file, editor().doOpenRequests()[0]) << label;
             EXPECT_EQ(c.target.In(codePage), PendingJump.pendingTarget) << label;
             EXPECT_TRUE(editor().messageBoxes().empty()) << label;
             KillTimer(TimerWindow(), kPendingJumpTimerId);

@@ -1058,3 +1058,61 @@ TEST_F(DoubleTest, ShuttingDownActivatesAndClosesEachDocumentBetweenTheTwoNotifi
     editor_.notify(editor_.mainWindow(), NPPN_READY);   // nothing follows NPPN_SHUTDOWN
     EXPECT_TRUE(plugin_.codes.empty());
 }
+
+// SCI_FINDCOLUMN as the editor's views answer it: both numbers 0-based, a
+// tab up to the next stop of four, inside a tab the tab's position, at most
+// the line's end; a character of several bytes is one column.
+TEST_F(DoubleTest, FindColumnCountsTabsByTheirWidthAndStopsAtTheLineEnd) {
+    int doc = Untitled("ab\tc\r\n\xE4\xB8\xAD" "d\n\n");
+    const struct {
+        intptr_t line, column, position;
+    } cases[] = {
+        {0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 3, 2}, {0, 4, 3}, {0, 5, 4}, {0, 6, 4}, {0, 99, 4},
+        {1, 0, 6}, {1, 1, 9}, {1, 2, 10}, {1, 3, 10}, {2, 5, 11}, {3, 2, 12}, {9, 0, 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.position, ToView(SCI_FINDCOLUMN, c.line, c.column)) << c.line << ":" << c.column;
+    editor_.document(doc).codePage = 936;
+    editor_.setText(doc, "\xD6\xD0\tx");
+    EXPECT_EQ(2, ToView(SCI_FINDCOLUMN, 0, 1));
+    EXPECT_EQ(3, ToView(SCI_FINDCOLUMN, 0, 4));
+}
+
+// NPPM_DOOPEN normalises the path as the editor does, finds an open document
+// by a comparison that folds ASCII letters only, refuses 259 units and more,
+// and opens every file under a folder, answering 0.
+TEST_F(DoubleTest, OpeningNormalisesThePathAndFindsOpenDocumentsAsTheEditorDoes) {
+    CreateDirectoryW((dir_ + L"\\sub").c_str(), nullptr);
+    CreateDirectoryW((dir_ + L"\\sub\\deep").c_str(), nullptr);
+    std::wstring plan = File(L"sub\\plan.txt", "plan");
+    File(L"sub\\deep\\more.txt", "more");
+    std::wstring polish = File(L"\x0141\x00F3" L"dz.txt", "upper");
+    File(L"\x0142\x00F3" L"dz.txt", "lower");
+
+    auto doOpen = [&](const std::wstring& path) { return ToEditor(NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(path.c_str())); };
+    std::wstring slashed = dir_ + L"/sub/../sub//./plan.txt";
+    EXPECT_EQ(1, doOpen(slashed));
+    int doc = editor_.currentDocument();
+    EXPECT_EQ(plan, editor_.document(doc).path);
+    EXPECT_EQ(1, doOpen(dir_ + L"\\SUB\\PLAN.TXT"));
+    EXPECT_EQ(doc, editor_.currentDocument());
+    EXPECT_EQ(doc, editor_.findDocument(dir_ + L"\\Sub\\Plan.txt"));
+
+    EXPECT_EQ(1, doOpen(polish));
+    int upper = editor_.currentDocument();
+    EXPECT_EQ(1, doOpen(dir_ + L"\\\x0142\x00F3" L"dz.txt"));
+    EXPECT_NE(upper, editor_.currentDocument());
+    EXPECT_EQ("lower", editor_.document(editor_.currentDocument()).bytes);
+
+    size_t before = editor_.documents().size();
+    EXPECT_EQ(0, doOpen(dir_ + L"\\sub"));
+    ASSERT_EQ(before + 1, editor_.documents().size());   // plan.txt was open already
+    EXPECT_EQ(dir_ + L"\\sub\\deep\\more.txt", editor_.documents().back().path);
+
+    std::wstring longName = dir_ + L"\\" + std::wstring(258 - dir_.size() - 1, L'n');
+    ASSERT_EQ(258u, longName.size());
+    File(longName.substr(dir_.size() + 1), "x");
+    EXPECT_EQ(1, doOpen(longName));
+    File(longName.substr(dir_.size() + 1) + L"x", "x");
+    EXPECT_EQ(0, doOpen(longName + L"x"));
+}

@@ -170,6 +170,29 @@ TEST_F(JumpPrimitivesTest, AnEmptyTargetCancelsAndLeavesTheFlags) {
     EXPECT_EQ(0, PendingJump.pendingTarget[3]);
 }
 
+// A line is kept apart from the target text and parked as a non-empty
+// target is; a target and a line never combine, and any park replaces both.
+TEST_F(JumpPrimitivesTest, ALineIsParkedBesideAnEmptyTarget) {
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "", LinePlace{120, 7}));
+    EXPECT_STREQ("", PendingJump.pendingTarget);
+    EXPECT_EQ(120, PendingJump.pendingLine.line);
+    EXPECT_EQ(7, PendingJump.pendingLine.column);
+    EXPECT_TRUE(JumpIsPending());
+    EXPECT_TRUE(recordingState.skipNextUpdate);
+    EXPECT_TRUE(recordingState.skipPreviousPosition);
+
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "12", LinePlace{3, 0}));
+    EXPECT_STREQ("12", PendingJump.pendingTarget);
+    EXPECT_EQ(0, PendingJump.pendingLine.line);
+
+    ParkPendingJump("C:\\notes\\a.txt", "", LinePlace{5, 0});
+    recordingState = RecordingState{};
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", ""));
+    EXPECT_FALSE(JumpIsPending());
+    EXPECT_EQ(0, PendingJump.pendingLine.line);
+    EXPECT_FALSE(recordingState.skipNextUpdate);
+}
+
 // The file is UTF-8: every 0x5C is a backslash, even after bytes that would
 // begin a double-byte character in code page 936 (北 is E5 8C 97).
 TEST_F(JumpPrimitivesTest, EveryBackslashOfTheUtf8FileIsTurned) {

@@ -67,6 +67,19 @@ protected:
         EXPECT_EQ(editor().mainWindow(), box.owner) << label;
     }
 
+    // The form the editor gives an absolute path: its "/" turned into "\\",
+    // doubled separators collapsed.
+    static std::wstring EditorForm(const std::string& path) {
+        std::wstring wide = dbl::Utf8ToWide(path);
+        std::wstring form;
+        for (wchar_t c : wide) {
+            if (c == L'/') c = L'\\';
+            if (c == L'\\' && !form.empty() && form.back() == L'\\') continue;
+            form += c;
+        }
+        return form;
+    }
+
     std::wstring folder_;
     std::string fwd_;
 };
@@ -79,7 +92,7 @@ struct CutCase {
 };
 
 // The link's path reaches the opener whole: a missing folder makes the opener
-// name the resolved path in its notice.
+// name the resolved path, in the editor's form, in its notice.
 TEST_F(LinkDetectTest, TheCutPathReachesTheOpenerInBothCodePages) {
     const CutCase cases[] = {
         {"spaces belong to the path", "file://nofolder/a.txt and more\r\n", "and mo", "nofolder/a.txt and more"},
@@ -98,7 +111,7 @@ TEST_F(LinkDetectTest, TheCutPathReachesTheOpenerInBothCodePages) {
             ASSERT_TRUE(DetectFileLink()) << label;
             editor().queueAnswer(IDOK);
             EXPECT_EQ(0, OpenFileLinkAtCaret()) << label;
-            ExpectOneBox(MissingText(dbl::AnsiToWide(fwd_ + "/" + c.path)), label);
+            ExpectOneBox(MissingText(EditorForm(fwd_ + "/" + c.path)), label);
         }
     }
 }
@@ -132,7 +145,7 @@ TEST_F(LinkDetectTest, ALinkWithATargetOpensInTheEditorAndParksIt) {
     ASSERT_TRUE(DetectFileLink());
     EXPECT_EQ(1, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/docs/plan.qsdoc"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(EditorForm(fwd_ + "/docs/plan.qsdoc"), editor().doOpenRequests()[0]);
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/docs/plan.qsdoc", PendingJump.pendingFile);
     EXPECT_TRUE(editor().messageBoxes().empty());
@@ -149,17 +162,20 @@ TEST_F(LinkDetectTest, ATargetIsKeptInTheDocumentsBytes) {
     EXPECT_EQ(std::string(256, 't'), PendingJump.pendingTarget);
 }
 
-// The three rows of the code-page table: 936 hands the bytes on, 65001
-// converts them from UTF-8, every other code page is refused.
+// The rows of the code-page table: 936 reads GBK, 65001 UTF-8, 0 (the ANSI
+// documents' code page) and the ANSI code page itself the ANSI code page;
+// every other code page is refused.
 TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
+    ASSERT_EQ(936u, GetACP());
     Make(L"\x6DFA.qsdoc");   // 淺: "\x9C\x5C" in code page 936, "\xE6\xB7\xBA" in UTF-8
-    const std::wstring expected = dbl::Utf8ToWide(fwd_) + L"/\x6DFA.qsdoc";
+    const std::wstring expected = EditorForm(fwd_) + L"\\\x6DFA.qsdoc";
     const struct {
         int codePage;
         std::string text;
     } rows[] = {
         {936, "file://\x9C\x5C.qsdoc@sec"},
         {65001, "file://\xE6\xB7\xBA.qsdoc@sec"},
+        {0, "file://\x9C\x5C.qsdoc@sec"},
     };
     for (const auto& row : rows) {
         Show(row.text, row.codePage, 9);
@@ -173,7 +189,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     Show("file://nofolder/\xE0\xB8\x81.txt", 65001, 12);
     editor().queueAnswer(IDOK);
     EXPECT_EQ(0, OpenFileLinkAtCaret());
-    ExpectOneBox(MissingText(dbl::Utf8ToWide(fwd_) + L"/nofolder/\x0E01.txt"), "outside the code page");
+    ExpectOneBox(MissingText(EditorForm(fwd_) + L"\\nofolder\\\x0E01.txt"), "outside the code page");
 
     // Bytes that are no text in the view's code page open nothing.
     const struct {
@@ -182,7 +198,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     } invalid[] = {
         {65001, "file://a\xFF.qsdoc@sec"}, {65001, "file://a\xC3(.qsdoc@sec"},
         {65001, "file://a\xED\xA0\x80.qsdoc@sec"},   // a surrogate written as UTF-8
-        {936, "file://a\xFF.qsdoc@sec"}, {936, "file://a\x81 .qsdoc@sec"},
+        {936, "file://a\xFF.qsdoc@sec"}, {936, "file://a\x81 .qsdoc@sec"}, {0, "file://a\x81 .qsdoc@sec"},
     };
     for (const auto& row : invalid) {
         Make(L"a.qsdoc");
@@ -195,7 +211,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
         EXPECT_STREQ("old", PendingJump.pendingTarget);
     }
 
-    for (int codePage : {0, 1252, 932}) {
+    for (int codePage : {1252, 932}) {
         Show("file://\x9C\x5C.qsdoc@sec", codePage, 9);
         strcpy(PendingJump.pendingTarget, "old");
         EXPECT_TRUE(DetectFileLink());
@@ -236,7 +252,7 @@ TEST_F(LinkDetectTest, ANulByteBetweenThePrefixAndTheCaretOpensNothing) {
     Show(std::string("file://a.qsdoc\0tail", 19), 65001, 10);
     EXPECT_EQ(1, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/a.qsdoc"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(EditorForm(fwd_ + "/a.qsdoc"), editor().doOpenRequests()[0]);
 }
 
 TEST_F(LinkDetectTest, WithoutACurrentViewNothingHappens) {
@@ -257,7 +273,7 @@ TEST_F(LinkDetectTest, ADoubleClickOnAFileLinkOpensIt) {
     int doc = Show(text, 65001, 0);
     editor().doubleClick(static_cast<intptr_t>(text.find("budget")) + 2);
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/plan.qsdoc"), editor().doOpenRequests()[0]);
+    EXPECT_EQ(EditorForm(fwd_ + "/plan.qsdoc"), editor().doOpenRequests()[0]);
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/plan.qsdoc", PendingJump.pendingFile);
     // The bookmark link before it is not followed.
@@ -278,7 +294,7 @@ TEST(CodepageLinkNoticeTest, NoticesAreExactWhateverTheAnsiCodePage) {
     editor.setCaret(12);
     editor.queueAnswer(IDOK);
     EXPECT_EQ(0, OpenFileLinkAtCaret());
-    editor.document(untitled).codePage = 0;
+    editor.document(untitled).codePage = 1250;   // the ANSI code page of none of the runs
     editor.queueAnswer(IDOK);
     EXPECT_EQ(0, OpenFileLinkAtCaret());
 
@@ -294,10 +310,7 @@ TEST(CodepageLinkNoticeTest, NoticesAreExactWhateverTheAnsiCodePage) {
     ASSERT_EQ(3u, editor.messageBoxes().size()) << GetACP();
     EXPECT_EQ(L"当前文件未保存，请先执行保存操作", editor.messageBoxes()[0].text);
     EXPECT_EQ(kUnsupportedCodePage, editor.messageBoxes()[1].text);
-    std::wstring path = folder;
-    for (wchar_t& c : path)
-        if (c == L'\\') c = L'/';
-    EXPECT_EQ(L"文件 \"" + path + L"/nofolder/a.txt\" 不存在", editor.messageBoxes()[2].text);
+    EXPECT_EQ(L"文件 \"" + folder + L"\\nofolder\\a.txt\" 不存在", editor.messageBoxes()[2].text);
     for (const dbl::MessageBoxSeen& box : editor.messageBoxes()) {
         EXPECT_EQ(L"提示", box.caption);
         EXPECT_EQ(static_cast<UINT>(MB_OK), box.buttons);
@@ -331,7 +344,7 @@ TEST_F(CodepageLinkDocumentTest, EachNameOpensAsWritten) {
         PendingJump = PendingJumpRecord{};
         EXPECT_EQ(1, OpenFileLinkAtCaret()) << row.link;
         ASSERT_EQ(1u, editor().doOpenRequests().size()) << row.link;
-        EXPECT_EQ(dbl::Utf8ToWide(fwd_) + L"/" + row.name, editor().doOpenRequests()[0]) << row.link;
+        EXPECT_EQ(EditorForm(fwd_) + L"\\" + row.name, editor().doOpenRequests()[0]) << row.link;
         EXPECT_STREQ("sec", PendingJump.pendingTarget) << row.link;
         EXPECT_TRUE(editor().messageBoxes().empty()) << row.link;
     }

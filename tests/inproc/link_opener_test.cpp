@@ -40,6 +40,14 @@ std::wstring Backslashed(std::wstring path) {
     return path;
 }
 
+// The editor's own form of an absolute path without dot parts, in which
+// the opener shows, opens and parks every path.
+std::string Backslashed(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -186,6 +194,8 @@ TEST_F(LinkOpenerTest, DecisionTable) {
         {"missing file, Yes: created and handed to the shell", {}, false, ".qsdoc.", "new.qsnone", {IDYES, IDOK}, 2,
          {"ask:{fwd}/new.qsnone", "failed:{fwd}/new.qsnone" + failed31}, "", "new.qsnone"},
         {"missing file, No", {}, false, ".qsdoc.", "new.qsdoc", {IDNO}, 0, {"ask:{fwd}/new.qsdoc"}, "", ""},
+        {"dot parts and doubled separators: asked and opened in the editor's form", {"sub\\"}, false, ".qsdoc.",
+         "sub/..//./sub/../new.qsdoc", {IDYES}, 1, {"ask:{dir}\\new.qsdoc"}, "{dir}\\new.qsdoc", "new.qsdoc"},
         {"missing folder", {}, false, ".qsdoc.", "nofolder/a.qsdoc", {IDOK}, 0, {"missing:{fwd}/nofolder/a.qsdoc"}, "",
          ""},
         {"missing folder, absolute", {}, false, ".qsdoc.", "{dir}\\nofolder\\a.qsdoc", {IDOK}, 0,
@@ -198,7 +208,7 @@ TEST_F(LinkOpenerTest, DecisionTable) {
          {"failed:{fwd}/a.qsdoc" + failed31}, "", ""},
         {"unlisted extension", {"a.qsnone"}, false, ".qsdoc.py.", "a.qsnone", {IDOK}, 2,
          {"failed:{fwd}/a.qsnone" + failed31}, "", ""},
-        {"extension from a dotted folder, listed", {"d.b\\", "d.b\\c"}, false, ".txt.b/c.", "d.b/c", {}, 1, {},
+        {"extension from a dotted folder, listed", {"d.b\\", "d.b\\c"}, false, ".txt.b\\c.", "d.b/c", {}, 1, {},
          "{fwd}/d.b/c", ""},
         {"extension from a dotted folder, unlisted", {"d.b\\", "d.b\\c"}, false, ".qsdoc.", "d.b/c", {IDOK}, 2,
          {"failed:{fwd}/d.b/c" + failed31}, "", ""},
@@ -227,7 +237,7 @@ TEST_F(LinkOpenerTest, DecisionTable) {
         std::vector<Box> boxes;
         for (const std::string& box : c.boxes) {
             std::string kind = box.substr(0, box.find(':'));
-            std::string rest = box.size() > kind.size() ? Expand(box.substr(kind.size() + 1)) : "";
+            std::string rest = box.size() > kind.size() ? Backslashed(Expand(box.substr(kind.size() + 1))) : "";
             if (kind == "notsaved") boxes.push_back({kNotSaved, MB_OK});
             if (kind == "createfailed") boxes.push_back({kCreateFailed, MB_OK});
             if (kind == "missing") boxes.push_back({MissingText(rest), MB_OK});
@@ -245,7 +255,7 @@ TEST_F(LinkOpenerTest, DecisionTable) {
             EXPECT_STREQ("old", PendingJump.pendingTarget) << c.name;
             EXPECT_STREQ("C:/old.txt", PendingJump.pendingFile) << c.name;
         } else {
-            std::string opened = Expand(c.openedInEditor);
+            std::string opened = Backslashed(Expand(c.openedInEditor));
             ASSERT_EQ(1u, editor().doOpenRequests().size()) << c.name;
             EXPECT_EQ(dbl::AnsiToWide(opened), editor().doOpenRequests()[0]) << c.name;
             EXPECT_STREQ("sec", PendingJump.pendingTarget) << c.name;
@@ -292,9 +302,9 @@ TEST_F(LinkOpenerTest, TheDefaultListOpensTextAndPythonFilesInTheEditor) {
     EXPECT_EQ(1, Open("a.py"));
     editor().queueAnswer(IDOK);
     EXPECT_EQ(2, Open("a.qsnone"));
-    ExpectBoxes({{OpenFailedText(fwd_ + "/a.qsnone", kNoAssociation), MB_OK}}, "default list");
+    ExpectBoxes({{OpenFailedText(dir_ + "\\a.qsnone", kNoAssociation), MB_OK}}, "default list");
     ASSERT_EQ(2u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/a.py"), editor().doOpenRequests()[1]);
+    EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\a.py"), editor().doOpenRequests()[1]);
 }
 
 // A history step names a file that was open in the editor when it was
@@ -362,47 +372,58 @@ TEST_F(LinkOpenerTest, APathTooLongForItsFieldIsRefusedWithANotice) {
     EXPECT_EQ(1, files);
 }
 
-// The bound is 259 UTF-16 units of the resolved path, whatever its UTF-8
-// length. Wine opens longer paths than Windows does, so both files exist: the
-// longer one is refused before any file function could reach it.
-TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt259Units) {
+// The bound is 258 UTF-16 units of the resolved path for the editor, which
+// refuses 259 and more, and 259 for the shell, whatever the UTF-8 length.
+// Wine opens longer paths than Windows does, so the files exist: a longer
+// one is refused before any file function could reach it.
+TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt258UnitsForTheEditorAnd259ForTheShell) {
     ASSERT_GE(OpenNotes(), 0);
     const std::string link = "a.qsdoc";
     const size_t units = dbl::AnsiToWide(fwd_).size() + 1 + 1 + link.size();   // "/", the folder, "/", the link
-    ASSERT_LT(units, 259u);
-    const std::wstring name(259 - units, L'\x6DFA');   // 淺: one unit, three UTF-8 bytes
+    ASSERT_LT(units, 258u);
+    const std::wstring name(258 - units, L'\x6DFA');   // 淺: one unit, three UTF-8 bytes
     const std::wstring folder = folder_ + L"\\" + name;
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    dbl::WriteFileBytes(folder + L"\\a.qsdoc", "x");
-    dbl::WriteFileBytes(folder + L"\\a.qsdocx", "x");
-    ASSERT_TRUE(dbl::FileExists(folder + L"\\a.qsdocx"));
+    for (const wchar_t* file : {L"a.qsdoc", L"ab.qsdoc", L"a.qsdocx", L"ab.qsdocx"})
+        dbl::WriteFileBytes(folder + L"\\" + file, "x");
+    ASSERT_TRUE(dbl::FileExists(folder + L"\\ab.qsdocx"));
     const std::string base = fwd_ + "/" + dbl::WideToUtf8(name) + "/";
+    const std::wstring shown = dbl::Utf8ToWide(Backslashed(base));
 
     EXPECT_EQ(1, Open(base + link, "sec"));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(259u, editor().doOpenRequests()[0].size());
-    EXPECT_EQ(dbl::Utf8ToWide(base + link), editor().doOpenRequests()[0]);
+    EXPECT_EQ(258u, editor().doOpenRequests()[0].size());
+    EXPECT_EQ(shown + L"a.qsdoc", editor().doOpenRequests()[0]);
     EXPECT_TRUE(editor().messageBoxes().empty());
 
+    // 259 units: refused for the editor, handed whole to the shell.
     ParkOld();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(base + link + "x", "sec"));
+    EXPECT_EQ(0, Open(base + "ab.qsdoc", "sec"));
+    ExpectBoxes({{kTooLong, MB_OK}}, "259 units, listed");
+    editor().messageBoxes().clear();
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(2, Open(base + "a.qsdocx", "sec"));
+    // Wine's shell itself stops short of the bound: it answers 2, not found.
+    ExpectBoxes({{L"打开文件 \"" + shown + L"a.qsdocx\" 失败，返回值=2", MB_OK}}, "259 units, unlisted");
+    editor().messageBoxes().clear();
+    editor().queueAnswer(IDOK);
+    EXPECT_EQ(0, Open(base + "ab.qsdocx", "sec"));
     ExpectBoxes({{kTooLong, MB_OK}}, "260 units");
     EXPECT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 
-    // A missing file of 259 units is named whole in its notice; nothing of 260
-    // units is offered for creation.
+    // A missing file of 258 units is named whole in its question; nothing the
+    // editor would refuse is offered for creation.
     editor().messageBoxes().clear();
-    const std::string missing = base + "b.qsdoc";
     editor().queueAnswer(IDNO);
-    EXPECT_EQ(0, Open(missing));
-    ExpectBoxes({{L"文件 \"" + dbl::Utf8ToWide(missing) + L"\" 不存在，是否创建？", MB_YESNO}}, "259 units");
+    EXPECT_EQ(0, Open(base + "b.qsdoc"));
+    ExpectBoxes({{L"文件 \"" + shown + L"b.qsdoc\" 不存在，是否创建？", MB_YESNO}}, "258 units");
     editor().messageBoxes().clear();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(missing + "x"));
-    ExpectBoxes({{kTooLong, MB_OK}}, "260 units, missing");
-    EXPECT_FALSE(dbl::FileExists(folder + L"\\b.qsdocx"));
+    EXPECT_EQ(0, Open(base + "bb.qsdoc"));
+    ExpectBoxes({{kTooLong, MB_OK}}, "259 units, missing");
+    EXPECT_FALSE(dbl::FileExists(folder + L"\\bb.qsdoc"));
 }
 
 TEST_F(LinkOpenerTest, AFolderTooDeepForTheBoundRefusesRelativePathsOnly) {
@@ -435,7 +456,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     EXPECT_EQ(1, Open("a.qsdoc", "sec"));
     std::string resolved = fwd_ + "/" + name + "/a.qsdoc";
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::Utf8ToWide(resolved), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::Utf8ToWide(Backslashed(resolved)), editor().doOpenRequests()[0]);
     EXPECT_EQ(resolved, PendingJump.pendingFile);
     // The pending jump compares it with the current path in the same form.
     EXPECT_EQ(PendingJump.pendingFile, ToForwardSlashesCopy(CurrentFilePath().c_str()));
@@ -443,7 +464,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     // A missing file is offered, and created, in that same folder.
     editor().queueAnswer(IDYES);
     EXPECT_EQ(1, Open("b.qsdoc"));
-    ExpectBoxes({{L"文件 \"" + dbl::Utf8ToWide(fwd_ + "/" + name + "/b.qsdoc") + L"\" 不存在，是否创建？", MB_YESNO}},
+    ExpectBoxes({{L"文件 \"" + dbl::Utf8ToWide(dir_ + "\\" + name + "\\b.qsdoc") + L"\" 不存在，是否创建？", MB_YESNO}},
                 "trail byte");
     EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + wide + L"\\b.qsdoc"));
 }
@@ -520,7 +541,7 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     MakeFiles({"f" + denied_});
     EXPECT_EQ(1, Open("f" + denied_, "sec"));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
-    EXPECT_EQ(dbl::AnsiToWide(fwd_ + "/f" + denied_), editor().doOpenRequests()[0]);
+    EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\f" + denied_), editor().doOpenRequests()[0]);
     EXPECT_STREQ("sec", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/f" + denied_, PendingJump.pendingFile);
     EXPECT_TRUE(editor().messageBoxes().empty());
@@ -530,7 +551,7 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     editor().setDoOpenFails(true);
     editor().queueAnswer(IDOK);
     EXPECT_EQ(2, Open("f" + denied_, "sec"));
-    ExpectBoxes({{OpenFailedText(fwd_ + "/f" + denied_, 5), MB_OK}}, "access denied");
+    ExpectBoxes({{OpenFailedText(dir_ + "\\f" + denied_, 5), MB_OK}}, "access denied");
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 }
 
@@ -558,7 +579,7 @@ protected:
         LinkShellTest::SetUp();
         SetList(".txt.");
     }
-    std::wstring Resolved(const std::wstring& file) { return dbl::Utf8ToWide(fwd_) + L"/" + file; }
+    std::wstring Resolved(const std::wstring& file) { return dbl::Utf8ToWide(dir_) + L"\\" + file; }
     void Clear() {
         editor().clearRecords();
         editor().messageBoxes().clear();

@@ -550,24 +550,32 @@ TEST_F(MarklistTest, DialogTemplate1001) {
 }
 
 // Names as the list shows them: straight from the document's code page,
-// whatever the system's ANSI code page; any other code page an empty line.
+// whatever the system's ANSI code page; code page 0 (the editor's for ANSI
+// documents) and the ANSI code page itself in the ANSI code page; any other
+// code page an empty line.
 class CodepageMarklistTest : public BookmarkTest {};
 
 TEST_F(CodepageMarklistTest, ListLinesInTheDocumentsCodePages) {
     struct Case { int codePage; std::string text; std::wstring shown; };
+    const std::wstring ansiName = GetACP() == 936 ? L"中文" : L"caf\u00E9";
+    const std::string ansiBytes = dbl::WideToAnsi(ansiName);
+    const bool ansiIs1252 = GetACP() == 1252;
+    const int otherCodePage = ansiIs1252 ? 1250 : 1252;
     const Case cases[] = {
         {936, "&<\xD6\xD0\xCE\xC4>\n&<plain>\n", L"中文"},
         {65001, "&<\xE4\xB8\xAD\xE6\x96\x87>\n&<plain>\n", L"中文"},
         {65001, "&<\xC5\x81\xC3\xB3" "d\xC5\xBA>\n&<plain>\n", L"\u0141\u00F3d\u017A"},
         {65001, "&<\xED\x95\x9C\xEA\xB8\x80>\n&<plain>\n", L"\uD55C\uAE00"},
-        {1252, "&<caf\xE9>\n&<plain>\n", L""},
+        {0, "&<" + ansiBytes + ">\n&<plain>\n", ansiName},
+        {static_cast<int>(GetACP()), "&<" + ansiBytes + ">\n&<plain>\n", ansiName},
+        {otherCodePage, "&<caf\xE9>\n&<plain>\n", L""},
     };
     for (const Case& c : cases) {
         ResetBookmarkState();
         int doc = Open(L"cp" + std::to_wstring(c.codePage) + L"-" + std::to_wstring(&c - cases) + L".txt", c.text, c.codePage);
         ShowBookmarkWindow();
         RefreshBookmarkWindow();
-        const std::wstring second = c.codePage == 1252 ? L"" : L"plain";
+        const std::wstring second = c.codePage == otherCodePage ? L"" : L"plain";
         EXPECT_EQ((std::vector<std::wstring>{c.shown, second}), ListLines()) << c.codePage;
         DoubleClickListLine(0);
         EXPECT_EQ(LineSelection(c.text, 0), Selection(doc)) << c.codePage;

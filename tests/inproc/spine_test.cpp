@@ -134,7 +134,7 @@ TEST_F(SpineTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(8, count);
 }
 
-TEST_F(SpineTest, AboutShowsFourteenLinesWithoutOwner) {
+TEST_F(SpineTest, AboutShowsFifteenLinesWithoutOwner) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandAbout);
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -144,8 +144,10 @@ TEST_F(SpineTest, AboutShowsFourteenLinesWithoutOwner) {
     EXPECT_EQ(nullptr, box.owner);
     EXPECT_EQ(std::wstring(kAboutText), box.text);
     std::wstring text = kAboutText;
-    EXPECT_EQ(13, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_EQ(14, std::count(text.begin(), text.end(), L'\n'));
     EXPECT_NE(std::wstring::npos, text.find(L"控制跳转\n跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"));
+    EXPECT_NE(std::wstring::npos,
+              text.find(L"\n文件超链接还可写作file://路径:行号:列号、file://C:\\目录\\文件名、file:///C:/My%20Notes/文件名\n"));
     EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
     EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
 }

@@ -11,6 +11,8 @@ TEST(LinkLineKindTest, ClassifiesByExactScheme) {
     } cases[] = {
         {"see file://docs/plan.txt\r\n", kFileLinkLine},
         {"FILE://C:/notes.txt\n", kFileLinkLine},
+        {"see file:///C:/My%20Notes/plan.txt\n", kFileLinkLine},   // the standard form
+        {"https://x FILE:///C:/a.txt", kFileLinkLine},
         {"http://example.com\n", kWebAddressLine},
         {"go to https://example.com/a?b\n", kWebAddressLine},
         {"HTTP://EXAMPLE.COM\n", kWebAddressLine},

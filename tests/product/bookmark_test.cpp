@@ -91,10 +91,7 @@ TEST_F(BookmarkProductTest, GbkCharactersWithSyntaxSecondBytesStayWhole) {
     editor_.doubleClick(static_cast<intptr_t>(link.size()));
 
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
-    std::wstring expected = folder + L"\\plan.txt";
-    for (wchar_t& c : expected)
-        if (c == L'\\') c = L'/';
-    EXPECT_EQ(expected, editor_.doOpenRequests()[0]);
+    EXPECT_EQ(folder + L"\\plan.txt", editor_.doOpenRequests()[0]);
     int opened = editor_.findDocument(folder + L"\\plan.txt");
     ASSERT_GE(opened, 0);
     const std::pair<intptr_t, intptr_t> gardenLine(13, 22);   // "&<園區>\r\n"
