@@ -47,17 +47,6 @@ protected:
 
     std::string PathOf(int doc) { return dbl::WideToAnsi(editor().document(doc).path); }
 
-    // The history's entries as "path#position", oldest first.
-    std::vector<std::string> Entries() {
-        std::vector<std::string> entries;
-        for (uint32_t i = 0; i < positionHistory.Count(); ++i) {
-            bool missing = true;
-            NamedEntry entry = positionHistory.entries().EntryAt(static_cast<int32_t>(i), &missing);
-            entries.push_back(std::string(entry.name) + "#" + std::to_string(entry.value));
-        }
-        return entries;
-    }
-
     std::string At(int doc, int position) { return PathOf(doc) + "#" + std::to_string(position); }
 
     // Runs a history command and waits until its pending jump is applied.
@@ -81,7 +70,7 @@ TEST_F(HistoryTest, EachCaretMoveRecordsItsNewPositionOnce) {
     editor().scroll();    // an update without a caret move
     editor().setCaret(9);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), HistoryRows());
     EXPECT_EQ(9, recordingState.lastCaretPosition);
 }
 
@@ -111,7 +100,7 @@ TEST_F(HistoryTest, AnActivationIsNotRecordedNorTheOldPositionUnderTheNewPath) {
     editor().activate(a);          // a's caret still stands at 5
     editor().setCaret(7);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(b, 3), At(a, 7)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(b, 3), At(a, 7)}), HistoryRows());
 }
 
 TEST_F(HistoryTest, TypingRecordsOnlyTheNextMovesOwnPosition) {
@@ -122,7 +111,7 @@ TEST_F(HistoryTest, TypingRecordsOnlyTheNextMovesOwnPosition) {
     EXPECT_EQ(8, recordingState.lastCaretPosition);   // the edit's position
     editor().setCaret(20);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 20)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 20)}), HistoryRows());
 }
 
 TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
@@ -130,7 +119,7 @@ TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
     editor().setCaret(5);
     int b = OpenSaved(L"b.txt");
     editor().setCaret(7);
-    ASSERT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), Entries());
+    ASSERT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), HistoryRows());
 
     StepAndLand(kStepBack);        // over the newest entry, where the caret is
     EXPECT_EQ(a, editor().currentDocument());
@@ -145,7 +134,7 @@ TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
     EXPECT_EQ(7, Caret());
 
     // The landings themselves recorded nothing.
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(b, 7)}), HistoryRows());
     EXPECT_EQ(0, positionHistory.cursor());
 }
 
@@ -160,7 +149,7 @@ TEST_F(HistoryTest, ADoubleClickDoesNotCostTheNextCaretMove) {
     editor().setCaret(50);
     editor().setCaret(60);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 38), At(a, 50), At(a, 60)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 38), At(a, 50), At(a, 60)}), HistoryRows());
     EXPECT_FALSE(recordingState.editedSinceJump);
 }
 
@@ -175,7 +164,7 @@ TEST_F(HistoryTest, AnUndoCountsAsAnEdit) {
     editor().setCaret(25);   // the update of the undo itself
     editor().setCaret(40);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 20), At(a, 40)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 20), At(a, 40)}), HistoryRows());
 }
 
 TEST_F(HistoryTest, AJumpAfterAnEditRecordsTheEditPositionFirst) {
@@ -192,7 +181,7 @@ TEST_F(HistoryTest, AJumpAfterAnEditRecordsTheEditPositionFirst) {
     editor().setCaret(50);
 
     // The entries stepped over and onto give way to the edit position, then the move.
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 70), At(a, 50)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 70), At(a, 50)}), HistoryRows());
 }
 
 TEST_F(HistoryTest, AJumpWithoutAnEditRecordsOnlyTheNextPosition) {
@@ -206,7 +195,7 @@ TEST_F(HistoryTest, AJumpWithoutAnEditRecordsOnlyTheNextPosition) {
 
     editor().setCaret(45);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 45)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 45)}), HistoryRows());
 }
 
 TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnThePluginsWindowNotOnAView) {
@@ -261,7 +250,7 @@ TEST_F(HistoryTest, WithoutACurrentViewNothingIsRecordedOrStepped) {
     editor().notify(editor().view(0), SCN_UPDATEUI);
     editor().runCommand(kStepBack);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 9)}), HistoryRows());
     EXPECT_EQ(0, positionHistory.cursor());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     EXPECT_FALSE(KillTimer(TimerWindow(), kPendingJumpTimer));
@@ -313,7 +302,7 @@ TEST_F(HistoryTest, ACaretBeyondThirtyTwoBitsIsNotRecorded) {
     editor().document(a).caret = static_cast<intptr_t>(3000000000LL);
     editor().scroll();
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 5)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5)}), HistoryRows());
     EXPECT_EQ(5, recordingState.lastCaretPosition);
 }
 
@@ -337,7 +326,7 @@ TEST_F(CodepageHistoryTest, StepsReachFilesOfEveryName) {
     std::vector<std::string> expected;
     for (size_t i = 0; i < docs.size(); ++i)
         expected.push_back(dbl::WideToUtf8(editor().document(docs[i]).path) + "#" + std::to_string(6 + i));
-    EXPECT_EQ(expected, Entries());
+    EXPECT_EQ(expected, HistoryRows());
 
     // Back to the oldest entry; each step into another file lands there.
     editor().clearRecords();
@@ -366,7 +355,7 @@ TEST_F(CodepageHistoryTest, TheDiagnosticLineHoldsTheAnsiFormOnly) {
     const std::string utf8 = dbl::WideToUtf8(editor().document(doc).path);
     const std::string ansi = GetACP() == CP_UTF8 ? utf8 : dbl::WideToAnsi(dir_) + "\\??.txt";
     EXPECT_EQ((std::vector<std::string>{"RecordPosition: filename=" + ansi + ",pos=5\n"}), traced);
-    EXPECT_EQ((std::vector<std::string>{utf8 + "#5"}), Entries());
+    EXPECT_EQ((std::vector<std::string>{utf8 + "#5"}), HistoryRows());
 }
 
 // Measured before: the move onto B 100 compared with A's 100 and was lost.
@@ -378,7 +367,7 @@ TEST_F(HistoryTest, AMoveInANewlyShownFileOntoThePreviousFilesNumberIsRecorded) 
     editor().setCaret(100);
     editor().setCaret(150);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 100), At(b, 100), At(b, 150)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 100), At(b, 100), At(b, 150)}), HistoryRows());
 }
 
 // With no position of the file seen yet, only the new one is recorded, also
@@ -389,7 +378,7 @@ TEST_F(HistoryTest, APreviousPositionBelowZeroIsNeverRecorded) {
     recordingState.skipPreviousPosition = false;
     editor().setCaret(40);
 
-    EXPECT_EQ((std::vector<std::string>{At(a, 40)}), Entries());
+    EXPECT_EQ((std::vector<std::string>{At(a, 40)}), HistoryRows());
 }
 
 // Measured before: a step into a deleted file asked to create it.

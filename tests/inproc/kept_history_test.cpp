@@ -86,16 +86,6 @@ protected:
 
     std::string Utf8(const std::wstring& name) { return dbl::WideToUtf8(dir_ + L"\\" + name); }
 
-    std::vector<std::string> Entries() {
-        std::vector<std::string> entries;
-        for (uint32_t i = 0; i < positionHistory.Count(); ++i) {
-            bool missing = true;
-            NamedEntry entry = positionHistory.entries().EntryAt(static_cast<int32_t>(i), &missing);
-            entries.push_back(std::string(entry.name) + "#" + std::to_string(entry.value));
-        }
-        return entries;
-    }
-
     void StepAndLand() {
         editor_->runCommand(kStepBack);
         ASSERT_NE('\0', PendingJump.pendingTarget[0]);
@@ -135,7 +125,7 @@ TEST_F(KeptHistoryTest, ANewSessionStepsBackIntoThePositionsOfTheLastOne) {
     dbl::EditorDouble& editor = NewSession();
     EXPECT_EQ((std::vector<std::string>{Utf8(L"a.txt") + "#5", Utf8(L"a.txt") + "#9",
                                         Utf8(L"\x4E2D\x6587.txt") + "#7"}),
-              Entries());
+              HistoryRows());
     EXPECT_EQ(0, positionHistory.cursor());
     EXPECT_TRUE(editor.debugLines().empty());   // no diagnostic line for the kept entries
 

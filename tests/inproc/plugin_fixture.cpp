@@ -1,5 +1,6 @@
 #include "tests/inproc/plugin_fixture.h"
 
+#include "history/position_history.h"
 #include "services/link_markers.h"
 
 #include <windows.h>
@@ -21,6 +22,16 @@ std::wstring InProcessIniPath() {
     GetModuleFileNameW(nullptr, module, MAX_PATH);
     std::wstring path = module;
     return path.substr(0, path.rfind(L'.')) + L".ini";
+}
+
+std::vector<std::string> HistoryRows() {
+    std::vector<std::string> entries;
+    for (uint32_t i = 0; i < positionHistory.Count(); ++i) {
+        bool missing = true;
+        NamedEntry entry = positionHistory.entries().EntryAt(static_cast<int32_t>(i), &missing);
+        entries.push_back(std::string(entry.name) + "#" + std::to_string(entry.value));
+    }
+    return entries;
 }
 
 void UseConfiguration(const std::string& text) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 inline dbl::PluginApi LinkedPluginApi() {
     dbl::PluginApi api;
     api.setInfo = setInfo;
@@ -25,6 +28,9 @@ std::wstring InProcessIniPath();
 // Writes the INI (or removes it when `text` is empty) and reads the
 // configuration again, as a start-up would.
 void UseConfiguration(const std::string& text);
+
+// The position history's entries as "path#position", oldest first.
+std::vector<std::string> HistoryRows();
 
 // A double with the linked plugin loaded, over a fresh default configuration.
 class PluginTest : public ::testing::Test {
