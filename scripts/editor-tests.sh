@@ -8,7 +8,8 @@
 # the main clone. A missing tree is a failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-arch=$1 build=$2
+arch=$1
+build=$(cd "$2" && pwd) || exit 1
 shift 2
 common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null) &&
   base=$(dirname "$common") || base=$root
