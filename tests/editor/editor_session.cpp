@@ -379,12 +379,39 @@ bool Editor::RunCommand(const std::wstring& text) {
 
 void Editor::RunMenuId(int id) { PostMessageW(main_, WM_COMMAND, static_cast<WPARAM>(id), 0); }
 
-void Editor::DoubleClick(int view, LRESULT position) {
+POINT Editor::PointOf(int view, LRESULT position) {
     int x = static_cast<int>(Sci(view, SCI_POINTXFROMPOSITION, 0, position)) + 2;
     int y = static_cast<int>(Sci(view, SCI_POINTYFROMPOSITION, 0, position)) +
             static_cast<int>(Sci(view, SCI_TEXTHEIGHT, Sci(view, SCI_LINEFROMPOSITION, position))) / 2;
+    return POINT{x, y};
+}
+
+void Editor::DoubleClick(int view, LRESULT position) {
+    // The editor may still be scrolling a document it has just shown: the
+    // point is taken once it stands still, and must be inside the view.
+    POINT point = PointOf(view, position), before{-1, -1};
+    for (int round = 0; round < 20 && (point.x != before.x || point.y != before.y); ++round) {
+        before = point;
+        Settle();
+        point = PointOf(view, position);
+    }
+    RECT client{};
+    GetClientRect(View(view), &client);
+    if (!PtInRect(&client, point)) {
+        ADD_FAILURE() << "position " << position << " is not on screen: point " << point.x << "," << point.y
+                      << " in " << client.right << "x" << client.bottom
+                      << "\n" << Dump(Now());
+    }
+    int x = point.x, y = point.y;
     LPARAM at = MAKELPARAM(x, y);
     HWND target = View(view);
+    // The pointer stands there too: the moves the system makes up while the
+    // view holds the capture would otherwise drag the selection to wherever
+    // the pointer is.
+    POINT screen{x, y};
+    ClientToScreen(target, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageW(target, WM_MOUSEMOVE, 0, at);
     PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(target, WM_LBUTTONUP, 0, at);
     PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);

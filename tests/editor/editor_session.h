@@ -107,6 +107,7 @@ public:
     std::vector<MenuItem> PluginMenu(const std::wstring& name = L"Quillstone");
     // Two clicks of the left button on the character at `position` of the view.
     void DoubleClick(int view, LRESULT position);
+    POINT PointOf(int view, LRESULT position);  // in the view's client area
     // The caret to a line (0-based) of the current view, then waits until the
     // view has reported the move (SCN_UPDATEUI) and a user's pause has passed.
     void MoveCaretToLine(long line);
