@@ -57,8 +57,10 @@ TEST(EditorHistory, BackAndForwardAcrossFiles) {
     ASSERT_TRUE(Landed(npp, b, 24));
     StepsNowhere(npp, kForward, b, 24);
 
-    // A double-clicked word, then a move: back lands where the double-click
-    // left the caret, at the word's end.
+    // A double-clicked word, then two moves: both moves are recorded (the
+    // editor's smart highlighting after the double-click changes no text),
+    // and back lands on the first, then where the double-click left the
+    // caret, at the word's end.
     ASSERT_TRUE(npp.OpenAndWait(a));
     npp.MoveCaretToLine(49);
     int view = npp.CurrentView();
@@ -70,6 +72,9 @@ TEST(EditorHistory, BackAndForwardAcrossFiles) {
     }));
     npp.Settle();
     npp.MoveCaretToLine(55);
+    npp.MoveCaretToLine(57);
+    npp.RunCommand(kBack);
+    ASSERT_TRUE(Landed(npp, a, 55));
     npp.RunCommand(kBack);
     EXPECT_TRUE(npp.WaitFor("the caret back at the end of beta", [&](const State& s) {
         return s.at("path") == Utf8(a) && Num(s, "caret") == wordEnd;
