@@ -63,6 +63,47 @@ RunPaths& Paths() {
     return paths;
 }
 
+namespace {
+
+// A Unix path (from the script) is taken as seen through Wine's drive Z:.
+std::wstring WindowsPath(const std::string& value) {
+    std::wstring path = Wide(value);
+    if (!path.empty() && path[0] == L'/') path = L"Z:" + path;
+    for (wchar_t& c : path) {
+        if (c == L'/') c = L'\\';
+    }
+    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+bool ParseRunPaths(int argc, char** argv) {
+    RunPaths& paths = Paths();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto take = [&](const char* flag, std::wstring* out) {
+            std::string prefix = std::string(flag) + "=";
+            if (arg.rfind(prefix, 0) == 0) *out = WindowsPath(arg.substr(prefix.size()));
+        };
+        take("--pristine", &paths.pristine);
+        take("--work", &paths.work);
+        take("--dll", &paths.dll);
+        take("--probe", &paths.probe);
+        take("--recorder", &paths.recorder);
+    }
+    if (paths.pristine.empty() || paths.work.empty() || paths.dll.empty() || paths.probe.empty() ||
+        paths.recorder.empty()) {
+        fprintf(stderr, "usage: %s --pristine=DIR --work=DIR --dll=FILE --probe=FILE --recorder=FILE\n", argv[0]);
+        return false;
+    }
+    if (!FileExists(paths.pristine + L"\\notepad++.exe")) {
+        fprintf(stderr, "%s: no editor tree at %s\n", argv[0], Utf8(paths.pristine).c_str());
+        return false;
+    }
+    return true;
+}
+
 std::wstring TreeFolder() { return Paths().work + L"\\tree"; }
 std::wstring FilesFolder() { return Paths().work + L"\\files"; }
 std::wstring PluginFolder() { return TreeFolder() + L"\\plugins\\Quillstone"; }
@@ -137,7 +178,9 @@ Editor::~Editor() { Stop(); }
 
 void Editor::Prepare() {
     std::error_code error;
-    fs::remove_all(fs::path(Paths().work), error);
+    fs::remove_all(fs::path(TreeFolder()), error);
+    fs::remove_all(fs::path(FilesFolder()), error);
+    fs::remove(fs::path(ShellLog()), error);
     fs::create_directories(fs::path(FilesFolder()));
     fs::copy(fs::path(Paths().pristine), fs::path(TreeFolder()), fs::copy_options::recursive);
 }
@@ -431,6 +474,19 @@ void Editor::MoveCaretTo(LRESULT position) {
 void Editor::MoveCaretToLine(long line) {
     int view = CurrentView();
     MoveCaretTo(Sci(view, SCI_POSITIONFROMLINE, static_cast<WPARAM>(line)));
+}
+
+long long Editor::Timed(const std::string& request, DWORD timeoutMs) {
+    long long count = Num(Now(), "timedCount");
+    Ask(request);
+    State done;
+    if (!WaitFor("the timed " + request, [&](const State& s) {
+            done = s;
+            return Num(s, "timedCount") > count;
+        }, timeoutMs)) {
+        return -1;
+    }
+    return Num(done, "timed");
 }
 
 void Editor::Key(UINT virtualKey, const std::string& modifiers) {

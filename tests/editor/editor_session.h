@@ -19,6 +19,9 @@ struct RunPaths {
     std::wstring recorder;  // the shell's stand-in program
 };
 RunPaths& Paths();
+// Reads the paths from --pristine= --work= --dll= --probe= --recorder=; false,
+// after saying why, when one is missing or the tree holds no editor.
+bool ParseRunPaths(int argc, char** argv);
 
 // Windows path of the scenario's tree and of its documents' folder.
 std::wstring TreeFolder();
@@ -61,10 +64,10 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // Resets the tree and the documents' folder, installs the plugins and
-    // starts `notepad++.exe -nosession`; true once the probe reports the
-    // editor ready. Documents for the scenario are written after Prepare()
-    // and before Start().
+    // Prepare() copies the tree afresh, empties the documents' folder and
+    // removes the shell's log; documents are written after it. Start()
+    // installs the plugins and starts `notepad++.exe -nosession`: true once
+    // the probe reports the editor ready.
     static void Prepare();
     bool Start(const StartOptions& options = StartOptions());
     // WM_CLOSE, answering save questions with No; ends the process only when
@@ -121,6 +124,11 @@ public:
     void Type(const std::wstring& text);
     // Waits until the editor's thread has handled everything posted so far.
     void Settle();
+
+    // The probe's time of a "timeopen PATH" or "timecommand ID" request, in
+    // microseconds: from the request until the editor handled it and what it
+    // posted meanwhile; -1 (after a failure) when it did not end in time.
+    long long Timed(const std::string& request, DWORD timeoutMs = 300000);
 
     DWORD Pid() const { return process_.dwProcessId; }
     bool Running() const;

@@ -1,27 +1,14 @@
 // The real-editor suite: Notepad++ itself, started once per scenario with the
-// built plugin and the probe. scripts/editor-tests.sh unpacks the tree and
+// built plugin and the probe. scripts/editor-run.sh unpacks the tree and
 // hands its folders over:
 //   editor_tests.exe --pristine=DIR --work=DIR --dll=FILE --probe=FILE --recorder=FILE
-// A Unix path (from the script) is taken as seen through Wine's drive Z:.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "tests/editor/editor_session.h"
 
 namespace {
-
-std::wstring WindowsPath(const std::string& value) {
-    std::wstring path = editor::Wide(value);
-    if (!path.empty() && path[0] == L'/') path = L"Z:" + path;
-    for (wchar_t& c : path) {
-        if (c == L'/') c = L'\\';
-    }
-    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
-    return path;
-}
 
 // The shell's programs for .txt files and for the file protocol are the
 // stand-in, which logs what it was handed: a link the shell opened shows up
@@ -53,28 +40,7 @@ private:
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    editor::RunPaths& paths = editor::Paths();
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto take = [&](const char* flag, std::wstring* out) {
-            std::string prefix = std::string(flag) + "=";
-            if (arg.rfind(prefix, 0) == 0) *out = WindowsPath(arg.substr(prefix.size()));
-        };
-        take("--pristine", &paths.pristine);
-        take("--work", &paths.work);
-        take("--dll", &paths.dll);
-        take("--probe", &paths.probe);
-        take("--recorder", &paths.recorder);
-    }
-    if (paths.pristine.empty() || paths.work.empty() || paths.dll.empty() || paths.probe.empty() ||
-        paths.recorder.empty()) {
-        fprintf(stderr, "usage: editor_tests --pristine=DIR --work=DIR --dll=FILE --probe=FILE --recorder=FILE\n");
-        return 2;
-    }
-    if (!editor::FileExists(paths.pristine + L"\\notepad++.exe")) {
-        fprintf(stderr, "editor_tests: no editor tree at %s\n", editor::Utf8(paths.pristine).c_str());
-        return 2;
-    }
+    if (!editor::ParseRunPaths(argc, argv)) return 2;
     testing::AddGlobalTestEnvironment(new ShellStandIn);
     return RUN_ALL_TESTS();
 }

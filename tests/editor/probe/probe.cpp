@@ -23,7 +23,19 @@ const UINT kDeferredOpen = WM_APP + 1;
 const UINT kDeferredKey = WM_APP + 2;
 const UINT kRestoreKeys = WM_APP + 3;
 const UINT kSync = WM_APP + 4;
+const UINT kTimedOpen = WM_APP + 5;
+const UINT kTimedCommand = WM_APP + 6;
+const UINT kTimedEnd = WM_APP + 7;
 long synced = 0;
+// The benchmark's spans: from the request until the editor has handled it
+// and everything it posted meanwhile.
+LARGE_INTEGER timedStart{};
+long long timedMicroseconds = -1;
+long timedCount = 0;
+
+void StartTiming() { QueryPerformanceCounter(&timedStart); }
+
+void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
 
 std::string Utf8(const std::wstring& text) {
@@ -93,6 +105,8 @@ std::string State() {
     put("activated", Number(activated));
     put("acp", Number(GetACP()));
     put("synced", Number(synced));
+    put("timed", Number(timedMicroseconds));
+    put("timedCount", Number(timedCount));
     return out;
 }
 
@@ -269,6 +283,14 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kSync, static_cast<WPARAM>(atol(argument.c_str())), 0);
         return "queued";
     }
+    if (name == "timeopen") {
+        PostMessageW(probeWindow, kTimedOpen, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
+        return "queued";
+    }
+    if (name == "timecommand") {
+        PostMessageW(probeWindow, kTimedCommand, static_cast<WPARAM>(atoi(argument.c_str())), 0);
+        return "queued";
+    }
     if (name == "key") {
         size_t at = argument.find(' ');
         UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
@@ -301,6 +323,27 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         auto* modifiers = reinterpret_cast<std::string*>(lParam);
         PostKey(static_cast<UINT>(wParam), *modifiers);
         delete modifiers;
+        return 0;
+    }
+    case kTimedOpen: {
+        auto* path = reinterpret_cast<std::wstring*>(lParam);
+        StartTiming();
+        SendMessageW(npp._nppHandle, NPPM_DOOPEN, 0, reinterpret_cast<LPARAM>(path->c_str()));
+        EndTimingOnceHandled();
+        delete path;
+        return 0;
+    }
+    case kTimedCommand:
+        StartTiming();
+        SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
+        EndTimingOnceHandled();
+        return 0;
+    case kTimedEnd: {
+        LARGE_INTEGER now{}, frequency{};
+        QueryPerformanceCounter(&now);
+        QueryPerformanceFrequency(&frequency);
+        timedMicroseconds = (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+        ++timedCount;
         return 0;
     }
     case kSync:
