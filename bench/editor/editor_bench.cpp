@@ -25,7 +25,7 @@ std::string BenchText() {
     for (int i = 1; i <= kLines; ++i) {
         const char* link = i % 10 == 0 ? " file://docs/plan.txt@budget" : "";
         const char* web = i % 25 == 0 ? " http://example.com/page" : "";
-        snprintf(line, sizeof line, "line %07d of the benchmark document%s%s\r\n", i, link, web);
+        snprintf(line, sizeof line, "line %07d of the benchmark document, ordinary text%s%s\r\n", i, link, web);
         text += line;
     }
     return text;
@@ -43,7 +43,8 @@ long long Best(const std::vector<long long>& times) {
     return best;
 }
 
-Figures Measure(bool withPlugin, const std::string& big, const std::string& small) {
+// `ini` empty: no configuration file, the plugin's defaults.
+Figures Measure(bool withPlugin, const std::string& ini, const std::string& big, const std::string& small) {
     Figures figures;
     Editor::Prepare();
     std::wstring smallPath = WriteFile(L"small.txt", small);
@@ -51,6 +52,8 @@ Figures Measure(bool withPlugin, const std::string& big, const std::string& smal
     Editor npp;
     StartOptions options;
     options.quillstone = withPlugin;
+    options.writeIni = !ini.empty();
+    options.ini = ini;
     if (!npp.Start(options) || !npp.OpenAndWait(smallPath)) return figures;
     std::vector<long long> opens, switches, remarks;
     for (int round = 0; round < kRounds; ++round) {
@@ -115,13 +118,22 @@ int main(int argc, char** argv) {
            "was handled; the file is then current. Timers and painting that follow are not in it.\n",
            arch, kLines, big.size() / 1e6, kRounds);
     fflush(stdout);
-    Figures without = Measure(false, big, small);
-    Figures with = Measure(true, big, small);
+    Figures without = Measure(false, "", big, small);
+    Figures with = Measure(true, "", big, small);
     printf("  %-44s without %-9s with %-9s %s\n", "opening it after another file is shown", Ms(without.open).c_str(),
            Ms(with.open).c_str(), Ratio(with.open, without.open).c_str());
     printf("  %-44s without %-9s with %-9s %s\n", "tab switch away from it and back to it", Ms(without.switchTo).c_str(),
            Ms(with.switchTo).c_str(), Ratio(with.switchTo, without.switchTo).c_str());
     printf("  %-44s                   with %-9s\n", "re-mark command on it", Ms(with.remark).c_str());
+    // Where the plugin's time goes: the same with one of its passes off.
+    Figures unmarked = Measure(true, "[cfg]\r\ndoclink_line_mark_style=-1\r\nurl_line_mark_style=-1\r\n", big, small);
+    Figures unrefreshed = Measure(true, "[cfg]\r\nauto_refresh_mark_view=0\r\n", big, small);
+    printf("  with the link-line markers off:             opening %-9s %-6s tab switch %-9s %s\n",
+           Ms(unmarked.open).c_str(), Ratio(unmarked.open, without.open).c_str(), Ms(unmarked.switchTo).c_str(),
+           Ratio(unmarked.switchTo, without.switchTo).c_str());
+    printf("  with the bookmark refresh off:              opening %-9s %-6s tab switch %-9s %s\n",
+           Ms(unrefreshed.open).c_str(), Ratio(unrefreshed.open, without.open).c_str(),
+           Ms(unrefreshed.switchTo).c_str(), Ratio(unrefreshed.switchTo, without.switchTo).c_str());
     bool ok = without.open >= 0 && with.open >= 0 && without.switchTo >= 0 && with.switchTo >= 0 && with.remark >= 0;
     return ok ? 0 : 1;
 }
