@@ -49,5 +49,28 @@ TEST(EditorMarkers, LinkLinesMarkedAndDrawnInBothViews) {
     EXPECT_TRUE(npp.BoxesSeen().empty());
 }
 
+// The editor's pool of plugin markers is 1 to 14, handed out in order; a
+// request that does not fit is refused with 0 written. With the pool taken
+// by another plugin before any document was marked, the plugin marks nothing
+// and leaves the margin's mask as the editor set it.
+TEST(EditorMarkers, AllocationPoolEndsAtFourteen) {
+    Editor::Prepare();
+    std::wstring links = WriteFile(L"links.txt", "plain\r\nsee file://A.txt\r\nplain\r\nweb http://example.com/x\r\n");
+    Editor npp;
+    ASSERT_TRUE(npp.Start());
+    struct Case {
+        int count;
+        const char* answer;
+    } cases[] = {{10, "accepted=1\nfirst=1\n"}, {3, "accepted=1\nfirst=11\n"}, {2, "accepted=0\nfirst=0\n"},
+                 {1, "accepted=1\nfirst=14\n"}, {1, "accepted=0\nfirst=0\n"}};
+    for (const Case& c : cases) EXPECT_EQ(c.answer, npp.Ask("allocate " + std::to_string(c.count))) << c.count;
+
+    ASSERT_TRUE(npp.OpenAndWait(links));
+    int view = npp.CurrentView();
+    for (int line = 0; line < 4; ++line) EXPECT_EQ(0, npp.Sci(view, SCI_MARKERGET, line)) << line;
+    EXPECT_EQ(0x1C0000, npp.Sci(view, SCI_GETMARGINMASKN, kSymbolMargin));
+    EXPECT_TRUE(npp.BoxesSeen().empty());
+}
+
 }  // namespace
 }  // namespace editor

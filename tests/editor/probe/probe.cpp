@@ -273,6 +273,13 @@ std::string Answer(const std::string& request) {
         return "main=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaMainHandle)) +
                "\nsecond=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaSecondHandle)) + "\n";
     }
+    // Markers asked for as another plugin would.
+    if (name == "allocate") {
+        int first = -1;
+        LRESULT accepted = SendMessageW(npp._nppHandle, NPPM_ALLOCATEMARKER, static_cast<WPARAM>(atoi(argument.c_str())),
+                                        reinterpret_cast<LPARAM>(&first));
+        return "accepted=" + Number(accepted) + "\nfirst=" + Number(first) + "\n";
+    }
     // What may open a box is done after the reply, from this window's queue.
     if (name == "open") {
         PostMessageW(probeWindow, kDeferredOpen, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
