@@ -111,7 +111,9 @@ TEST(EditorPanel, ListsSortedFollowsAndJumps) {
     ASSERT_TRUE(WaitForList(npp, {L"alpha", L"mid", L"zeta"}, &panel));
 
     // At the first docked width every shown control lies inside the panel.
-    EXPECT_GT(panel.client.right, 0);
+    // The editor docks a new panel 200 pixels wide.
+    EXPECT_EQ(200, panel.client.right);
+    EXPECT_GT(panel.client.bottom, 0);
     for (const Control& control : panel.controls) {
         if (!control.visible) continue;
         SCOPED_TRACE("control " + std::to_string(control.id) + " " + control.className);
