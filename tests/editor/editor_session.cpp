@@ -109,25 +109,6 @@ std::wstring FilesFolder() { return Paths().work + L"\\files"; }
 std::wstring PluginFolder() { return TreeFolder() + L"\\plugins\\Quillstone"; }
 std::wstring ShellLog() { return Paths().work + L"\\shell.log"; }
 
-std::string Utf8(const std::wstring& text) {
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                    nullptr);
-    std::string out(bytes, '\0');
-    if (bytes) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &out[0], bytes,
-                                   nullptr, nullptr);
-    return out;
-}
-
-static std::wstring FromCodePage(UINT codePage, const std::string& text) {
-    int units = MultiByteToWideChar(codePage, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(units, L'\0');
-    if (units) MultiByteToWideChar(codePage, 0, text.c_str(), static_cast<int>(text.size()), &out[0], units);
-    return out;
-}
-
-std::wstring Wide(const std::string& text) { return FromCodePage(CP_UTF8, text); }
-std::wstring Gbk(const std::string& bytes) { return FromCodePage(936, bytes); }
-
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes) {
     std::wstring path = FilesFolder() + L"\\" + name;
     fs::create_directories(fs::path(path).parent_path());

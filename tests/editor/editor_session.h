@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/editor/wide_text.h"
+
 namespace editor {
 
 // Folders and files of this run, set from the command line by main().
@@ -29,9 +31,6 @@ std::wstring FilesFolder();
 std::wstring PluginFolder();   // the tree's plugins\Quillstone
 std::wstring ShellLog();       // what the shell's stand-in was handed, one UTF-8 line each
 
-std::string Utf8(const std::wstring& text);
-std::wstring Wide(const std::string& text);
-std::wstring Gbk(const std::string& bytes);  // CP 936 bytes to UTF-16
 
 // Files below FilesFolder(): written as given bytes, read back whole.
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes);

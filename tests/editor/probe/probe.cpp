@@ -11,6 +11,7 @@
 
 #include "tests/editor/editor_numbers.h"
 #include "tests/editor/probe_protocol.h"
+#include "tests/editor/wide_text.h"
 
 namespace {
 
@@ -38,21 +39,8 @@ void StartTiming() { QueryPerformanceCounter(&timedStart); }
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
 
-std::string Utf8(const std::wstring& text) {
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                    nullptr);
-    std::string out(bytes, '\0');
-    if (bytes) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &out[0], bytes,
-                                   nullptr, nullptr);
-    return out;
-}
-
-std::wstring Wide(const std::string& text) {
-    int units = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(units, L'\0');
-    if (units) MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &out[0], units);
-    return out;
-}
+using editor::Utf8;
+using editor::Wide;
 
 std::string Number(long long value) { return std::to_string(value); }
 
