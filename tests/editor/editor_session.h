@@ -31,7 +31,6 @@ std::wstring FilesFolder();
 std::wstring PluginFolder();   // the tree's plugins\Quillstone
 std::wstring ShellLog();       // what the shell's stand-in was handed, one UTF-8 line each
 
-
 // Files below FilesFolder(): written as given bytes, read back whole.
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes);
 bool ReadFile(const std::wstring& path, std::string* bytes);

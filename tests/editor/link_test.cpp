@@ -63,6 +63,34 @@ TEST(EditorFileLink, TypicalEventOpensOnceAndSelectsTheBookmark) {
     EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
 }
 
+// The editor opens a link a second time itself when the view it checks
+// still shows a link there: with the file already open in the other view.
+TEST(EditorFileLink, TargetOpenInTheOtherViewIsShownOnce) {
+    Editor::Prepare();
+    const std::string link = "see file://docs/plan.txt@budget\r\n";
+    std::wstring notes = WriteFile(L"notes.txt", link);
+    std::wstring plan = WriteFile(L"docs\\plan.txt", NumberedLines(12, {{7, "&<budget> 1200 yuan"}}));
+    Editor npp;
+    ASSERT_TRUE(npp.Start());
+    ASSERT_TRUE(npp.OpenAndWait(notes));
+    ASSERT_TRUE(npp.OpenAndWait(plan));
+    npp.RunMenuId(IDM_VIEW_GOTO_ANOTHER_VIEW);
+    ASSERT_TRUE(npp.WaitFor("plan.txt in the second view", [&](const State& s) {
+        return Num(s, "view") == 1 && s.at("path") == Utf8(plan);
+    }));
+    ASSERT_TRUE(npp.OpenAndWait(notes));
+    int view = npp.CurrentView();
+    ASSERT_EQ(0, view);
+    npp.DoubleClick(view, EndOf(link, "budget"));
+    ASSERT_TRUE(npp.WaitForPath(plan));
+    EXPECT_TRUE(LineSelected(npp, 6, "&<budget> 1200 yuan\r\n")) << Dump(npp.Now());
+    npp.Watch(1000);
+    EXPECT_EQ(1, CountOpen(npp, plan));
+    EXPECT_EQ(1, Num(npp.Now(), "view"));
+    for (const Box& box : npp.BoxesSeen()) ADD_FAILURE() << "a box opened: " << Utf8(box.caption) << ": " << Utf8(box.text);
+    EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
+}
+
 TEST(EditorFileLink, MissingFileAsksAndCreatesOnlyOnYes) {
     Editor::Prepare();
     const std::string link = "see file://new.txt\r\n";
