@@ -42,53 +42,57 @@ bool LineSelected(Editor& npp, long line, const std::string& text) {
     }) && npp.Ask("seltext") == text;
 }
 
-TEST(EditorFileLink, TypicalEventOpensOnceAndSelectsTheBookmark) {
-    Editor::Prepare();
+// notes.txt links to the bookmark "budget" of docs\plan.txt.
+struct BudgetLink {
     const std::string link = "see file://docs/plan.txt@budget\r\n";
     std::wstring notes = WriteFile(L"notes.txt", link);
     std::wstring plan = WriteFile(L"docs\\plan.txt", NumberedLines(12, {{7, "&<budget> 1200 yuan"}}));
+
+    // Double-clicks "budget" in the current view: plan.txt is then current,
+    // in one tab, its bookmark's line selected, and neither the editor nor
+    // the shell opened the link as well.
+    void Follow(Editor& npp) {
+        npp.DoubleClick(npp.CurrentView(), EndOf(link, "budget"));
+        ASSERT_TRUE(npp.WaitForPath(plan));
+        EXPECT_TRUE(LineSelected(npp, 6, "&<budget> 1200 yuan\r\n")) << Dump(npp.Now());
+        // Time for a second opening by the editor, or the shell, to show.
+        npp.Watch(1000);
+        EXPECT_EQ(1, CountOpen(npp, plan));
+        EXPECT_EQ(1, CountOpen(npp, notes));
+        EXPECT_EQ(Utf8(plan), npp.Now()["path"]);
+        for (const Box& box : npp.BoxesSeen()) {
+            ADD_FAILURE() << "a box opened: " << Utf8(box.caption) << ": " << Utf8(box.text);
+        }
+        EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
+    }
+};
+
+TEST(EditorFileLink, TypicalEventOpensOnceAndSelectsTheBookmark) {
+    Editor::Prepare();
+    BudgetLink files;
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    int view = npp.CurrentView();
-    npp.DoubleClick(view, EndOf(link, "budget"));
-    ASSERT_TRUE(npp.WaitForPath(plan));
-    EXPECT_TRUE(LineSelected(npp, 6, "&<budget> 1200 yuan\r\n")) << Dump(npp.Now());
-    // Time for a second opening by the editor, or the shell, to show.
-    npp.Watch(1000);
-    EXPECT_EQ(1, CountOpen(npp, plan));
-    EXPECT_EQ(1, CountOpen(npp, notes));
-    EXPECT_EQ(Utf8(plan), npp.Now()["path"]);
-    for (const Box& box : npp.BoxesSeen()) ADD_FAILURE() << "a box opened: " << Utf8(box.caption) << ": " << Utf8(box.text);
-    EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
+    ASSERT_TRUE(npp.OpenAndWait(files.notes));
+    files.Follow(npp);
 }
 
 // The editor opens a link a second time itself when the view it checks
 // still shows a link there: with the file already open in the other view.
 TEST(EditorFileLink, TargetOpenInTheOtherViewIsShownOnce) {
     Editor::Prepare();
-    const std::string link = "see file://docs/plan.txt@budget\r\n";
-    std::wstring notes = WriteFile(L"notes.txt", link);
-    std::wstring plan = WriteFile(L"docs\\plan.txt", NumberedLines(12, {{7, "&<budget> 1200 yuan"}}));
+    BudgetLink files;
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    ASSERT_TRUE(npp.OpenAndWait(plan));
+    ASSERT_TRUE(npp.OpenAndWait(files.notes));
+    ASSERT_TRUE(npp.OpenAndWait(files.plan));
     npp.RunMenuId(IDM_VIEW_GOTO_ANOTHER_VIEW);
     ASSERT_TRUE(npp.WaitFor("plan.txt in the second view", [&](const State& s) {
-        return Num(s, "view") == 1 && s.at("path") == Utf8(plan);
+        return Num(s, "view") == 1 && s.at("path") == Utf8(files.plan);
     }));
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    int view = npp.CurrentView();
-    ASSERT_EQ(0, view);
-    npp.DoubleClick(view, EndOf(link, "budget"));
-    ASSERT_TRUE(npp.WaitForPath(plan));
-    EXPECT_TRUE(LineSelected(npp, 6, "&<budget> 1200 yuan\r\n")) << Dump(npp.Now());
-    npp.Watch(1000);
-    EXPECT_EQ(1, CountOpen(npp, plan));
+    ASSERT_TRUE(npp.OpenAndWait(files.notes));
+    ASSERT_EQ(0, npp.CurrentView());
+    files.Follow(npp);
     EXPECT_EQ(1, Num(npp.Now(), "view"));
-    for (const Box& box : npp.BoxesSeen()) ADD_FAILURE() << "a box opened: " << Utf8(box.caption) << ": " << Utf8(box.text);
-    EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
 }
 
 TEST(EditorFileLink, MissingFileAsksAndCreatesOnlyOnYes) {
