@@ -1,5 +1,6 @@
 # Thin driver over CMake. `make` builds dist/ and runs the demonstration;
-# `make test` runs every test (native under sanitizers, fuzzers, Wine x86 and x64).
+# `make test` runs every test (native under sanitizers, fuzzers, Wine x86 and
+# x64, and Notepad++ itself on both); `make bench` adds the real editor's figures.
 JOBS ?= $(shell nproc)
 VERSION := 2.0.0.0
 
@@ -37,6 +38,8 @@ test: build
 bench: x86 x64
 	@scripts/wine-run.sh build/x64/bench.exe --dll=build/x64/Quillstone.dll
 	@scripts/wine-stop.sh
+	@scripts/editor-run.sh editor_bench x86 build/x86
+	@scripts/editor-run.sh editor_bench x64 build/x64
 
 clean:
 	rm -rf build dist

@@ -77,3 +77,32 @@ add_test(NAME product_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:product_te
          --dll=$<TARGET_FILE:Quillstone>)
 set_tests_properties(inproc_${QS_ARCH} inproc_${QS_ARCH}_cp1252 inproc_${QS_ARCH}_cp65001 product_${QS_ARCH}
                      PROPERTIES TIMEOUT 1200)
+
+# The real-editor suite: a test-only probe plugin (never in dist/) and the
+# driver that starts Notepad++ itself with both plugins.
+add_library(QsProbe SHARED ${CMAKE_SOURCE_DIR}/tests/editor/probe/probe.cpp
+            ${CMAKE_SOURCE_DIR}/tests/editor/probe/probe.def)
+target_include_directories(QsProbe PRIVATE ${CMAKE_SOURCE_DIR})
+set_target_properties(QsProbe PROPERTIES PREFIX "" OUTPUT_NAME QsProbe)
+target_link_options(QsProbe PRIVATE ${QS_STATIC_LINK} -Wl,--kill-at)
+target_link_libraries(QsProbe PRIVATE user32 comctl32)
+
+# The driver's kit, shared by the suite and the real editor's benchmark.
+add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp)
+target_include_directories(editor_kit PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(editor_kit PUBLIC gtest user32 advapi32)
+
+file(GLOB QS_EDITOR_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/editor/*_test.cpp)
+add_executable(editor_tests ${CMAKE_SOURCE_DIR}/tests/editor/main.cpp ${QS_EDITOR_TESTS}
+               ${CMAKE_SOURCE_DIR}/config/config_rules.cpp)
+target_link_libraries(editor_tests PRIVATE editor_kit)
+target_link_options(editor_tests PRIVATE ${QS_STATIC_LINK})
+add_dependencies(editor_tests Quillstone QsProbe recorder)
+add_test(NAME editor_${QS_ARCH} COMMAND ${CMAKE_SOURCE_DIR}/scripts/editor-run.sh editor_tests ${QS_ARCH}
+         $<TARGET_FILE_DIR:editor_tests>)
+set_tests_properties(editor_${QS_ARCH} PROPERTIES TIMEOUT 900)
+
+add_executable(editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/editor_bench.cpp)
+target_link_libraries(editor_bench PRIVATE editor_kit)
+target_link_options(editor_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(editor_bench Quillstone QsProbe recorder)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Creates the private Wine prefix (64-bit, with 32-bit support) with the null
 # graphics driver, and the Unix locales the tests use, once. Safe to run from
-# several tests at a time.
+# several tests at a time. The prefix is build/wineprefix unless QS_WINEPREFIX
+# names another (the real-editor suite has its own).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-prefix="$root/build/wineprefix"
+prefix="${QS_WINEPREFIX:-$root/build/wineprefix}"
 mkdir -p "$root/build"
-exec 9>"$root/build/.wineprefix.lock"
+exec 9>"$prefix.lock"
 flock 9
 # Wine takes the ANSI code page from the Unix locale, not from the registry
 # value ACP: zh_CN gives 936, en_US 1252, and hi_IN, a locale without an

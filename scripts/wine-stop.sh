@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Ends the wineserver of the project's private prefix, and no other.
+# Ends the wineserver of the project's private prefix (or of QS_WINEPREFIX),
+# and no other.
 root=$(cd "$(dirname "$0")/.." && pwd)
-[ -d "$root/build/wineprefix" ] || exit 0
-WINEPREFIX="$root/build/wineprefix" wineserver -k 2>/dev/null || true
+prefix="${QS_WINEPREFIX:-$root/build/wineprefix}"
+[ -d "$prefix" ] || exit 0
+WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true

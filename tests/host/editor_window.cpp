@@ -93,6 +93,13 @@ LRESULT AllocateMarkers(EditorDouble::State& s, WPARAM wParam, LPARAM lParam) {
         *first = 0;
         return FALSE;
     }
+    // Measured in Notepad++ 8.9.7: plugins share markers 1 to 14, handed out
+    // in order; 10, 3, 2, 1, 1 asked in turn got 1, 11, refused, 14, refused.
+    const int kLastPluginMarker = 14;
+    if (s.allocateNext + static_cast<int>(wParam) - 1 > kLastPluginMarker) {
+        *first = 0;
+        return FALSE;
+    }
     *first = s.allocateNext;
     s.allocateNext += static_cast<int>(wParam);
     return TRUE;

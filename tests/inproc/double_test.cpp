@@ -444,6 +444,22 @@ TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
     EXPECT_STREQ(L"C:\\config", buffer);
 }
 
+// As the real editor: the plugins' markers are 1 to 14, and a request that
+// does not fit in what is left is refused with 0 written.
+TEST_F(DoubleTest, MarkerAllocationEndsAtFourteen) {
+    editor_.setAllocateMarkerAnswer(true, 1);
+    struct Case {
+        WPARAM count;
+        BOOL accepted;
+        int first;
+    } cases[] = {{10, TRUE, 1}, {3, TRUE, 11}, {2, FALSE, 0}, {1, TRUE, 14}, {1, FALSE, 0}};
+    for (const Case& c : cases) {
+        int first = -1;
+        EXPECT_EQ(c.accepted, ToEditor(NPPM_ALLOCATEMARKER, c.count, reinterpret_cast<LPARAM>(&first))) << c.count;
+        EXPECT_EQ(c.first, first) << c.count;
+    }
+}
+
 TEST_F(DoubleTest, RecordsTheEditorRequests) {
     editor_.clearRecords();   // what the fake asked while it was loaded
     int first = -1;

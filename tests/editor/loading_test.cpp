@@ -1,0 +1,63 @@
+// Scenario 1: what the editor shows once it has loaded the plugin.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+std::vector<int> ToolbarIds(Editor& npp) {
+    std::vector<int> ids;
+    std::istringstream lines(npp.Ask("toolbar"));
+    std::string line;
+    while (std::getline(lines, line)) ids.push_back(atoi(line.c_str()));
+    return ids;
+}
+
+TEST(EditorLoading, MenuToolbarAndNoBox) {
+    // The editor's own toolbar, with the probe alone.
+    Editor::Prepare();
+    std::vector<int> plain;
+    {
+        Editor npp;
+        StartOptions without;
+        without.quillstone = false;
+        ASSERT_TRUE(npp.Start(without));
+        plain = ToolbarIds(npp);
+        EXPECT_TRUE(npp.PluginMenu().empty());
+    }
+    Editor::Prepare();
+    Editor npp;
+    ASSERT_TRUE(npp.Start());
+    State state = npp.Now();
+    EXPECT_EQ("936", state["acp"]);
+
+    std::vector<Editor::MenuItem> menu = npp.PluginMenu();
+    const wchar_t* expected[] = {L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
+                                 L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About"};
+    ASSERT_EQ(8u, menu.size());
+    for (size_t i = 0; i < menu.size(); ++i) {
+        EXPECT_EQ(expected[i], menu[i].text) << "item " << i;
+        EXPECT_FALSE(menu[i].checked) << "item " << i;
+        if (i > 0) {
+            EXPECT_EQ(menu[i - 1].id + 1, menu[i].id) << "item " << i;
+        }
+    }
+
+    std::vector<int> ids = ToolbarIds(npp);
+    std::string seen;
+    for (int id : ids) seen += std::to_string(id) + " ";
+    // The two history buttons come after the editor's own, back then
+    // forward, behind the separator the editor puts before plugins' buttons.
+    std::vector<int> wanted = plain;
+    wanted.insert(wanted.end(), {0, menu[0].id, menu[1].id});
+    EXPECT_EQ(wanted, ids) << seen;
+
+    npp.Watch(300);
+    EXPECT_TRUE(npp.BoxesSeen().empty());
+}
+
+}  // namespace
+}  // namespace editor
