@@ -104,10 +104,8 @@ TEST(EditorFileLink, MissingFileAsksAndCreatesOnlyOnYes) {
     ASSERT_TRUE(npp.Start());
     ASSERT_TRUE(npp.OpenAndWait(notes));
     int view = npp.CurrentView();
-    // The question names the path as the link joined it, with forward slashes.
-    std::wstring joined = created;
-    std::replace(joined.begin(), joined.end(), L'\\', L'/');
-    std::wstring question = L"文件 \"" + joined + L"\" 不存在，是否创建？";
+    // The question names the path in the editor's own form, as it would open it.
+    std::wstring question = L"文件 \"" + created + L"\" 不存在，是否创建？";
     struct Case {
         int button;
         bool createdAfter;

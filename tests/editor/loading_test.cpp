@@ -35,8 +35,10 @@ TEST(EditorLoading, MenuToolbarAndNoBox) {
     EXPECT_EQ("936", state["acp"]);
 
     std::vector<Editor::MenuItem> menu = npp.PluginMenu();
-    const wchar_t* expected[] = {L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
-                                 L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About"};
+    // The two history commands come with their keys; the editor shows them after a tab.
+    const wchar_t* expected[] = {L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行",
+                                 L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
+                                 L"显示书签窗口",           L"About"};
     ASSERT_EQ(8u, menu.size());
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(expected[i], menu[i].text) << "item " << i;
