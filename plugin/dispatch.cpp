@@ -9,7 +9,6 @@
 #include "plugin/old_editor.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"
-#include "text/line_reader.h"
 
 namespace {
 
@@ -43,9 +42,6 @@ void OnBufferActivated(const SCNotification& n) {
 }  // namespace
 
 void DispatchNotification(const SCNotification& n) {
-    // An opening marks the document and rebuilds its bookmark index in one
-    // notification: both passes take one split of its text.
-    LineSplitSharing sharing;
     if (n.nmhdr.hwndFrom == hostHandles.main && n.nmhdr.code == NPPN_TBMODIFICATION) AddToolbarIcons();
     if (EditorTooOld()) {
         if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();
