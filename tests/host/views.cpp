@@ -21,6 +21,8 @@ const UINT SCI_GETSELECTIONEND = 2145;
 const UINT SCI_SETSEL = 2160;
 const UINT SCI_GETFIRSTVISIBLELINE = 2152;
 const UINT SCI_LINESONSCREEN = 2370;
+const UINT SCI_MARKERSYMBOLDEFINED = 2529;
+const int SC_MARK_CIRCLE = 0;   // what Scintilla answers for a marker never defined
 
 const size_t kCopiedTextLimit = 64 * 1024;
 
@@ -342,6 +344,11 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_MARKERDEFINE:
         if (wParam < 32) s.viewSettings[view].markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
         return 0;
+    case SCI_MARKERSYMBOLDEFINED: {
+        const std::map<int, int>& symbols = s.viewSettings[view].markerSymbols;
+        auto found = wParam < 32 ? symbols.find(static_cast<int>(wParam)) : symbols.end();
+        return found == symbols.end() ? SC_MARK_CIRCLE : found->second;
+    }
     case SCI_MARKERADD:
         if (position < 0 || position >= LineCount(doc)) return -1;
         AddMarker(doc, position, static_cast<int>(lParam));

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The markers the double's editor hands out first.
+const int kFileMarker = 1;
+const int kWebMarker = 2;
+
 // Every line read, into buffers that hold any line of these tests.
 const LineLengthClasses kEveryLine = {0, 2000, 2100, 100000, 200000, nullptr, LineWithoutSoughtText::kEmptyText};
 
@@ -49,7 +53,7 @@ class LineReaderTest : public BookmarkTest {
 protected:
     void SetUp() override {
         BookmarkTest::SetUp();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        linkMarkerAllocation = {false, kNoLinkMarkers};
     }
     int Show(const std::string& bytes) {
         int doc = editor().newUntitled(0);
@@ -144,11 +148,11 @@ TEST_F(LineReaderTest, TheFallbacksGiveTheLineByLineResults) {
         int32_t lastLookup;
         unsigned lastMarkers;
     } cases[] = {
-        {"from the bytes", true, 0, 4, 1u << URL_MARKER},
-        {"no character pointer", false, 0, 4, 1u << URL_MARKER},
+        {"from the bytes", true, 0, 4, 1u << kWebMarker},
+        {"no character pointer", false, 0, 4, 1u << kWebMarker},
         {"one line less counted", true, -1, -1, 0},
         {"one line less, no character pointer", false, -1, -1, 0},
-        {"one line more counted", true, 1, 4, 1u << URL_MARKER},
+        {"one line more counted", true, 1, 4, 1u << kWebMarker},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +167,7 @@ TEST_F(LineReaderTest, TheFallbacksGiveTheLineByLineResults) {
         std::vector<unsigned> markers;
         for (intptr_t line = 0; line < 5; ++line)
             markers.push_back(static_cast<unsigned>(SendMessageW(View(), SCI_MARKERGET, line, 0)));
-        EXPECT_EQ((std::vector<unsigned>{0, 0, 1u << DOCLINK_MARKER, 0, c.lastMarkers}), markers);
+        EXPECT_EQ((std::vector<unsigned>{0, 0, 1u << kFileMarker, 0, c.lastMarkers}), markers);
         RebuildBookmarkIndex();
         EntryRows rows = {{KeyIn(doc, "first"), 1}};
         if (c.lastLookup >= 0) rows.push_back({KeyIn(doc, "last"), 4});

@@ -111,7 +111,7 @@ class ReaderDifferentialTest : public BookmarkTest {
 protected:
     void SetUp() override {
         BookmarkTest::SetUp();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        linkMarkerAllocation = {false, kNoLinkMarkers};
         doc_ = editor().newUntitled(0);
         editor().setCurrentView(0);
     }
