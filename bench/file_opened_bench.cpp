@@ -9,9 +9,11 @@
 //  - a keystroke (SCN_MODIFIED and SCN_UPDATEUI).
 // Each under four views: handing out their direct function or not
 // (fallback: everything by SendMessageW), with a SendMessageW to a view
-// costing nothing extra or 270 us (the real editor under Wine); and once
-// more with the direct function and a view that refuses its character
-// pointer, so that the plugin reads line by line.
+// costing nothing extra or 270 us (the real editor under Wine); once more
+// with the direct function and a view that refuses its character pointer,
+// so that the plugin reads line by line; and once with automatic refresh
+// off, so that an opening is the marker pass alone and a switch rebuilds
+// nothing (as with the bookmark panel hidden).
 // Only the plugin's time inside beNotified counts: the double's own work
 // (reading the file, indexing its lines) is not the plugin's.
 // Run by hand:
@@ -222,6 +224,7 @@ struct ViewKind {
     bool direct;            // the views hand out their direct function
     int costMicroseconds;   // of each SendMessageW to a view
     bool characterPointer;  // the views hand out their text
+    bool autoRefresh;       // auto_refresh_mark_view: a switch rebuilds the bookmark index
 };
 
 struct Row {
@@ -268,6 +271,13 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
            const std::wstring& otherFile, bool costlyOpening) {
     Row row;
     row.kind = kind;
+    // The configuration is read when the library loads.
+    const std::wstring ini = dbl::IniBeside(dll);
+    if (kind.autoRefresh) {
+        DeleteFileW(ini.c_str());
+    } else {
+        dbl::WriteFileBytes(ini, "[cfg]\nauto_refresh_mark_view=0\n");
+    }
     LoadedPlugin plugin;
     if (!LoadPlugin(dll, &plugin)) {
         fprintf(stderr, "cannot load the plugin\n");
@@ -315,6 +325,7 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
         timing.editor = nullptr;
     }
     FreeLibrary(plugin.library);
+    DeleteFileW(ini.c_str());
     return row;
 }
 
@@ -368,10 +379,11 @@ struct SizeResult {
     std::vector<Row> rows;
 };
 
-const Row* FindRow(const SizeResult& size, bool direct, int cost, bool characterPointer = true) {
+const Row* FindRow(const SizeResult& size, bool direct, int cost, bool characterPointer = true,
+                   bool autoRefresh = true) {
     for (const Row& row : size.rows)
         if (row.ok && row.kind.direct == direct && row.kind.costMicroseconds == cost &&
-            row.kind.characterPointer == characterPointer)
+            row.kind.characterPointer == characterPointer && row.kind.autoRefresh == autoRefresh)
             return &row;
     return nullptr;
 }
@@ -449,11 +461,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const ViewKind kinds[] = {
-        {"direct function", true, 0, true},
-        {"fallback (no direct function)", false, 0, true},
-        {"direct function", true, cost, true},
-        {"fallback (no direct function)", false, cost, true},
-        {"direct function, text read line by line", true, cost, false},
+        {"direct function", true, 0, true, true},
+        {"fallback (no direct function)", false, 0, true, true},
+        {"direct function", true, cost, true, true},
+        {"fallback (no direct function)", false, cost, true, true},
+        {"direct function, text read line by line", true, cost, false, true},
+        {"direct function, automatic refresh off (the marker pass alone)", true, 0, true, false},
     };
     printf("the plugin's time inside beNotified, best of 3; (n.nx) = times one memchr pass over the same bytes;\n"
            "sent = by SendMessageW (to the main window and the views), direct = through a view's direct function\n");
