@@ -20,9 +20,13 @@ void PlainLineStarts(const char* bytes, size_t length, std::vector<size_t>* star
     }
 }
 
+// Byte by byte, without memcmp: its interceptor would cost more than the rest.
 size_t PlainFind(const char* bytes, size_t length, size_t from, const char* text, size_t textLength) {
-    for (size_t at = from; at + textLength <= length; ++at)
-        if (memcmp(bytes + at, text, textLength) == 0) return at;
+    for (size_t at = from; at + textLength <= length; ++at) {
+        size_t same = 0;
+        while (same < textLength && bytes[at + same] == text[same]) ++same;
+        if (same == textLength) return at;
+    }
     return kNoBytePosition;
 }
 
