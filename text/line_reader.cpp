@@ -91,15 +91,6 @@ const char* LineReader::ReadInPlace(intptr_t line, size_t* textLength) {
 
 bool LineReader::FindLineHolding(const char* text, intptr_t* line) {
     if (!TakeBytes()) return false;
-    try {
-        return FindInBytes(text, line);
-    } catch (const std::bad_alloc&) {
-        // The split's table: the caller reads line by line instead.
-        return false;
-    }
-}
-
-bool LineReader::FindInBytes(const char* text, intptr_t* line) {
     const size_t textLength = strlen(text);
     size_t from = 0;
     for (;;) {

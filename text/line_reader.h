@@ -88,7 +88,6 @@ public:
 private:
     bool TakeBytes();
     bool LinesFromBytes();
-    bool FindInBytes(const char* text, intptr_t* line);
     bool InReadClass(intptr_t length) const;
     char* BufferFor(intptr_t length, size_t* size);
     const char* TextInBytes(intptr_t line, intptr_t length, size_t* textLength);
