@@ -274,6 +274,9 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
            const std::wstring& otherFile, bool costlyOpening) {
     Row row;
     row.kind = kind;
+    // The configuration is read when the library loads.
+    const std::wstring ini = dbl::IniBeside(dll);
+    DeleteFileW(ini.c_str());
     LoadedPlugin plugin;
     if (!LoadPlugin(dll, &plugin)) {
         fprintf(stderr, "cannot load the plugin\n");
@@ -322,6 +325,7 @@ Row RunRow(const std::wstring& dll, const ViewKind& kind, const std::vector<std:
         timing.editor = nullptr;
     }
     FreeLibrary(plugin.library);
+    DeleteFileW(ini.c_str());
     return row;
 }
 

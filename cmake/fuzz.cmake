@@ -1,6 +1,9 @@
 # One libFuzzer target per scanner: fuzz/<name>_fuzz.cpp becomes fuzz_<name>.
 set(QS_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-add_compile_options(${QS_FUZZ_FLAGS})
+# Optimised, as libFuzzer's own guide builds: unoptimised, every container
+# access and every comparison the coverage traces is a call of its own, and a
+# target runs a few thousand inputs a second.
+add_compile_options(${QS_FUZZ_FLAGS} -O2)
 add_library(quillstone_core STATIC ${QS_CORE_SOURCES})
 target_include_directories(quillstone_core PUBLIC ${CMAKE_SOURCE_DIR})
 

@@ -20,57 +20,57 @@ bool Gbk(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 [[noreturn]] void Fail() { __builtin_trap(); }
 
-// Where each character of the document starts, decoded from its first byte:
-// a byte 0x81-0xFE followed by one of 0x40-0x7E or 0x80-0xFE is one character.
-std::vector<bool> DecodeStarts(const std::string& doc) {
-    std::vector<bool> starts(doc.size() + 1, false);
+// Where each character of the document starts (1) or not (0), decoded from
+// its first byte: a byte 0x81-0xFE followed by one of 0x40-0x7E or 0x80-0xFE
+// is one character.
+typedef std::vector<unsigned char> Starts;
+
+void DecodeStarts(const std::string& doc, Starts* table) {
+    Starts& starts = *table;
+    starts.assign(doc.size() + 1, 0);
     size_t at = 0;
     while (at < doc.size()) {
-        starts[at] = true;
+        starts[at] = 1;
         unsigned char lead = static_cast<unsigned char>(doc[at]);
         unsigned char next = at + 1 < doc.size() ? static_cast<unsigned char>(doc[at + 1]) : 0;
         bool pair = lead >= 0x81 && lead <= 0xFE && at + 1 < doc.size() &&
                     ((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFE));
         at += pair ? 2 : 1;
     }
-    starts[doc.size()] = true;
-    return starts;
+    starts[doc.size()] = 1;
 }
 
 bool PrefixAt(const std::string& doc, size_t at, size_t limit) {
-    return at + 7 <= limit && (doc.compare(at, 7, "file://") == 0 || doc.compare(at, 7, "FILE://") == 0);
+    if (at + 7 > limit || (doc[at] != 'f' && doc[at] != 'F')) return false;
+    return doc.compare(at, 7, "file://") == 0 || doc.compare(at, 7, "FILE://") == 0;
 }
 
 bool IsStop(char byte) { return byte == '\v' || byte == '\t' || byte == '\r' || byte == '\n' || byte == ' '; }
 
-// No character in (from, to) satisfies `is`.
-template <typename Test>
-bool NoneBetween(const std::vector<bool>& starts, const std::string& doc, size_t from, size_t to, Test is) {
-    for (size_t q = from + 1; q < to; ++q)
-        if (starts[q] && is(static_cast<unsigned char>(doc[q]))) return false;
-    return true;
-}
-
-bool ReferenceDetect(const std::vector<bool>& starts, const std::string& doc, size_t from, size_t caret) {
+// Both walk back from the window's end, so that "no such character after p"
+// is known at each p from the characters already passed: one step a byte.
+bool ReferenceDetect(const Starts& starts, const std::string& doc, size_t from, size_t caret) {
     size_t end = from + strnlen(doc.data() + from, caret - from);
-    for (size_t p = from; p < end; ++p) {
-        if (starts[p] && PrefixAt(doc, p, end) &&
-            NoneBetween(starts, doc, p, end, [](unsigned char b) { return IsDetectionTerminator(b); }))
-            return true;
+    bool terminatorAfter = false;
+    for (size_t p = end; p-- > from;) {
+        if (!starts[p]) continue;
+        if (!terminatorAfter && PrefixAt(doc, p, end)) return true;
+        if (IsDetectionTerminator(static_cast<unsigned char>(doc[p]))) terminatorAfter = true;
     }
     return false;
 }
 
-intptr_t ReferenceAtSign(const std::vector<bool>& starts, const std::string& doc, size_t from, size_t caret) {
+intptr_t ReferenceAtSign(const Starts& starts, const std::string& doc, size_t from, size_t caret) {
     for (size_t p = caret; p-- > from;) {
-        if (starts[p] && doc[p] == '@' &&
-            NoneBetween(starts, doc, p, caret, [](unsigned char b) { return IsStop(static_cast<char>(b)); }))
-            return static_cast<intptr_t>(p);
+        if (!starts[p]) continue;
+        if (doc[p] == '@') return static_cast<intptr_t>(p);
+        // A stop between the caret and any earlier "@".
+        if (IsStop(doc[p])) return -1;
     }
     return -1;
 }
 
-bool ReferenceExtract(const std::vector<bool>& starts, const std::string& doc, size_t from, size_t caret,
+bool ReferenceExtract(const Starts& starts, const std::string& doc, size_t from, size_t caret,
                       size_t to, LinkText* link) {
     size_t prefix = caret;
     for (size_t p = from; p < caret; ++p)
@@ -133,7 +133,7 @@ bool Anchored(const std::string& doc, size_t lookBackStart, size_t windowStart) 
 
 // The window [start, end) with `lookBack` bytes before it: where the walk
 // starts, checked against the decoded starts.
-size_t CheckedWindowStart(const std::vector<bool>& starts, const std::string& doc, size_t start, size_t end,
+size_t CheckedWindowStart(const Starts& starts, const std::string& doc, size_t start, size_t end,
                           size_t lookBack) {
     size_t lookBackStart = start - std::min(lookBack, start);
     size_t skip = SkipToCharacterStart(doc.data() + lookBackStart, start - lookBackStart, lookBackStart == 0,
@@ -186,15 +186,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t n = doc.size();
     const size_t caret = (static_cast<size_t>(data[0]) << 8 | data[1]) % (n + 1);
     const size_t lookBack = std::min<size_t>(static_cast<size_t>(data[2]) * 8, kBoundaryLookBack);
-    const std::vector<bool> starts = DecodeStarts(doc);
+    // Kept from run to run: a fresh table of every size costs more than the checks.
+    static Starts starts;
+    DecodeStarts(doc, &starts);
 
-    // The walk itself.
-    for (size_t at = 0; at < n; at += CharacterLength(doc.data(), n, at, Gbk))
+    // The walk itself: it lands on every character's start and on nothing else.
+    for (size_t at = 0; at < n;) {
         if (!starts[at]) Fail();
-    for (size_t at = 0, walked = 0; at < n; ++at) {
-        if (!starts[at]) continue;
-        if (walked != at) Fail();
-        walked += CharacterLength(doc.data(), n, walked, Gbk);
+        const size_t next = at + CharacterLength(doc.data(), n, at, Gbk);
+        while (++at < next)
+            if (starts[at]) Fail();
     }
 
     // Detection over the 200 bytes before the caret.

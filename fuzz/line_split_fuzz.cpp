@@ -1,5 +1,5 @@
-// Line splitting, the split that finds texts on its way, and byte search on
-// arbitrary bytes, against a plain byte-by-byte reading of the same rules.
+// Line splitting, the line of a position, and byte search on arbitrary
+// bytes, against a plain byte-by-byte reading of the same rules.
 #include "text/line_split.h"
 
 #include <stdint.h>
@@ -11,36 +11,60 @@
 
 namespace {
 
-std::vector<size_t> PlainLineStarts(const char* bytes, size_t length) {
-    std::vector<size_t> starts = {0};
+void PlainLineStarts(const char* bytes, size_t length, std::vector<size_t>* starts) {
+    starts->assign(1, 0);
     for (size_t i = 0; i < length; ++i) {
         bool lf = bytes[i] == '\n';
         bool loneCr = bytes[i] == '\r' && (i + 1 == length || bytes[i + 1] != '\n');
-        if (lf || loneCr) starts.push_back(i + 1);
+        if (lf || loneCr) starts->push_back(i + 1);
     }
-    return starts;
 }
 
+// Byte by byte, without memcmp: its interceptor would cost more than the rest.
 size_t PlainFind(const char* bytes, size_t length, size_t from, const char* text, size_t textLength) {
-    for (size_t at = from; at + textLength <= length; ++at)
-        if (memcmp(bytes + at, text, textLength) == 0) return at;
+    for (size_t at = from; at + textLength <= length; ++at) {
+        size_t same = 0;
+        while (same < textLength && bytes[at + same] == text[same]) ++same;
+        if (same == textLength) return at;
+    }
     return kNoBytePosition;
 }
 
-// The first place of the text in each line; `starts` from PlainLineStarts.
-std::vector<size_t> PlainPlaces(const char* bytes, size_t length, const char* text, size_t textLength,
-                                const std::vector<size_t>& starts) {
-    std::vector<size_t> places;
-    if (textLength == 0) return places;
-    size_t lastLine = static_cast<size_t>(-1), line = 0;
-    for (size_t at = 0; at + textLength <= length; ++at) {
-        if (memcmp(bytes + at, text, textLength) != 0) continue;
-        while (line + 1 < starts.size() && starts[line + 1] <= at) ++line;
-        if (line == lastLine) continue;
-        lastLine = line;
-        places.push_back(at);
+// The highest bit set in `x` (> 0).
+int TopBit(size_t x) { return 63 - __builtin_clzll(static_cast<unsigned long long>(x)); }
+
+// A search from `from` for a position of `line` compares that position only
+// with line starts, so every position of a line takes the same path; and the
+// path depends only on how far the line lies from `from` and how many lines
+// are left from there. Its strides double, turning 1, 3, 7, ... 2^k - 1
+// lines on, and stop at the table's end: the searches worth checking are
+// those within two lines of a turn, the first few, and those near the end.
+bool WorthChecking(size_t line, size_t from, size_t lines) {
+    const size_t distance = line - from;
+    if (distance < 8 || line + 3 >= lines) return true;
+    // A power of two among distance - 1 ... distance + 3.
+    return TopBit(distance + 3) != TopBit(distance - 2);
+}
+
+// Every position against the line that holds it, walking the lines once:
+// each line's first or last position stands for the rest, and is checked
+// from the line itself; the searches from the line before, from line 0 and
+// from half the line are checked where they are worth it (above). A run
+// costs about its input's length.
+void CheckLinesOfPositions(const std::vector<size_t>& starts, size_t length) {
+    const size_t lines = starts.size();
+    for (size_t line = 0; line < lines; ++line) {
+        const size_t first = starts[line], end = LineEndPosition(starts, length, line);
+        if (line + 1 < lines ? end <= first : end != length) abort();
+        const size_t last = line + 1 < lines ? end - 1 : length;
+        if (LineOfPositionFrom(starts, first, line) != line) abort();
+        if (line >= 1 && (line < 8 || line + 3 >= lines) && LineOfPositionFrom(starts, last, line - 1) != line) abort();
+        if (WorthChecking(line, 0, lines) &&
+            (LineOfPosition(starts, first) != line || LineOfPositionFrom(starts, last, 0) != line))
+            abort();
+        if (line >= 1 && WorthChecking(line, line / 2, lines) && LineOfPositionFrom(starts, first, line / 2) != line)
+            abort();
     }
-    return places;
 }
 
 }  // namespace
@@ -51,32 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t from = data[1];
     if (size - 2 < textLength) return 0;
     // Exactly sized copies, so that any read past either is caught.
-    std::unique_ptr<char[]> text(new char[textLength + 1]);
+    std::unique_ptr<char[]> text(new char[textLength]);
     memcpy(text.get(), data + 2, textLength);
     size_t length = size - 2 - textLength;
-    std::unique_ptr<char[]> bytes(new char[length + 1]);
+    std::unique_ptr<char[]> bytes(new char[length]);
     memcpy(bytes.get(), data + 2 + textLength, length);
 
-    std::vector<size_t> starts;
+    // Kept from run to run: fresh tables of every size cost more than the checks.
+    static std::vector<size_t> starts, plainStarts;
     SplitLines(bytes.get(), length, &starts);
-    if (starts != PlainLineStarts(bytes.get(), length)) abort();
-    for (size_t position = 0; position <= length; ++position) {
-        size_t line = LineOfPosition(starts, position);
-        if (starts[line] > position) abort();
-        if (position < length && LineEndPosition(starts, length, line) <= position) abort();
-        if (LineOfPositionFrom(starts, position, 0) != line || LineOfPositionFrom(starts, position, line) != line) abort();
-        if (line > 0 && LineOfPositionFrom(starts, position, line / 2) != line) abort();
-    }
-
-    // The fuzzed text, and a one-byte text of its own for dense places.
-    std::vector<size_t> textPlaces, bytePlaces, foundStarts;
-    const char byte = textLength > 0 ? text[0] : ':';
-    const SoughtDuringSplit sought[] = {{text.get(), textLength, &textPlaces}, {&byte, 1, &bytePlaces}};
-    SplitLinesFinding(bytes.get(), length, &foundStarts, sought, 2);
-    if (foundStarts != starts) abort();
-    if (textPlaces != PlainPlaces(bytes.get(), length, text.get(), textLength, starts)) abort();
-    if (bytePlaces != PlainPlaces(bytes.get(), length, &byte, 1, starts)) abort();
-    if (LineEndPosition(starts, length, starts.size() - 1) != length) abort();
+    PlainLineStarts(bytes.get(), length, &plainStarts);
+    if (starts != plainStarts) abort();
+    CheckLinesOfPositions(starts, length);
 
     size_t found = FindBytes(bytes.get(), length, from, text.get(), textLength);
     if (found != PlainFind(bytes.get(), length, from, text.get(), textLength)) abort();

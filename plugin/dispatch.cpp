@@ -11,7 +11,6 @@
 #include "plugin/startup.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"
-#include "text/line_reader.h"
 
 namespace {
 
@@ -47,9 +46,6 @@ void OnBufferActivated(const SCNotification& n) {
 }  // namespace
 
 void DispatchNotification(const SCNotification& n) {
-    // An opening marks the document and rebuilds its bookmark index in one
-    // notification: both passes take one split of its text.
-    LineSplitSharing sharing;
     if (n.nmhdr.hwndFrom == hostHandles.main && n.nmhdr.code == NPPN_TBMODIFICATION) AddToolbarIcons();
     if (EditorTooOld()) {
         if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();

@@ -50,11 +50,10 @@ bool IsMarkerStyleValid(int32_t style) { return style >= 0 && style <= 31; }
 
 bool HasLinkMarkers(LinkMarkerPair markers) { return markers.doclink >= 0 && markers.url >= 0; }
 
-LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first, bool classicMarkersFree) {
+LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first) {
     // 0 is what an editor writes when it has nothing to give; marker 0 is
     // never ours either way.
     if (accepted && first >= 1 && first + 1 <= kHighestMarker) return {first, first + 1};
-    if (classicMarkersFree) return {DOCLINK_MARKER, URL_MARKER};
     return kNoLinkMarkers;
 }
 

@@ -5,10 +5,6 @@
 #include <stddef.h>
 #include <stdint.h>
 
-// The classic marker numbers, used when the editor hands out none of its own.
-const int DOCLINK_MARKER = 22;
-const int URL_MARKER = 23;
-
 enum LinkLineKind {
     kPlainLine,
     kFileLinkLine,     // "file://" or "FILE://"
@@ -35,10 +31,10 @@ const LinkMarkerPair kNoLinkMarkers = {-1, -1};
 bool HasLinkMarkers(LinkMarkerPair markers);
 
 // The pair the editor's marker allocation gives: the two numbers from `first`
-// when it accepted and both lie inside the view's 0..31; else 22 and 23 when
-// `classicMarkersFree` (editors before 8.4.6), else none: from 8.4.6 on, 22
-// and 23 are the editor's change history.
-LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first, bool classicMarkersFree);
+// when it accepted and both lie inside the view's 0..31; else none. No number
+// is free to take without asking: 22 and 23 are the editor's hidden-lines
+// marks before 8.4.6 and Scintilla's change history from 8.4.6 on.
+LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first);
 
 struct LinkMarkPlan {
     bool markFileLinks;

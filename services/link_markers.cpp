@@ -1,21 +1,16 @@
 #include "services/link_markers.h"
 
 #include "config/config.h"
-#include "host/editor_version.h"
 #include "host/host.h"
 #include "text/line_reader.h"
 
-LinkMarkerAllocation linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+LinkMarkerAllocation linkMarkerAllocation = {false, kNoLinkMarkers};
 OpenedFiles openedFiles;
 
 namespace {
 
 const WPARAM kMarkersWanted = 2;
 const WPARAM kSymbolMargin = 1;
-// From 8.4.6 markers 18 to 24 are the editor's: its bookmarks and hidden
-// lines, and Scintilla's change history on 21 to 24.
-const int kChangeHistoryEditorMajor = 8;
-const int kChangeHistoryEditorMinor = 460;
 
 // A marking that is off never adds its marker in this run (the styles are
 // read at start-up only), so that number is left alone: it may be someone
@@ -71,18 +66,14 @@ LinkMarkerAllocation PluginLinkMarkers() {
     if (!linkMarkerAllocation.asked) {
         int first = 0;
         LRESULT accepted = SendToEditor(NPPM_ALLOCATEMARKER, kMarkersWanted, reinterpret_cast<LPARAM>(&first));
-        bool classicFree = !EditorAtLeast(kChangeHistoryEditorMajor, kChangeHistoryEditorMinor);
-        LinkMarkerPair markers = LinkMarkersFromAllocation(accepted != FALSE, first, classicFree);
         linkMarkerAllocation.asked = true;
-        linkMarkerAllocation.allocated = accepted != FALSE && HasLinkMarkers(markers) && markers.doclink == first;
-        linkMarkerAllocation.markers = markers;
+        linkMarkerAllocation.markers = LinkMarkersFromAllocation(accepted != FALSE, first);
     }
     return linkMarkerAllocation;
 }
 
 void MarkLinkLines() {
-    LinkMarkPlan plan = PlanLinkMarks(pluginConfig.doclinkMarkStyle, pluginConfig.urlMarkStyle,
-                                      {DOCLINK_MARKER, URL_MARKER});
+    LinkMarkPlan plan = PlanLinkMarks(pluginConfig.doclinkMarkStyle, pluginConfig.urlMarkStyle, kNoLinkMarkers);
     if (!PlanMarksAnything(plan)) return;
     HWND view = CurrentView();
     if (!view) return;
@@ -90,9 +81,7 @@ void MarkLinkLines() {
     if (!HasLinkMarkers(allocation.markers)) return;
     plan.markers = allocation.markers;
     DefineMarkersInBothViews(plan);
-    // The classic 22 and 23 are in the symbol margin of the editors that
-    // leave them to plugins.
-    if (allocation.allocated) ShowInSymbolMargins(DefinedMarkerBits(plan));
+    ShowInSymbolMargins(DefinedMarkerBits(plan));
     ClearMarker(view, plan.markFileLinks, plan.markers.doclink);
     ClearMarker(view, plan.markWebAddresses, plan.markers.url);
     MarkLines(view, plan);

@@ -10,13 +10,13 @@
 // The editor's answer to the plugin's one request for two markers of its own.
 struct LinkMarkerAllocation {
     bool asked;
-    LinkMarkerPair markers;
-    bool allocated;          // the editor gave them (else the classic pair, or none)
+    LinkMarkerPair markers;   // kNoLinkMarkers when the editor gave none
 };
 
 extern LinkMarkerAllocation linkMarkerAllocation;
 extern OpenedFiles openedFiles;
 
 // The plugin's two marker numbers: asked of the editor the first time, kept
-// for the rest of the run. From 8.4.6 a refused request gives none.
+// for the rest of the run. A refused request gives none: the lines stay
+// unmarked, and nothing is sent about any marker.
 LinkMarkerAllocation PluginLinkMarkers();

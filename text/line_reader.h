@@ -8,17 +8,15 @@
 // costs SCI_LINELENGTH and SCI_GETLINE. When a caller asks for the line count
 // (the start of a pass over the lines) or searches with FindLineHolding, and
 // the view hands out its text with SCI_GETCHARACTERPOINTER, the reader
-// instead splits that text into lines once and copies each line it is asked
-// for; if its own line count differs from the view's SCI_GETLINECOUNT, it
-// keeps reading line by line. A Read without either (a check of one known
-// line) goes by message.
+// instead splits that text into lines once and hands out each line from it;
+// if its own line count differs from the view's SCI_GETLINECOUNT, it keeps
+// reading line by line. A Read without either (a check of one known line)
+// goes by message. Each reader splits for itself: a pass is one reader.
 #pragma once
 
 #include <windows.h>
 #include <stdint.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 // What Read hands out, from the document's bytes, for a line whose bytes do
@@ -50,24 +48,6 @@ extern const LineLengthClasses kBookmarkLineClasses;
 // heap buffer from 499 to 4999, not examined from 5000. Every scheme the
 // markers look for ends in "://".
 extern const LineLengthClasses kMarkerLineClasses;
-
-// A document's line starts, and the places of the texts looked for while
-// its bytes were cut (see SplitLinesFinding).
-struct DocumentLines {
-    std::vector<size_t> starts;
-    std::vector<std::string> soughtTexts;
-    std::vector<std::vector<size_t>> soughtPlaces;
-};
-
-// The one handling in which passes share their split. Nested scopes are one
-// scope; the table is dropped when any of them begins or ends.
-class LineSplitSharing {
-public:
-    LineSplitSharing();
-    ~LineSplitSharing();
-    LineSplitSharing(const LineSplitSharing&) = delete;
-    LineSplitSharing& operator=(const LineSplitSharing&) = delete;
-};
 
 class LineReader {
 public:
@@ -106,47 +86,34 @@ public:
     bool FindLineHolding(const char* text, intptr_t* line);
 
 private:
-    bool FindInDocument(const char* text, intptr_t* line);
-    bool TakeDocument();
-    bool LinesFromDocument();
-    bool SplitIntoStarts();
-    bool TakeSharedSplit();
-    void ShareSplit();
-    void UseSoughtPlaces();
-    size_t SoughtPlaceFrom(size_t start);
+    bool TakeBytes();
+    bool LinesFromBytes();
     bool InReadClass(intptr_t length) const;
     char* BufferFor(intptr_t length, size_t* size);
-    const char* ReadByMessage(intptr_t line, intptr_t length);
-    const char* CopyFromDocument(intptr_t line, intptr_t length);
-    const char* TextInDocument(intptr_t line, intptr_t length, size_t* textLength);
-    bool LineMayHoldSoughtText(size_t start, size_t end);
-    size_t NextSoughtText(size_t start);
+    const char* TextInBytes(intptr_t line, intptr_t length, size_t* textLength);
+    size_t SoughtTextFrom(size_t start);
 
     HWND view_;
     LineLengthClasses classes_;
+    size_t soughtLength_ = 0;
     intptr_t lineCount_ = -1;
     char* fixed_ = nullptr;
     char* heap_ = nullptr;
 
-    // The document's bytes as the view handed them out.
-    enum class Document { kNotAsked, kAtHand, kNotAtHand };
-    Document document_ = Document::kNotAsked;
-    const char* bytes_ = nullptr;
+    // The document's bytes as the view handed them out, and this reader's
+    // split of them. The lines come from the bytes only when the split's
+    // line count is the view's.
+    enum class Bytes { kNotAsked, kAtHand, kNotAtHand };
+    Bytes bytes_ = Bytes::kNotAsked;
+    const char* text_ = nullptr;
     size_t length_ = 0;
     enum class Split { kNotDone, kAgrees, kDisagrees };
     Split split_ = Split::kNotDone;
-    // The lines: this reader's own or the ones shared in the scope.
-    std::shared_ptr<const DocumentLines> lines_;
-    const std::vector<size_t>& Starts() const { return lines_->starts; }
-    // Where the sought text of the classes next stands: the first place at or
-    // after soughtFrom_ (kNoBytePosition: nowhere). Lines are mostly read in
-    // order, so one forward search serves many lines.
-    size_t soughtLength_ = 0;
+    std::vector<size_t> starts_;
+    // The first place of the classes' sought text at or after soughtFrom_
+    // (kNoBytePosition: none). A pass asks for the next line to read and then
+    // reads it: one search answers both.
+    bool soughtKnown_ = false;
     size_t soughtFrom_ = 0;
     size_t soughtAt_ = 0;
-    bool soughtKnown_ = false;
-    // The places of the sought text found during the split (null: searched
-    // for in the bytes), and where the last answer stood among them.
-    const std::vector<size_t>* soughtPlaces_ = nullptr;
-    size_t soughtIndex_ = 0;
 };

@@ -15,23 +15,6 @@ const size_t kNoBytePosition = static_cast<size_t>(-1);
 // `starts` is emptied first, so a caller can keep its storage.
 void SplitLines(const char* bytes, size_t length, std::vector<size_t>* starts);
 
-// A text looked for during a split: the first place in each line where its
-// `length` bytes stand goes into `places`, in order (a text holding no line
-// end lies within one line). A line's later places are left out, so the
-// table never holds more entries than the document has lines.
-struct SoughtDuringSplit {
-    const char* text;
-    size_t length;
-    std::vector<size_t>* places;
-};
-
-// SplitLines, and in the same pass over the bytes the places of each of the
-// `count` texts of `sought` (each `places` is emptied first; an empty text
-// is found nowhere). A large
-// document is read once for the split and every search.
-void SplitLinesFinding(const char* bytes, size_t length, std::vector<size_t>* starts, const SoughtDuringSplit* sought,
-                       size_t count);
-
 // The line that holds byte `position`: the last line starting at or before it.
 // `starts` as SplitLines gives them (never empty).
 size_t LineOfPosition(const std::vector<size_t>& starts, size_t position);
@@ -55,5 +38,5 @@ inline bool SameShortBytes(const char* a, const char* b, size_t length) {
 
 // The first position at or after `from` where the `textLength` bytes of `text`
 // stand in `bytes`, or kNoBytePosition. Zero bytes in either are bytes like
-// any other.
+// any other. The one byte search of the plugin.
 size_t FindBytes(const char* bytes, size_t length, size_t from, const char* text, size_t textLength);

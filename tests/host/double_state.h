@@ -80,7 +80,8 @@ struct EditorDouble::State {
     bool updatePending[kViewCount] = {};   // a deferred SCN_UPDATEUI is on its way
 
     // --- answers
-    bool allocateAccept = false;
+    bool allocateAccept = true;
+    bool changeHistory = false;           // the margins and markers of 8.4.6 and later
     int allocateNext = 1;
     LRESULT nppVersion = 0;               // the raw answer, when no version is set
     bool haveEditorVersion = false;
@@ -161,7 +162,7 @@ struct EditorDouble::State {
     LRESULT saveRequested();              // NPPM_SAVECURRENTFILE
     void closeDocument(int doc);
     LRESULT versionAnswer(bool padded) const;   // NPPM_GETNPPVERSION
-    void setMargins(bool changeHistory);        // as the editor sets up its views
+    void setMargins(bool changeHistory);        // as the editor sets up its views, its own markers included
     void refreshShownLinks();
 };
 

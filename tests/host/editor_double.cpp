@@ -2,6 +2,8 @@
 // message loop.
 #include "tests/host/double_state.h"
 
+#include <gtest/gtest.h>
+
 namespace dbl {
 
 namespace {
@@ -375,10 +377,23 @@ LRESULT EditorDouble::State::versionAnswer(bool padded) const {
     return MAKELONG(low, versionMajor);
 }
 
+void EditorDouble::hideLines(int doc, intptr_t first, intptr_t last) {
+    State& s = *state_;
+    if (s.changeHistory) {
+        ADD_FAILURE() << "hideLines: from 8.4.6 the editor's hidden-lines marks are not 22 and 23";
+        return;
+    }
+    Document& d = document(doc);
+    d.markers[first] |= 1u << kHiddenLinesStartMarker;
+    d.markers[last] |= 1u << kHiddenLinesEndMarker;
+}
+
 // Margin 0 numbers the lines, margin 1 holds the symbols, margin 2 folds;
 // from 8.4.6 the editor's bookmark and hidden-line marks moved to 18 to 20
-// and margin 3 shows Scintilla's change history, 21 to 24.
+// and margin 3 shows Scintilla's change history, 21 to 24. Before, the
+// editor defines its hidden-lines markers, 22 and 23, in every view.
 void EditorDouble::State::setMargins(bool changeHistory) {
+    this->changeHistory = changeHistory;
     const unsigned kFolderMarkers = 0xFE000000u;            // 25 to 31
     const unsigned kOldSymbolMarkers = 0x01C00000u;         // 22 to 24
     const unsigned kSymbolMarkers = 0x001C0000u;            // 18 to 20
@@ -390,9 +405,13 @@ void EditorDouble::State::setMargins(bool changeHistory) {
         v.marginWidth[1] = 16;
         v.marginMask[2] = kFolderMarkers;
         v.marginWidth[2] = 14;
+        v.markerSymbols.clear();
         if (changeHistory) {
             v.marginMask[3] = kChangeHistoryMarkers;
             v.marginWidth[3] = 9;
+        } else {
+            v.markerSymbols[kHiddenLinesEndMarker] = kHiddenLinesSymbol;
+            v.markerSymbols[kHiddenLinesStartMarker] = kHiddenLinesSymbol;
         }
     }
 }

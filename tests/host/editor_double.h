@@ -89,6 +89,14 @@ const int kFoldLevelBase = 0x400;
 const int kFoldLevelNumberMask = 0x0FFF;
 const int kFoldLevelHeaderFlag = 0x2000;
 
+// The editor's hidden-lines marks before 8.4.6 (see hideLines). The editor
+// draws its own pictures there; the double defines them as SC_MARK_RGBAIMAGE,
+// a symbol the plugin's styles (0 to 31 from the configuration) may hold too,
+// so a test tells the editor's definition from the plugin's by what is sent.
+const int kHiddenLinesEndMarker = 22;
+const int kHiddenLinesStartMarker = 23;
+const int kHiddenLinesSymbol = 30;
+
 // What belongs to a view rather than to the document it shows, as in
 // Scintilla: the fold flags, the marker definitions and the margins.
 const int kMarginCount = 5;
@@ -289,21 +297,30 @@ public:
     std::vector<NotificationSent>& notifications();   // every notification the double sent, in order
 
     // --- how the double answers
-    void setAllocateMarkerAnswer(bool accept, int first = 1);  // NPPM_ALLOCATEMARKER; default: FALSE, writes 0;
-                                                               // accepting writes first, then the next free ones
+    // NPPM_ALLOCATEMARKER. Default: accepted from marker 1, as every editor
+    // from 5.8 on with no other plugin answers; then the next free ones.
+    // Refusing answers FALSE and writes 0.
+    void setAllocateMarkerAnswer(bool accept, int first = 1);
     // NPPM_GETNPPVERSION as editor major.minor.patch answers it: high word
     // the major version; low word padded to three digits for wParam TRUE from
     // 8.4.1 on (8.6.2: 620), else minor and patch as written (8.6.2: 62, 8.3:
     // 3, 8.2.1: 21). The views' margins become that editor's: from 8.4.6
     // margin 1 draws markers 18 to 20 (mask 0x1C0000) and margin 3, the change
     // history, 21 to 24; before, margin 1 draws 22 to 24 and there is no
-    // change-history margin. Both views keep margin 0 (line numbers) and
-    // margin 2 (folding, 25 to 31).
+    // change-history margin, and markers 22 and 23 are the editor's own
+    // hidden-lines marks: every view defines them (kHiddenLinesSymbol) and
+    // hideLines puts them on lines. Both views keep margin 0 (line numbers)
+    // and margin 2 (folding, 25 to 31).
     // A 64-bit editor before 8.3 also reads Sci_TextRange with 32-bit
     // positions (the x86 layout is the same either way): a text pointer read
     // from such a record that no program can own (below 64 KiB) would crash
     // the real editor, so the double fails the test and writes nothing.
     void setEditorVersion(int major, int minor, int patch = 0);
+    // The editor's Hide Lines before 8.4.6 as far as markers go: its two
+    // hidden-lines marks on lines `first` and `last` of document `doc` (23 on
+    // the first, 22 on the last: the double's order; the lines stay shown).
+    // From 8.4.6 its marks are elsewhere, and the double fails the test.
+    void hideLines(int doc, intptr_t first, intptr_t last);
     // The raw answer, whatever the wParam; the margins stay as they are. The
     // default is 0 with the margins of an editor before 8.4.6.
     void setNppVersion(LRESULT version);

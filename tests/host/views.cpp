@@ -29,6 +29,8 @@ const UINT SCI_GETFOLDEXPANDED = 2230;
 const UINT SCI_TOGGLEFOLD = 2231;
 const UINT SCI_FOLDLINE = 2237;
 const int SC_FOLDACTION_CONTRACT = 0, SC_FOLDACTION_EXPAND = 1, SC_FOLDACTION_TOGGLE = 2;
+const UINT SCI_MARKERSYMBOLDEFINED = 2529;
+const int SC_MARK_CIRCLE = 0;   // what Scintilla answers for a marker never defined
 
 const size_t kCopiedTextLimit = 64 * 1024;
 
@@ -439,6 +441,11 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_MARKERDEFINE:
         if (wParam < 32) s.viewSettings[view].markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
         return 0;
+    case SCI_MARKERSYMBOLDEFINED: {
+        const std::map<int, int>& symbols = s.viewSettings[view].markerSymbols;
+        auto found = wParam < 32 ? symbols.find(static_cast<int>(wParam)) : symbols.end();
+        return found == symbols.end() ? SC_MARK_CIRCLE : found->second;
+    }
     case SCI_MARKERADD:
         if (position < 0 || position >= LineCount(doc)) return -1;
         AddMarker(doc, position, static_cast<int>(lParam));

@@ -295,7 +295,8 @@ TEST_F(DoubleTest, MarkersArePerLineBitSets) {
     EXPECT_EQ(1 << 5, ToView(SCI_MARKERGET, 1));
     ToView(SCI_MARKERDELETEALL, static_cast<WPARAM>(-1));
     EXPECT_TRUE(editor_.document(doc).markers.empty());
-    EXPECT_EQ((std::map<int, int>{{22, 4}}), editor_.viewSettings(0).markerSymbols);
+    // 23 is still the editor's own (the double plays an editor before 8.4.6).
+    EXPECT_EQ((std::map<int, int>{{22, 4}, {23, dbl::kHiddenLinesSymbol}}), editor_.viewSettings(0).markerSymbols);
     ToView(SCI_SETFOLDFLAGS, 0);
     EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
     EXPECT_EQ(-1, editor_.viewSettings(1).foldFlags);
@@ -313,8 +314,11 @@ TEST_F(DoubleTest, DefinitionsBelongToTheViewAndMarkersToTheDocument) {
     int second = Untitled("c\nd");
     EXPECT_EQ(0, ToView(SCI_MARKERGET, 1));
     EXPECT_EQ(1 << 3, ToView(SCI_GETMARGINMASKN, 1));
-    EXPECT_EQ((std::map<int, int>{{3, 1}}), editor_.viewSettings(0).markerSymbols);
-    EXPECT_TRUE(editor_.viewSettings(1).markerSymbols.empty());
+    const std::map<int, int> editorsOwn = {{22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}};
+    std::map<int, int> defined = editorsOwn;
+    defined[3] = 1;
+    EXPECT_EQ(defined, editor_.viewSettings(0).markerSymbols);
+    EXPECT_EQ(editorsOwn, editor_.viewSettings(1).markerSymbols);
     editor_.activate(first);
     EXPECT_EQ(1 << 3, ToView(SCI_MARKERGET, 1));
     EXPECT_TRUE(editor_.document(second).markers.empty());
@@ -357,6 +361,39 @@ TEST_F(DoubleTest, MarginsAndVersionAnswersFollowTheEditorsVersion) {
     EXPECT_EQ(0, ToEditor(NPPM_GETNPPVERSION, TRUE));
     EXPECT_EQ(0, ToEditor(NPPM_GETNPPVERSION, FALSE));
     EXPECT_EQ(0x1C00000, SendMessageW(editor_.view(0), SCI_GETMARGINMASKN, 1, 0));
+}
+
+// Before 8.4.6 markers 22 and 23 are the editor's hidden-lines marks: each
+// view defines them and answers their symbol, Hide Lines puts them on
+// lines, and margin 1 draws them. From 8.4.6 they are not the editor's.
+TEST_F(DoubleTest, BeforeVersion846MarkersTwentyTwoAndTwentyThreeAreTheEditorsHiddenLinesMarks) {
+    const UINT SCI_MARKERSYMBOLDEFINED = 2529;
+    for (bool old : {true, false}) {
+        SCOPED_TRACE(old ? "8.4.5" : "8.4.6");
+        if (old) {
+            editor_.setEditorVersion(8, 4, 5);
+        } else {
+            editor_.setEditorVersion(8, 4, 6);
+        }
+        int doc = Untitled("a\nb\nc\nd");
+        for (int v = 0; v < 2; ++v) {
+            HWND view = editor_.view(v);
+            EXPECT_EQ(old ? dbl::kHiddenLinesSymbol : 0, SendMessageW(view, SCI_MARKERSYMBOLDEFINED, 22, 0)) << v;
+            EXPECT_EQ(old ? dbl::kHiddenLinesSymbol : 0, SendMessageW(view, SCI_MARKERSYMBOLDEFINED, 23, 0)) << v;
+            EXPECT_EQ(0, SendMessageW(view, SCI_MARKERSYMBOLDEFINED, 1, 0)) << v;   // Scintilla's circle
+        }
+        ToView(SCI_MARKERDEFINE, 1, 4);
+        EXPECT_EQ(4, ToView(SCI_MARKERSYMBOLDEFINED, 1));
+        if (!old) {
+            EXPECT_TRUE(editor_.viewSettings(0).markerSymbols.count(22) == 0);
+            continue;
+        }
+        editor_.hideLines(doc, 1, 3);
+        EXPECT_EQ(1 << 23, ToView(SCI_MARKERGET, 1));
+        EXPECT_EQ(1 << 22, ToView(SCI_MARKERGET, 3));
+        EXPECT_TRUE(editor_.markerDrawn(0, 1, 23));
+        EXPECT_TRUE(editor_.markerDrawn(0, 3, 22));
+    }
 }
 
 TEST_F(DoubleTest, AMarkerIsDrawnWhenItsLineHoldsItAMarginShowsItAndItIsDefined) {
@@ -463,6 +500,9 @@ TEST_F(DoubleTest, MarkerAllocationEndsAtFourteen) {
 TEST_F(DoubleTest, RecordsTheEditorRequests) {
     editor_.clearRecords();   // what the fake asked while it was loaded
     int first = -1;
+    EXPECT_TRUE(ToEditor(NPPM_ALLOCATEMARKER, 2, reinterpret_cast<LPARAM>(&first)));
+    EXPECT_EQ(1, first);
+    editor_.setAllocateMarkerAnswer(false);
     EXPECT_FALSE(ToEditor(NPPM_ALLOCATEMARKER, 2, reinterpret_cast<LPARAM>(&first)));
     EXPECT_EQ(0, first);
     editor_.setAllocateMarkerAnswer(true, 3);
@@ -506,7 +546,7 @@ TEST_F(DoubleTest, RecordsTheEditorRequests) {
     ToEditor(NPPM_MODELESSDIALOG, MODELESSDIALOGREMOVE, reinterpret_cast<LPARAM>(dialog));
     EXPECT_TRUE(editor_.modelessDialogs().empty());
 
-    EXPECT_EQ(10u, editor_.sentToEditor().size());
+    EXPECT_EQ(11u, editor_.sentToEditor().size());
     EXPECT_EQ(static_cast<UINT>(NPPM_ALLOCATEMARKER), editor_.sentToEditor()[0].message);
     editor_.clearRecords();
     EXPECT_TRUE(editor_.sentToEditor().empty());

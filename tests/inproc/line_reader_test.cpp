@@ -7,11 +7,14 @@
 
 #include <string.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The markers the double's editor hands out first.
+const int kFileMarker = 1;
+const int kWebMarker = 2;
 
 // Every line read, into buffers that hold any line of these tests.
 const LineLengthClasses kEveryLine = {0, 2000, 2100, 100000, 200000, nullptr, LineWithoutSoughtText::kEmptyText};
@@ -50,7 +53,7 @@ class LineReaderTest : public BookmarkTest {
 protected:
     void SetUp() override {
         BookmarkTest::SetUp();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        linkMarkerAllocation = {false, kNoLinkMarkers};
     }
     int Show(const std::string& bytes) {
         int doc = editor().newUntitled(0);
@@ -145,11 +148,11 @@ TEST_F(LineReaderTest, TheFallbacksGiveTheLineByLineResults) {
         int32_t lastLookup;
         unsigned lastMarkers;
     } cases[] = {
-        {"from the bytes", true, 0, 4, 1u << URL_MARKER},
-        {"no character pointer", false, 0, 4, 1u << URL_MARKER},
+        {"from the bytes", true, 0, 4, 1u << kWebMarker},
+        {"no character pointer", false, 0, 4, 1u << kWebMarker},
         {"one line less counted", true, -1, -1, 0},
         {"one line less, no character pointer", false, -1, -1, 0},
-        {"one line more counted", true, 1, 4, 1u << URL_MARKER},
+        {"one line more counted", true, 1, 4, 1u << kWebMarker},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,20 +163,15 @@ TEST_F(LineReaderTest, TheFallbacksGiveTheLineByLineResults) {
         EXPECT_EQ(1, FindBookmarkLine("first"));
         EXPECT_EQ(c.lastLookup, FindBookmarkLine("last"));
         EXPECT_EQ(-1, FindBookmarkLine("none"));
-        // Alone, and as one notification does them, sharing a split.
-        for (bool shared : {false, true}) {
-            SCOPED_TRACE(shared ? "sharing a split" : "each reader its own split");
-            std::unique_ptr<LineSplitSharing> sharing(shared ? new LineSplitSharing : nullptr);
-            MarkLinkLines();
-            std::vector<unsigned> markers;
-            for (intptr_t line = 0; line < 5; ++line)
-                markers.push_back(static_cast<unsigned>(SendMessageW(View(), SCI_MARKERGET, line, 0)));
-            EXPECT_EQ((std::vector<unsigned>{0, 0, 1u << DOCLINK_MARKER, 0, c.lastMarkers}), markers);
-            RebuildBookmarkIndex();
-            EntryRows rows = {{KeyIn(doc, "first"), 1}};
-            if (c.lastLookup >= 0) rows.push_back({KeyIn(doc, "last"), 4});
-            EXPECT_EQ(rows, Rows(BookmarkIndex));
-        }
+        MarkLinkLines();
+        std::vector<unsigned> markers;
+        for (intptr_t line = 0; line < 5; ++line)
+            markers.push_back(static_cast<unsigned>(SendMessageW(View(), SCI_MARKERGET, line, 0)));
+        EXPECT_EQ((std::vector<unsigned>{0, 0, 1u << kFileMarker, 0, c.lastMarkers}), markers);
+        RebuildBookmarkIndex();
+        EntryRows rows = {{KeyIn(doc, "first"), 1}};
+        if (c.lastLookup >= 0) rows.push_back({KeyIn(doc, "last"), 4});
+        EXPECT_EQ(rows, Rows(BookmarkIndex));
         bool lineByLine = !c.pointer || c.skew != 0;
         EXPECT_EQ(lineByLine, editor().countSent(SCI_GETLINE) > 0);
     }
@@ -250,74 +248,6 @@ TEST_F(LineReaderTest, ReadInPlaceHandsOutWhatReadCopies) {
                 }
             }
         }
-    }
-}
-
-// Inside one scope the readers share the first one's split when the view,
-// its character pointer, the length and the line count are the same; a
-// nested scope, the end of a scope and any other length drop it. The
-// changes below keep storage, length and line count, which the plugin never
-// does inside a handling: only so does a shared split show.
-TEST_F(LineReaderTest, TheReadersOfOneScopeShareOneSplit) {
-    int doc = Show("ab\ncd\n");
-    const LRESULT pointer = CharacterPointer();
-    {
-        LineSplitSharing sharing;
-        LineReader first(View(), kEveryLine);
-        ASSERT_EQ(3, first.LineCount());
-        EXPECT_EQ(3, first.Length(0));
-        editor().setText(doc, "abc\nd\n");
-        ASSERT_EQ(pointer, CharacterPointer());
-        LineReader second(View(), kEveryLine);
-        ASSERT_EQ(3, second.LineCount());
-        EXPECT_EQ(3, second.Length(0));   // the first reader's split
-        {
-            LineSplitSharing nested;
-            LineReader inner(View(), kEveryLine);
-            ASSERT_EQ(3, inner.LineCount());
-            EXPECT_EQ(4, inner.Length(0));
-        }
-        editor().setText(doc, "abcd\ne\n");   // another length
-        LineReader third(View(), kEveryLine);
-        ASSERT_EQ(3, third.LineCount());
-        EXPECT_EQ(5, third.Length(0));
-    }
-    editor().setText(doc, "a\nbcde\n");
-    ASSERT_EQ(pointer, CharacterPointer());
-    {
-        LineSplitSharing next;
-        LineReader reader(View(), kEveryLine);
-        ASSERT_EQ(3, reader.LineCount());
-        EXPECT_EQ(2, reader.Length(0));
-    }
-    LineReader outside(View(), kEveryLine);
-    ASSERT_EQ(3, outside.LineCount());
-    EXPECT_EQ(2, outside.Length(0));
-    EXPECT_EQ(0u, editor().countSent(SCI_GETLINE));
-}
-
-// A split shared by the marker pass (which finds both passes' sought texts
-// on its way) serves the rebuild too, whichever reader comes first.
-TEST_F(LineReaderTest, ASharedSplitServesBothPassesInEitherOrder) {
-    const std::string bytes = "&<one> file://a\nhttp://b &<two>\nplain\n&<three>";
-    for (bool markersFirst : {true, false}) {
-        SCOPED_TRACE(markersFirst ? "markers first" : "bookmarks first");
-        Show(bytes);
-        LineSplitSharing sharing;
-        std::unique_ptr<LineReader> markers, bookmarks;
-        if (markersFirst) markers.reset(new LineReader(View(), kMarkerLineClasses));
-        bookmarks.reset(new LineReader(View(), kBookmarkLineClasses));
-        if (!markersFirst) markers.reset(new LineReader(View(), kMarkerLineClasses));
-        ASSERT_EQ(4, (markersFirst ? markers : bookmarks)->LineCount());
-        ASSERT_EQ(4, (markersFirst ? bookmarks : markers)->LineCount());
-        Lines marked, defined;
-        for (intptr_t line = markers->NextLineToRead(0); line < 4; line = markers->NextLineToRead(line + 1))
-            marked.push_back(std::to_string(line) + ":" + TextOf(markers->Read(line)));
-        for (intptr_t line = bookmarks->NextLineToRead(0); line < 4; line = bookmarks->NextLineToRead(line + 1))
-            defined.push_back(std::to_string(line) + ":" + TextOf(bookmarks->Read(line)));
-        EXPECT_EQ((Lines{"0:&<one> file://a\n", "1:http://b &<two>\n"}), marked);
-        EXPECT_EQ((Lines{"0:&<one> file://a\n", "1:http://b &<two>\n", "3:&<three>"}), defined);
-        EXPECT_EQ(2u, editor().countSent(SCI_GETCHARACTERPOINTER));
     }
 }
 

@@ -76,7 +76,7 @@ protected:
     void Start(const std::string& ini = std::string()) {
         editor_.reset();
         UseConfiguration(ini);
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        linkMarkerAllocation = {false, kNoLinkMarkers};
         openedFiles = OpenedFiles{};
         editor_.reset(new dbl::EditorDouble());
         if (version_.major) editor_->setEditorVersion(version_.major, version_.minor, version_.patch);
@@ -115,7 +115,7 @@ protected:
 
     // Every line holds exactly the marker its text earns under the switches,
     // and, when the document is shown, that marker is drawn there.
-    void ExpectMarks(int doc, bool fileOn, bool webOn, int doclinkMarker = 22, int urlMarker = 23) {
+    void ExpectMarks(int doc, bool fileOn, bool webOn, int doclinkMarker = 1, int urlMarker = 2) {
         int shownIn = -1;
         for (int v = 0; v < 2; ++v)
             if (editor().documentIn(v) == doc) shownIn = v;
@@ -133,6 +133,13 @@ protected:
         }
     }
     bool Unmarked(int doc) { return editor().document(doc).markers.empty(); }
+    // The symbols a view holds before the plugin defines any: the editor's
+    // hidden-lines markers in editors before 8.4.6 (the version 0 included).
+    std::map<int, int> EditorsOwnSymbols() const {
+        bool changeHistory = version_.major > 8 || (version_.major == 8 && version_.minor * 100 + version_.patch * 10 >= 460);
+        if (changeHistory) return {};
+        return {{dbl::kHiddenLinesEndMarker, dbl::kHiddenLinesSymbol}, {dbl::kHiddenLinesStartMarker, dbl::kHiddenLinesSymbol}};
+    }
 
     std::wstring folder_;
 
@@ -163,13 +170,13 @@ TEST_F(MarkerTest, MarksTheFixtureUnderEachPairOfStyles) {
         editor().runCommand(kCommandMarkLinkLines);
         ExpectMarks(doc, c.fileOn, c.webOn);
 
-        std::map<int, int> symbols;
-        if (c.fileOn) symbols[22] = c.doclinkSymbol;
-        if (c.webOn) symbols[23] = c.urlSymbol;
+        std::map<int, int> symbols = EditorsOwnSymbols();
+        if (c.fileOn) symbols[1] = c.doclinkSymbol;
+        if (c.webOn) symbols[2] = c.urlSymbol;
         EXPECT_EQ(symbols, editor().viewSettings(0).markerSymbols);
         std::set<WPARAM> defined, cleared;
-        if (c.fileOn) defined.insert(22), cleared.insert(22);
-        if (c.webOn) defined.insert(23), cleared.insert(23);
+        if (c.fileOn) defined.insert(1), cleared.insert(1);
+        if (c.webOn) defined.insert(2), cleared.insert(2);
         EXPECT_EQ(defined, WParamsOf(editor().sentToViews(), SCI_MARKERDEFINE));
         EXPECT_EQ(cleared, WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
         EXPECT_EQ(0u, editor().countSent(SCI_MARKERDELETE));
@@ -191,8 +198,8 @@ TEST_F(MarkerTest, ARerunClearsTheMarkOfALineThatLostItsLinkAndLeavesOtherMarker
     Start();
     int doc = OpenFixture();
     editor().runCommand(kCommandMarkLinkLines);
-    ASSERT_EQ(1u << 22, MarkersOn(editor().document(doc), 0));
-    ASSERT_EQ(1u << 23, MarkersOn(editor().document(doc), 2));
+    ASSERT_EQ(1u << 1, MarkersOn(editor().document(doc), 0));
+    ASSERT_EQ(1u << 2, MarkersOn(editor().document(doc), 2));
 
     // Line 0 loses its file link, line 2 its web address; markers of others
     // (0 and 5) sit on link lines and on plain ones.
@@ -211,12 +218,12 @@ TEST_F(MarkerTest, ARerunClearsTheMarkOfALineThatLostItsLinkAndLeavesOtherMarker
     editor().clearRecords();
     editor().runCommand(kCommandMarkLinkLines);
     EXPECT_EQ(1u << 0, MarkersOn(d, 0));
-    EXPECT_EQ((1u << 22) | (1u << 5), MarkersOn(d, 1));
+    EXPECT_EQ((1u << 1) | (1u << 5), MarkersOn(d, 1));
     EXPECT_EQ(0u, MarkersOn(d, 2));
     EXPECT_EQ((1u << 0) | (1u << 5), MarkersOn(d, 8));
-    EXPECT_EQ(1u << 23, MarkersOn(d, 3));
+    EXPECT_EQ(1u << 2, MarkersOn(d, 3));
     EXPECT_EQ(0u, editor().countSent(SCI_MARKERDELETE));
-    EXPECT_EQ((std::set<WPARAM>{22, 23}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+    EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
 }
 
 TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
@@ -227,7 +234,7 @@ TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
     editor().viewSettings(0).markerSymbols.clear();
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true);
-    EXPECT_EQ((std::map<int, int>{{22, 24}, {23, 26}}), editor().viewSettings(0).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{1, 24}, {2, 26}}), editor().viewSettings(0).markerSymbols);
 }
 
 TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
@@ -238,7 +245,10 @@ TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true, 1, 2);
-    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}}), editor().viewSettings(0).markerSymbols);
+    std::map<int, int> symbols = EditorsOwnSymbols();
+    symbols[1] = 0;
+    symbols[2] = 4;
+    EXPECT_EQ(symbols, editor().viewSettings(0).markerSymbols);
     EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
@@ -251,17 +261,21 @@ TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
 }
 
-TEST_F(MarkerTest, AnEditorWithoutMarkersToGiveGetsTheClassicPair) {
-    // FALSE is the answer of older editors, and of a current one whose pool
-    // other plugins have used up.
+TEST_F(MarkerTest, AnEditorWithoutMarkersToGiveGetsNoMarks) {
+    // FALSE is the answer of editors before 5.8, and of a later one whose
+    // pool other plugins have used up. No number is free to take instead.
     Start();
+    editor().setAllocateMarkerAnswer(false);
     int doc = OpenFixture();
     editor().clearRecords();
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
-    ExpectMarks(doc, true, true, 22, 23);
+    EXPECT_TRUE(Unmarked(doc));
+    EXPECT_EQ(EditorsOwnSymbols(), editor().viewSettings(0).markerSymbols);
     EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
     EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
+    for (UINT message : {SCI_MARKERDEFINE, SCI_MARKERDELETEALL, SCI_MARKERADD, SCI_GETMARGINMASKN, SCI_GETLINECOUNT})
+        EXPECT_EQ(0u, editor().countSent(message)) << message;
 }
 
 TEST_F(MarkerTest, MarksTheCurrentViewOnlyAndNothingWithoutOne) {
@@ -388,7 +402,7 @@ TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
         EXPECT_EQ(c.foldMessages, editor().countSent(SCI_SETFOLDFLAGS));
         ExpectMarks(doc, true, true);   // the fold setting leaves the markers alone
     }
-    EXPECT_EQ(24, editor().viewSettings(1).markerSymbols[22]);
+    EXPECT_EQ(24, editor().viewSettings(1).markerSymbols[1]);
 }
 
 TEST_F(MarkerTest, FoldLinesNeedAView) {
@@ -411,10 +425,11 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         unsigned symbolMask;         // margin 1 of both views afterwards
     } cases[] = {
         {"0, given", 0, 0, 0, true, 1, 2, 0x1C00000u | 0x6u},
-        {"0, refused", 0, 0, 0, false, 22, 23, 0x1C00000u},
+        {"0, refused", 0, 0, 0, false, -1, -1, 0x1C00000u},
         {"8.3, given", 8, 3, 0, true, 1, 2, 0x1C00000u | 0x6u},
-        {"8.3, refused", 8, 3, 0, false, 22, 23, 0x1C00000u},
-        {"8.4.5, refused", 8, 4, 5, false, 22, 23, 0x1C00000u},
+        {"8.3, refused", 8, 3, 0, false, -1, -1, 0x1C00000u},
+        {"8.4.5, given", 8, 4, 5, true, 1, 2, 0x1C00000u | 0x6u},
+        {"8.4.5, refused", 8, 4, 5, false, -1, -1, 0x1C00000u},
         {"8.4.6, given", 8, 4, 6, true, 1, 2, 0x1C0000u | 0x6u},
         {"8.4.6, refused", 8, 4, 6, false, -1, -1, 0x1C0000u},
         {"8.6.2, given", 8, 6, 2, true, 1, 2, 0x1C0000u | 0x6u},
@@ -436,13 +451,15 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         if (c.doclink < 0) {
             EXPECT_TRUE(Unmarked(doc));
             EXPECT_TRUE(editor().sentToViews().empty());
-            for (int v = 0; v < 2; ++v) EXPECT_TRUE(editor().viewSettings(v).markerSymbols.empty());
+            for (int v = 0; v < 2; ++v) EXPECT_EQ(EditorsOwnSymbols(), editor().viewSettings(v).markerSymbols);
             continue;
         }
         ExpectMarks(doc, true, true, c.doclink, c.url);
         // Both views define the markers; the other view draws them once
         // its document is marked too.
-        const std::map<int, int> symbols = {{c.doclink, 0}, {c.url, 4}};
+        std::map<int, int> symbols = EditorsOwnSymbols();
+        symbols[c.doclink] = 0;
+        symbols[c.url] = 4;
         for (int v = 0; v < 2; ++v) EXPECT_EQ(symbols, editor().viewSettings(v).markerSymbols) << v;
         EXPECT_EQ((std::set<WPARAM>{static_cast<WPARAM>(c.doclink), static_cast<WPARAM>(c.url)}),
                   WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
@@ -479,6 +496,7 @@ TEST_F(MarkerTest, ARefusedAllocationInACurrentEditorTouchesNoMarker) {
     // clearing or adding them would redraw the editor's history.
     version_ = {8, 6, 2};
     Start();
+    editor().setAllocateMarkerAnswer(false);
     int doc = OpenFixtureFile(L"links.txt");
     EXPECT_TRUE(Unmarked(doc));
     editor().document(doc).markers[0] = 1u << 22;   // the editor's own change mark
@@ -486,5 +504,30 @@ TEST_F(MarkerTest, ARefusedAllocationInACurrentEditorTouchesNoMarker) {
     for (UINT message : {SCI_MARKERDEFINE, SCI_MARKERDELETEALL, SCI_MARKERADD, SCI_MARKERDELETE, SCI_SETMARGINMASKN})
         EXPECT_EQ(0u, editor().countSent(message)) << message;
     EXPECT_EQ((std::map<intptr_t, unsigned>{{0, 1u << 22}}), editor().document(doc).markers);
+    EXPECT_EQ(0, editor().viewSettings(0).foldFlags);   // fold lines are hidden all the same
+}
+
+TEST_F(MarkerTest, ARefusedAllocationBeforeVersion846LeavesTheEditorsHiddenLinesMarksAlone) {
+    // Markers 22 and 23 are the editor's hidden-lines marks there: defining
+    // them would redraw its marks, clearing them would lose its hidden lines.
+    const UINT SCI_MARKERSYMBOLDEFINED = 2529;
+    version_ = {8, 4, 5};
+    Start();
+    editor().setAllocateMarkerAnswer(false);
+    int doc = OpenFixtureFile(L"links.txt");
+    EXPECT_TRUE(Unmarked(doc));
+    editor().hideLines(doc, 2, 5);
+    editor().clearRecords();
+    editor().runCommand(kCommandMarkLinkLines);
+    int other = OpenFixtureFile(L"more links.txt");
+    for (UINT message : {SCI_MARKERDEFINE, SCI_MARKERDELETEALL, SCI_MARKERADD, SCI_MARKERDELETE, SCI_SETMARGINMASKN})
+        EXPECT_EQ(0u, editor().countSent(message)) << message;
+    EXPECT_EQ((std::map<intptr_t, unsigned>{{2, 1u << 23}, {5, 1u << 22}}), editor().document(doc).markers);
+    EXPECT_TRUE(Unmarked(other));
+    for (int v = 0; v < 2; ++v) {
+        EXPECT_EQ(dbl::kHiddenLinesSymbol, SendMessageW(editor().view(v), SCI_MARKERSYMBOLDEFINED, 22, 0)) << v;
+        EXPECT_EQ(dbl::kHiddenLinesSymbol, SendMessageW(editor().view(v), SCI_MARKERSYMBOLDEFINED, 23, 0)) << v;
+        EXPECT_EQ(0x1C00000u, editor().viewSettings(v).marginMask[1]) << v;
+    }
     EXPECT_EQ(0, editor().viewSettings(0).foldFlags);   // fold lines are hidden all the same
 }

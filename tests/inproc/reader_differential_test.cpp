@@ -1,14 +1,12 @@
 // The ways of reading lines give the same markers, the same bookmark index
 // and the same lookups: generated documents, each run with the view handing
-// out its bytes (each pass splitting them for itself, or the passes sharing
-// one split as in a notification, right after another text of the same
-// storage, length and line count was split) and with it refusing them.
+// out its bytes (each pass splitting them for itself) and with it refusing
+// them.
 #include "bookmarks/bookmark_index.h"
 #include "services/link_markers.h"
 #include "tests/inproc/bookmark_fixture.h"
 #include "text/line_reader.h"
 
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,60 +105,31 @@ struct Outcome {
     }
 };
 
-enum class Reading { kLineByLine, kFromBytes, kSharedSplit };
-
-// The same bytes with every byte but the line ends changed: the same length
-// and line count, in the same storage, and other markers and bookmarks.
-std::string SameShapeOtherText(const std::string& bytes) {
-    std::string other = bytes;
-    for (char& c : other)
-        if (c != '\n' && c != '\r') c = c == '&' ? 'f' : '&';
-    return other;
-}
+enum class Reading { kLineByLine, kFromBytes };
 
 class ReaderDifferentialTest : public BookmarkTest {
 protected:
     void SetUp() override {
         BookmarkTest::SetUp();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        linkMarkerAllocation = {false, kNoLinkMarkers};
         doc_ = editor().newUntitled(0);
         editor().setCurrentView(0);
-    }
-
-    // Inside a scope when the passes share a split, as one notification.
-    std::unique_ptr<LineSplitSharing> Entry(Reading reading) {
-        return std::unique_ptr<LineSplitSharing>(reading == Reading::kSharedSplit ? new LineSplitSharing : nullptr);
     }
 
     Outcome Run(const Generated& generated, Reading reading) {
         editor().setCharacterPointerEnabled(reading != Reading::kLineByLine);
         HWND view = editor().view(0);
-        if (reading == Reading::kSharedSplit) {
-            // An entry over another text in the same storage: the next entry
-            // must not read the new text through its split.
-            editor().setText(doc_, SameShapeOtherText(generated.bytes));
-            const LRESULT pointer = SendMessageW(view, SCI_GETCHARACTERPOINTER, 0, 0);
-            {
-                auto sharing = Entry(reading);
-                MarkLinkLines();
-                RebuildBookmarkIndex();
-            }
-            editor().setText(doc_, generated.bytes);
-            EXPECT_EQ(pointer, SendMessageW(view, SCI_GETCHARACTERPOINTER, 0, 0));
-        }
         // One document for every run, so that the keys' paths agree.
         editor().setText(doc_, generated.bytes);
         editor().clearRecords();
         Outcome outcome;
 
-        auto sharing = Entry(reading);
         MarkLinkLines();
         LRESULT count = SendMessageW(view, SCI_GETLINECOUNT, 0, 0);
         for (LRESULT line = 0; line < count; ++line)
             outcome.markers.push_back(SendMessageW(view, SCI_MARKERGET, static_cast<WPARAM>(line), 0));
 
         RebuildBookmarkIndex();
-        sharing.reset();
         outcome.index = Rows(BookmarkIndex);
         outcome.sorted = Rows(SortedBookmarks);
         outcome.linesReadByMessage = editor().countSent(SCI_GETLINE);
@@ -169,11 +138,9 @@ protected:
         // more with its entry pointing at a line that does not hold it.
         BookmarkIndex.Clear();
         for (const std::string& name : generated.names) {
-            auto lookup = Entry(reading);
             outcome.lookups.push_back(FindBookmarkLine(name.c_str()));
         }
         for (const std::string& name : generated.names) {
-            auto lookup = Entry(reading);
             std::string key = KeyIn(doc_, name);
             BookmarkIndex.Set(key.c_str(), static_cast<int32_t>(count + 3));
             outcome.lookups.push_back(FindBookmarkLine(name.c_str()));
@@ -193,9 +160,8 @@ TEST_F(ReaderDifferentialTest, EveryReadingGivesTheSameMarkersIndexAndLookups) {
         SCOPED_TRACE(seed);
         Generated generated = GeneratedDocument(seed);
         Outcome byLine = Run(generated, Reading::kLineByLine);
-        for (Reading reading : {Reading::kFromBytes, Reading::kSharedSplit}) {
-            SCOPED_TRACE(reading == Reading::kFromBytes ? "from the bytes" : "a shared split");
-            Outcome fromBytes = Run(generated, reading);
+        {
+            Outcome fromBytes = Run(generated, Reading::kFromBytes);
             EXPECT_TRUE(fromBytes == byLine);
             EXPECT_EQ(byLine.markers, fromBytes.markers);
             EXPECT_EQ(byLine.index, fromBytes.index);

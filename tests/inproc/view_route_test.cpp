@@ -91,7 +91,7 @@ protected:
         editor_.reset();
         ResetBookmarkState();
         positionHistory = PositionHistory();
-        linkMarkerAllocation = {false, {DOCLINK_MARKER, URL_MARKER}, false};
+        linkMarkerAllocation = {false, kNoLinkMarkers};
         UseConfiguration(ini);
         editor_.reset(new dbl::EditorDouble());
         editor_->setDirectAnswers(0, answers.function, answers.pointer);
@@ -213,7 +213,7 @@ TEST_F(ViewRouteTest, EachHandlingGivesTheSameResultsByEitherRoute) {
     } cases[] = {
         {"typical event", "[cfg]\nopen_with_npp=.txt.\n", &ViewRouteTest::TypicalEvent,
          "docs\\plan.txt selection 5-20, opens 1, shell 0, boxes 0"},
-        {"marker pass", "", &ViewRouteTest::MarkerPass, "0:400000 2:800000 3:400000 5:800000 | 1:400000 2:800000 "},
+        {"marker pass", "", &ViewRouteTest::MarkerPass, "0:2 2:4 3:2 5:4 | 1:2 2:4 "},
         {"rebuild", "", &ViewRouteTest::Rebuild,
          "zeta <dir>\\marks.txt=0 alpha <dir>\\marks.txt=1 mid <dir>\\marks.txt=3 | "
          "alpha <dir>\\marks.txt=1 mid <dir>\\marks.txt=3 zeta <dir>\\marks.txt=0 "},
@@ -245,7 +245,7 @@ TEST_F(ViewRouteTest, TheQuestionsAreAskedOncePerViewAndAgainForNewHandles) {
     EXPECT_EQ(2u, traffic.size());   // the markers are defined in both views
     for (auto& entry : traffic) EXPECT_EQ(kTheTwoQuestions, entry.second.sent);
     EXPECT_GT(traffic[editor().view(0)].direct, 0u);
-    EXPECT_EQ(1u << 22, editor().document(editor().currentDocument()).markers[1]);
+    EXPECT_EQ(1u << 1, editor().document(editor().currentDocument()).markers[1]);
 }
 
 TEST_F(ViewRouteTest, AWindowThatIsNotOneOfTheTwoViewsIsSentTo) {

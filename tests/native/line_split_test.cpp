@@ -105,62 +105,26 @@ TEST(LineSplitTest, FindBytes) {
             << c.from << " " << testing::PrintToString(c.text);
 }
 
-// The line ends and the sought texts in one pass: places at every offset of
-// a 64-byte round of the split, across rounds, overlapping, in the tail
-// after the last whole round, and around line ends; an empty text is found
-// nowhere.
-TEST(LineSplitTest, SplitLinesFindingGivesTheSplitAndTheFirstPlaceOfEachLine) {
-    std::string bytes;
-    for (size_t line = 0; line < 40; ++line) bytes += std::string(line % 7, '.') + (line % 3 ? "://" : ":/") + "\r\n";
-    bytes += "&<&<&";                 // overlapping pieces, the last one cut off
-    bytes += std::string("\0://", 4);  // after a zero byte
-    std::vector<size_t> expectedStarts;
-    SplitLines(bytes.data(), bytes.size(), &expectedStarts);
-    std::vector<size_t> colons, marks, empty = {99};
-    const SoughtDuringSplit sought[] = {{"://", 3, &colons}, {"&<", 2, &marks}, {"", 0, &empty}};
-    std::vector<size_t> starts = {5};
-    SplitLinesFinding(bytes.data(), bytes.size(), &starts, sought, 3);
-    EXPECT_EQ(expectedStarts, starts);
-    std::vector<size_t> expectedColons, expectedMarks;
-    for (size_t at = FindBytes(bytes.data(), bytes.size(), 0, "://", 3); at != kNoBytePosition;
-         at = FindBytes(bytes.data(), bytes.size(), at + 1, "://", 3))
-        expectedColons.push_back(at);
-    EXPECT_EQ(27u, expectedColons.size());
-    EXPECT_EQ(expectedColons, colons);
-    const size_t marksAt = bytes.size() - 9;
-    EXPECT_EQ((std::vector<size_t>{marksAt}), marks);   // the second "&<" shares its line
-    EXPECT_TRUE(empty.empty());
-}
-
-// A document made of the sought text keeps one place a line, however many
-// the lines hold: the table stays within the size of the line table.
-TEST(LineSplitTest, ALineFullOfTheTextKeepsOnePlace) {
-    std::string bytes;
-    for (int line = 0; line < 3; ++line) bytes += std::string(300, ':') + "&<&<&<" + std::string(70, ':') + "\n";
-    bytes += "&<";
-    for (const char* text : {"::", "&<"}) {
-        std::vector<size_t> starts, places;
-        const SoughtDuringSplit sought[] = {{text, 2, &places}};
-        SplitLinesFinding(bytes.data(), bytes.size(), &starts, sought, 1);
-        ASSERT_EQ(4u, starts.size());
-        std::vector<size_t> expected;
-        for (size_t start : starts) expected.push_back(bytes.find(text, start));
-        if (text[0] == ':') expected.pop_back();   // the last line holds no "::"
-        EXPECT_EQ(expected, places) << text;
+// The search compares sixteen bytes at a time, then the bytes left one by
+// one: the text at every offset of the blocks, across a block's end, cut
+// off by the end of the bytes, and a candidate whose text runs past them.
+TEST(LineSplitTest, FindBytesAtEveryOffsetAndNearTheEnd) {
+    for (const std::string text : {"&", "&<", "://", "file://"}) {
+        for (size_t at = 0; at + text.size() <= 48; ++at) {
+            std::string bytes = std::string(at, '.') + text + std::string(48 - at - text.size(), '.');
+            for (size_t length = 0; length <= bytes.size(); ++length) {
+                size_t expected = at + text.size() <= length ? at : kNoBytePosition;
+                ASSERT_EQ(expected, FindBytes(bytes.data(), length, 0, text.data(), text.size()))
+                    << text << " at " << at << ", length " << length;
+                ASSERT_EQ(at < 5 ? kNoBytePosition : expected, FindBytes(bytes.data(), length, 5, text.data(), text.size()))
+                    << text << " from 5, at " << at << ", length " << length;
+            }
+        }
     }
-}
-
-// A text longer than what is left at a candidate, and a document shorter
-// than one round.
-TEST(LineSplitTest, SplitLinesFindingNearTheEnd) {
-    std::string bytes = std::string(62, 'x') + "://";   // a candidate in the round, the text past its end
-    for (size_t length : {bytes.size(), size_t(64), size_t(63), size_t(10)}) {
-        std::vector<size_t> starts, places;
-        const SoughtDuringSplit sought[] = {{"://", 3, &places}};
-        SplitLinesFinding(bytes.data(), length, &starts, sought, 1);
-        EXPECT_EQ((std::vector<size_t>{0}), starts);
-        EXPECT_EQ(length == bytes.size() ? std::vector<size_t>{62} : std::vector<size_t>(), places) << length;
-    }
+    // The first byte of the text in every place, the whole text only at the end.
+    const std::string colons = std::string(62, ':') + "://";
+    EXPECT_EQ(62u, FindBytes(colons.data(), colons.size(), 0, "://", 3));
+    EXPECT_EQ(kNoBytePosition, FindBytes(colons.data(), colons.size() - 1, 0, "://", 3));
 }
 
 TEST(LineSplitTest, LineOfPositionFromAnyEarlierLine) {

@@ -72,7 +72,7 @@ TEST(LinkLineKindTest, StyleIsValidFromZeroToThirtyOne) {
 }
 
 TEST(LinkLineKindTest, MarkerForLineFollowsTheStylesThatAreOn) {
-    const LinkMarkerPair classic = {DOCLINK_MARKER, URL_MARKER};
+    const LinkMarkerPair given = {3, 4};
     const char* fileLine = "file://a.txt http://b\n";
     const char* webLine = "http://b\n";
     const char* plainLine = "nothing here\n";
@@ -80,21 +80,21 @@ TEST(LinkLineKindTest, MarkerForLineFollowsTheStylesThatAreOn) {
         int32_t doclinkStyle, urlStyle;
         int fileMarker, webMarker;
     } cases[] = {
-        {0, 4, 22, 23},
-        {32, 4, -1, 23},   // a file-link line with the file marking off is not a web-address line
-        {-1, 4, -1, 23},
-        {0, 32, 22, -1},
-        {0, -1, 22, -1},
+        {0, 4, 3, 4},
+        {32, 4, -1, 4},   // a file-link line with the file marking off is not a web-address line
+        {-1, 4, -1, 4},
+        {0, 32, 3, -1},
+        {0, -1, 3, -1},
     };
     for (const Case& c : cases) {
-        LinkMarkPlan plan = PlanLinkMarks(c.doclinkStyle, c.urlStyle, classic);
+        LinkMarkPlan plan = PlanLinkMarks(c.doclinkStyle, c.urlStyle, given);
         EXPECT_TRUE(PlanMarksAnything(plan));
         EXPECT_EQ(c.fileMarker, MarkerForLine(fileLine, plan)) << c.doclinkStyle << "," << c.urlStyle;
         EXPECT_EQ(c.webMarker, MarkerForLine(webLine, plan)) << c.doclinkStyle << "," << c.urlStyle;
         EXPECT_EQ(-1, MarkerForLine(plainLine, plan));
         EXPECT_EQ(-1, MarkerForLine(nullptr, plan));
     }
-    EXPECT_FALSE(PlanMarksAnything(PlanLinkMarks(32, -1, classic)));
+    EXPECT_FALSE(PlanMarksAnything(PlanLinkMarks(32, -1, given)));
 }
 
 TEST(LinkLineKindTest, MarkerForLineUsesTheAllocatedPair) {
@@ -104,30 +104,25 @@ TEST(LinkLineKindTest, MarkerForLineUsesTheAllocatedPair) {
 }
 
 TEST(LinkMarkerAllocationTest, AcceptedPairsInsideTheViewsRangeAreKept) {
+    // Nothing falls back to 22 and 23: they are the editor's in every version.
     struct Case {
         bool accepted;
         int first;
-        bool classicFree;   // an editor before 8.4.6
         int doclink, url;
     } cases[] = {
-        {true, 1, true, 1, 2},     // an editor with no other plugin
-        {true, 1, false, 1, 2},
-        {true, 13, false, 13, 14}, // the last pair of its pool
-        {true, 30, true, 30, 31},
-        {true, 31, true, 22, 23},  // the second number would not exist
-        {true, 31, false, -1, -1},
-        {true, 0, true, 22, 23},   // nothing given
-        {true, 0, false, -1, -1},
-        {true, -5, true, 22, 23},
-        {false, 0, true, 22, 23},  // a pool used up by other plugins, in an older editor
-        {false, 3, true, 22, 23},
-        {false, 0, false, -1, -1}, // from 8.4.6, 22 and 23 are the change history's
-        {false, 3, false, -1, -1},
+        {true, 1, 1, 2},     // an editor with no other plugin
+        {true, 13, 13, 14},  // the last pair of its pool
+        {true, 30, 30, 31},
+        {true, 31, -1, -1},  // the second number would not exist
+        {true, 0, -1, -1},   // nothing given
+        {true, -5, -1, -1},
+        {false, 0, -1, -1},  // a pool used up by other plugins
+        {false, 3, -1, -1},
     };
     for (const Case& c : cases) {
-        LinkMarkerPair pair = LinkMarkersFromAllocation(c.accepted, c.first, c.classicFree);
-        EXPECT_EQ(c.doclink, pair.doclink) << c.accepted << "," << c.first << "," << c.classicFree;
-        EXPECT_EQ(c.url, pair.url) << c.accepted << "," << c.first << "," << c.classicFree;
+        LinkMarkerPair pair = LinkMarkersFromAllocation(c.accepted, c.first);
+        EXPECT_EQ(c.doclink, pair.doclink) << c.accepted << "," << c.first;
+        EXPECT_EQ(c.url, pair.url) << c.accepted << "," << c.first;
         EXPECT_EQ(c.doclink >= 0, HasLinkMarkers(pair));
     }
 }

@@ -44,15 +44,17 @@ TEST_F(ServicesProductTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
     Load();
     int doc = OpenFixture();
     ASSERT_GE(doc, 0);
+    // The editor's first two markers; 22 and 23 stay its hidden-lines marks.
     dbl::Document& d = editor_.document(doc);
-    EXPECT_EQ(1u << 22, MarkersOn(d, 0));
-    EXPECT_EQ(1u << 23, MarkersOn(d, 1));
+    EXPECT_EQ(1u << 1, MarkersOn(d, 0));
+    EXPECT_EQ(1u << 2, MarkersOn(d, 1));
     EXPECT_EQ(0u, MarkersOn(d, 2));
-    EXPECT_EQ(1u << 22, MarkersOn(d, 3));
+    EXPECT_EQ(1u << 1, MarkersOn(d, 3));
     EXPECT_EQ(0u, MarkersOn(d, 4));
-    EXPECT_TRUE(editor_.markerDrawn(0, 0, 22));
-    EXPECT_TRUE(editor_.markerDrawn(0, 1, 23));
-    EXPECT_EQ((std::map<int, int>{{22, 0}, {23, 4}}), editor_.viewSettings(0).markerSymbols);
+    EXPECT_TRUE(editor_.markerDrawn(0, 0, 1));
+    EXPECT_TRUE(editor_.markerDrawn(0, 1, 2));
+    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}, {22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}}),
+              editor_.viewSettings(0).markerSymbols);
     EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
 }
 
@@ -66,8 +68,9 @@ TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
     EXPECT_EQ(1u << 4, MarkersOn(d, 1));
     EXPECT_TRUE(editor_.markerDrawn(0, 0, 3));
     EXPECT_TRUE(editor_.markerDrawn(0, 1, 4));
-    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), editor_.viewSettings(1).markerSymbols);
-    EXPECT_EQ((std::map<int, int>{{3, 24}, {4, 26}}), editor_.viewSettings(0).markerSymbols);
+    const std::map<int, int> symbols = {{3, 24}, {4, 26}, {22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}};
+    EXPECT_EQ(symbols, editor_.viewSettings(1).markerSymbols);
+    EXPECT_EQ(symbols, editor_.viewSettings(0).markerSymbols);
     EXPECT_EQ(-1, editor_.viewSettings(0).foldFlags);
     EXPECT_EQ(1u, editor_.countSent(NPPM_ALLOCATEMARKER));
 }
@@ -95,6 +98,7 @@ TEST_F(ServicesProductTest, InACurrentEditorAFileOpenedAfterAnotherGetsDrawnMark
 
 TEST_F(ServicesProductTest, InACurrentEditorARefusedAllocationMarksNothing) {
     editor_.setEditorVersion(8, 6, 2);
+    editor_.setAllocateMarkerAnswer(false);
     Load();
     int doc = OpenFixture();
     ASSERT_GE(doc, 0);
@@ -102,6 +106,25 @@ TEST_F(ServicesProductTest, InACurrentEditorARefusedAllocationMarksNothing) {
     EXPECT_EQ(0u, editor_.countSent(SCI_MARKERDEFINE));
     EXPECT_EQ(0u, editor_.countSent(SCI_MARKERDELETEALL));
     EXPECT_EQ(0u, editor_.countSent(SCI_MARKERADD));
+}
+
+// Before 8.4.6 markers 22 and 23 are the editor's hidden-lines marks.
+TEST_F(ServicesProductTest, BeforeVersion846ARefusedAllocationLeavesTheEditorsHiddenLinesMarksAlone) {
+    editor_.setEditorVersion(8, 4, 5);
+    editor_.setAllocateMarkerAnswer(false);
+    Load();
+    int doc = OpenFixture();
+    ASSERT_GE(doc, 0);
+    editor_.hideLines(doc, 1, 3);
+    editor_.runCommand(2);
+    EXPECT_EQ((std::map<intptr_t, unsigned>{{1, 1u << 23}, {3, 1u << 22}}), editor_.document(doc).markers);
+    for (int v = 0; v < 2; ++v) {
+        EXPECT_EQ((std::map<int, int>{{22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}}),
+                  editor_.viewSettings(v).markerSymbols);
+    }
+    for (UINT message : {SCI_MARKERDEFINE, SCI_MARKERDELETEALL, SCI_MARKERADD, SCI_MARKERDELETE, SCI_SETMARGINMASKN})
+        EXPECT_EQ(0u, editor_.countSent(message)) << message;
+    EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
 }
 
 TEST_F(ServicesProductTest, ATextFileSwitchesToTheConfiguredLanguage) {

@@ -40,7 +40,7 @@ Outcome OpenLinkLines(bool direct) {
     Outcome outcome;
     if (doc < 0) return outcome;
     for (const auto& line : editor.document(doc).markers)
-        if (line.second == (1u << 22)) outcome.markedLines.push_back(line.first);
+        if (line.second == (1u << 1)) outcome.markedLines.push_back(line.first);   // the editor's first marker
     for (const dbl::SentMessage& m : editor.sentToViews()) {
         if (m.route == dbl::Route::Direct) {
             ++outcome.directToViews;
