@@ -167,13 +167,13 @@ void Editor::Prepare() {
 }
 
 bool Editor::Start(const StartOptions& options) {
+    // CopyFileW: the runtime's copy_file refuses to overwrite, and a restart
+    // in the same tree installs the plugins again.
     fs::create_directories(fs::path(TreeFolder() + L"\\plugins\\QsProbe"));
-    fs::copy_file(fs::path(Paths().probe), fs::path(TreeFolder() + L"\\plugins\\QsProbe\\QsProbe.dll"),
-                  fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(CopyFileW(Paths().probe.c_str(), (TreeFolder() + L"\\plugins\\QsProbe\\QsProbe.dll").c_str(), FALSE));
     if (options.quillstone) {
         fs::create_directories(fs::path(PluginFolder()));
-        fs::copy_file(fs::path(Paths().dll), fs::path(PluginFolder() + L"\\Quillstone.dll"),
-                      fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(CopyFileW(Paths().dll.c_str(), (PluginFolder() + L"\\Quillstone.dll").c_str(), FALSE));
         if (options.writeIni) {
             HANDLE file = CreateFileW((PluginFolder() + L"\\Quillstone.ini").c_str(), GENERIC_WRITE, 0, nullptr,
                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
