@@ -2,8 +2,6 @@
 // their keys, and kept across a restart.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "tests/editor/editor_numbers.h"
 #include "tests/editor/editor_session.h"
 
@@ -16,14 +14,11 @@ const int kCloseFile = 41003;  // File > Close
 
 std::string Where(const std::wstring& path, long line) { return Utf8(path) + " line " + std::to_string(line + 1); }
 
-// Paths of the main view's documents, in tab order (the hidden second view
-// holds an empty one of its own).
+// Paths of the main view's documents, in tab order.
 std::vector<std::string> MainViewPaths(Editor& npp) {
     std::vector<std::string> paths;
-    std::istringstream lines(npp.Ask("files"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("0\t", 0) == 0) paths.push_back(line.substr(line.rfind('\t') + 1));
+    for (const auto& file : npp.OpenFiles()) {
+        if (file.first == 0) paths.push_back(file.second);
     }
     return paths;
 }
@@ -125,13 +120,6 @@ TEST(EditorHistory, AltLeftStepsBackAndAltRightForward) {
     ASSERT_TRUE(Landed(npp, files.b, 24));
     EXPECT_EQ((std::vector<std::string>{Utf8(files.a), Utf8(files.b)}), MainViewPaths(npp));
     EXPECT_TRUE(npp.BoxesSeen().empty());
-}
-
-// Byte offset of the start of `line` (0-based) in `text`.
-size_t LineStart(const std::string& text, long line) {
-    size_t at = 0;
-    for (long i = 0; i < line; ++i) at = text.find("\r\n", at) + 2;
-    return at;
 }
 
 // One session records, closes cleanly and leaves the history on disk; the
