@@ -42,6 +42,16 @@ void OpenedOnceQuietly(Editor& npp, const std::wstring& path) {
     EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
 }
 
+// The note shown, a double-click on the end of `word` in it opens `path`
+// quietly.
+void ClickOpens(Editor& npp, const std::wstring& note, const std::string& text, const std::string& word,
+                const std::wstring& path) {
+    ASSERT_TRUE(npp.OpenAndWait(note));
+    npp.DoubleClick(npp.CurrentView(), EndOf(text, word));
+    ASSERT_TRUE(npp.WaitForPath(path));
+    OpenedOnceQuietly(npp, path);
+}
+
 // The question for a missing file, naming the path as the editor would open it.
 std::wstring CreateQuestion(const std::wstring& path) { return L"文件 \"" + path + L"\" 不存在，是否创建？"; }
 
@@ -66,13 +76,18 @@ struct BudgetLink {
     }
 };
 
-TEST(EditorFileLink, TypicalEventOpensOnceAndSelectsTheBookmark) {
-    Editor::Prepare();
-    BudgetLink files;
+// A fresh editor shows the note and follows its link.
+void FollowFromTheNote(BudgetLink& files) {
     Editor npp;
     ASSERT_TRUE(npp.Start());
     ASSERT_TRUE(npp.OpenAndWait(files.notes));
     files.Follow(npp);
+}
+
+TEST(EditorFileLink, TypicalEventOpensOnceAndSelectsTheBookmark) {
+    Editor::Prepare();
+    BudgetLink files;
+    FollowFromTheNote(files);
 }
 
 // The editor opens a link a second time itself when the view it checks
@@ -98,10 +113,7 @@ TEST(EditorFileLink, TargetOpenInTheOtherViewIsShownOnce) {
 TEST(EditorFileLink, TargetReachedThroughTheParentFolder) {
     Editor::Prepare();
     BudgetLink files(L"sub\\notes.txt", "see file://../docs/plan.txt@budget\r\n");
-    Editor npp;
-    ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(files.notes));
-    files.Follow(npp);
+    FollowFromTheNote(files);
 }
 
 // A line, and a column counted as the editor counts it (a tab by its width),
@@ -154,10 +166,7 @@ TEST(EditorFileLink, StandardFormOpensTheEncodedName) {
     std::wstring notes = WriteFile(L"notes.txt", text);
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    npp.DoubleClick(npp.CurrentView(), EndOf(text, "Notes"));
-    ASSERT_TRUE(npp.WaitForPath(plan));
-    OpenedOnceQuietly(npp, plan);
+    ClickOpens(npp, notes, text, "Notes", plan);
     EXPECT_EQ(0, Num(npp.Now(), "caret"));
 }
 
@@ -172,10 +181,8 @@ TEST(EditorFileLink, LinkInASentenceOpensTheNamedFileOnly) {
     std::wstring whole = FilesFolder() + L"\\docs\\plan.txt for details";
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    npp.DoubleClick(npp.CurrentView(), EndOf(text, "plan"));
-    ASSERT_TRUE(npp.WaitForPath(plan));
-    OpenedOnceQuietly(npp, plan);
+    ClickOpens(npp, notes, text, "plan", plan);
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(npp.OpenAndWait(notes));
     npp.DoubleClick(npp.CurrentView(), EndOf(text, "details"));
