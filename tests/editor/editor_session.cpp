@@ -144,6 +144,15 @@ std::string NumberedLines(int lines, const std::map<int, std::string>& special) 
     return text;
 }
 
+size_t LineStart(const std::string& text, long line) {
+    size_t at = 0;
+    for (long i = 0; i < line && at != std::string::npos; ++i) {
+        at = text.find("\r\n", at);
+        if (at != std::string::npos) at += 2;
+    }
+    return at;
+}
+
 long long Num(const State& state, const char* key) {
     auto it = state.find(key);
     return it == state.end() ? -999999 : atoll(it->second.c_str());
@@ -167,13 +176,13 @@ void Editor::Prepare() {
 }
 
 bool Editor::Start(const StartOptions& options) {
+    // CopyFileW: the runtime's copy_file refuses to overwrite, and a restart
+    // in the same tree installs the plugins again.
     fs::create_directories(fs::path(TreeFolder() + L"\\plugins\\QsProbe"));
-    fs::copy_file(fs::path(Paths().probe), fs::path(TreeFolder() + L"\\plugins\\QsProbe\\QsProbe.dll"),
-                  fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(CopyFileW(Paths().probe.c_str(), (TreeFolder() + L"\\plugins\\QsProbe\\QsProbe.dll").c_str(), FALSE));
     if (options.quillstone) {
         fs::create_directories(fs::path(PluginFolder()));
-        fs::copy_file(fs::path(Paths().dll), fs::path(PluginFolder() + L"\\Quillstone.dll"),
-                      fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(CopyFileW(Paths().dll.c_str(), (PluginFolder() + L"\\Quillstone.dll").c_str(), FALSE));
         if (options.writeIni) {
             HANDLE file = CreateFileW((PluginFolder() + L"\\Quillstone.ini").c_str(), GENERIC_WRITE, 0, nullptr,
                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -311,6 +320,17 @@ std::vector<Box> Editor::OpenBoxes() {
     BoxSearch search{process_.dwProcessId, {}};
     if (search.pid) EnumWindows(MatchBox, reinterpret_cast<LPARAM>(&search));
     return search.boxes;
+}
+
+std::vector<std::pair<int, std::string>> Editor::OpenFiles() {
+    std::vector<std::pair<int, std::string>> files;
+    std::istringstream lines(Ask("files"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        if (b != std::string::npos) files.push_back({atoi(line.c_str()), line.substr(b + 1)});
+    }
+    return files;
 }
 
 bool Editor::WaitFor(const std::string& what, const std::function<bool(const State&)>& done, DWORD timeoutMs) {

@@ -37,6 +37,8 @@ bool ReadFile(const std::wstring& path, std::string* bytes);
 bool FileExists(const std::wstring& path);
 // Text of `lines` lines, "line N" each unless `special` names the line (1-based).
 std::string NumberedLines(int lines, const std::map<int, std::string>& special);
+// Byte offset of the start of `line` (0-based) in `text`, lines ending in CR LF.
+size_t LineStart(const std::string& text, long line);
 
 using State = std::map<std::string, std::string>;
 long long Num(const State& state, const char* key);
@@ -82,6 +84,9 @@ public:
     // Polls for a box of the editor's process; fails on time-out.
     bool WaitForBox(Box* box, DWORD timeoutMs = 10000);
     std::vector<Box> OpenBoxes();
+    // Open documents, (view, path) each in tab order; the hidden second view
+    // holds an empty one of its own.
+    std::vector<std::pair<int, std::string>> OpenFiles();
     // Every box seen open by any poll since the start.
     const std::vector<Box>& BoxesSeen() const { return boxesSeen_; }
     void Answer(const Box& box, int button);  // IDYES, IDNO, IDOK...

@@ -1,4 +1,5 @@
-// Scenario 5: the position history, walked with the plugin's two commands.
+// Scenario 5: the position history, walked with the plugin's two commands and
+// their keys, and kept across a restart.
 #include <gtest/gtest.h>
 
 #include "tests/editor/editor_numbers.h"
@@ -12,6 +13,15 @@ const wchar_t kForward[] = L"下一跳转位置";
 const int kCloseFile = 41003;  // File > Close
 
 std::string Where(const std::wstring& path, long line) { return Utf8(path) + " line " + std::to_string(line + 1); }
+
+// Paths of the main view's documents, in tab order.
+std::vector<std::string> MainViewPaths(Editor& npp) {
+    std::vector<std::string> paths;
+    for (const auto& file : npp.OpenFiles()) {
+        if (file.first == 0) paths.push_back(file.second);
+    }
+    return paths;
+}
 
 // The caret at the start of `line` (0-based) of `path`.
 bool Landed(Editor& npp, const std::wstring& path, long line) {
@@ -34,17 +44,31 @@ void StepsNowhere(Editor& npp, const wchar_t* command, const std::wstring& path,
     EXPECT_EQ(line, Num(after, "caretLine"));
 }
 
+// Two files, and the walk that records A line 12, A line 40, B line 25.
+struct ThreeStops {
+    std::string aText = NumberedLines(60, {{50, "alpha beta gamma"}});
+    std::wstring a = WriteFile(L"A.txt", aText);
+    std::string bText = NumberedLines(40, {});
+    std::wstring b;
+    explicit ThreeStops(const std::wstring& bName = L"B.txt") : b(WriteFile(bName, bText)) {}
+
+    void Walk(Editor& npp) {
+        ASSERT_TRUE(npp.OpenAndWait(a));
+        npp.MoveCaretToLine(11);
+        npp.MoveCaretToLine(39);
+        ASSERT_TRUE(npp.OpenAndWait(b));
+        npp.MoveCaretToLine(24);
+    }
+};
+
 TEST(EditorHistory, BackAndForwardAcrossFiles) {
     Editor::Prepare();
-    std::wstring a = WriteFile(L"A.txt", NumberedLines(60, {{50, "alpha beta gamma"}}));
-    std::wstring b = WriteFile(L"B.txt", NumberedLines(40, {}));
+    ThreeStops files;
+    const std::wstring &a = files.a, &b = files.b;
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(a));
-    npp.MoveCaretToLine(11);
-    npp.MoveCaretToLine(39);
-    ASSERT_TRUE(npp.OpenAndWait(b));
-    npp.MoveCaretToLine(24);
+    files.Walk(npp);
+    if (HasFatalFailure()) return;
 
     npp.RunCommand(kBack);
     ASSERT_TRUE(Landed(npp, a, 39));
@@ -79,6 +103,56 @@ TEST(EditorHistory, BackAndForwardAcrossFiles) {
     EXPECT_TRUE(npp.WaitFor("the caret back at the end of beta", [&](const State& s) {
         return s.at("path") == Utf8(a) && Num(s, "caret") == wordEnd;
     }));
+    EXPECT_TRUE(npp.BoxesSeen().empty());
+}
+
+// The commands' default keys step as the menu does.
+TEST(EditorHistory, AltLeftStepsBackAndAltRightForward) {
+    Editor::Prepare();
+    ThreeStops files;
+    Editor npp;
+    ASSERT_TRUE(npp.Start());
+    files.Walk(npp);
+    if (HasFatalFailure()) return;
+    npp.Key(VK_LEFT, "A");
+    ASSERT_TRUE(Landed(npp, files.a, 39));
+    npp.Key(VK_RIGHT, "A");
+    ASSERT_TRUE(Landed(npp, files.b, 24));
+    EXPECT_EQ((std::vector<std::string>{Utf8(files.a), Utf8(files.b)}), MainViewPaths(npp));
+    EXPECT_TRUE(npp.BoxesSeen().empty());
+}
+
+// One session records, closes cleanly and leaves the history on disk; the
+// next one, in the same tree, steps back into it.
+TEST(EditorHistory, KeptAcrossARestart) {
+    Editor::Prepare();
+    ThreeStops files(L"计划 B.txt");
+    std::wstring saved = PluginFolder() + L"\\Quillstone-history.txt";
+    {
+        Editor npp;
+        ASSERT_TRUE(npp.Start());
+        files.Walk(npp);
+        if (HasFatalFailure()) return;
+        npp.Stop();
+    }
+    auto entry = [](size_t position, const std::wstring& path) {
+        return std::to_string(position) + "\t" + Utf8(path) + "\r\n";
+    };
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(saved, &bytes)) << Utf8(saved);
+    EXPECT_EQ("Quillstone history 1\r\n" + entry(LineStart(files.aText, 11), files.a) +
+                  entry(LineStart(files.aText, 39), files.a) + entry(LineStart(files.bText, 24), files.b),
+              bytes);
+
+    Editor npp;
+    ASSERT_TRUE(npp.Start());
+    EXPECT_EQ(std::vector<std::string>{"new 1"}, MainViewPaths(npp));
+    npp.Key(VK_LEFT, "A");
+    ASSERT_TRUE(Landed(npp, files.b, 24));
+    npp.RunCommand(kBack);
+    ASSERT_TRUE(Landed(npp, files.a, 39));
+    npp.Key(VK_LEFT, "A");
+    ASSERT_TRUE(Landed(npp, files.a, 11));
     EXPECT_TRUE(npp.BoxesSeen().empty());
 }
 
