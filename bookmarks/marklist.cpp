@@ -186,21 +186,15 @@ void marklist::OnCommand(WPARAM wParam) {
 
 // Takes effect on the next document switch; nothing is rebuilt now.
 void marklist::OnAutoRefreshClicked() {
-    pluginConfig.autoRefreshMarkView = IsChecked(refreshCheckBox_);
-    if (!WriteConfigSwitch("auto_refresh_mark_view", pluginConfig.autoRefreshMarkView)) {
-        pluginConfig.autoRefreshMarkView = ReadConfigInt("auto_refresh_mark_view", 1) != 0;
-        SetChecked(refreshCheckBox_, pluginConfig.autoRefreshMarkView);
-    }
+    pluginConfig.autoRefreshMarkView = SwitchConfigKey("auto_refresh_mark_view", IsChecked(refreshCheckBox_), true);
+    SetChecked(refreshCheckBox_, pluginConfig.autoRefreshMarkView);
 }
 
 // A switch the file did not take is undone to the file's value (or the
 // default), and the list is filled by that.
 void marklist::OnAutoSortClicked() {
-    pluginConfig.autoSortMarkView = IsChecked(sortCheckBox_);
-    if (!WriteConfigSwitch("auto_sort_mark_view", pluginConfig.autoSortMarkView)) {
-        pluginConfig.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
-        SetChecked(sortCheckBox_, pluginConfig.autoSortMarkView);
-    }
+    pluginConfig.autoSortMarkView = SwitchConfigKey("auto_sort_mark_view", IsChecked(sortCheckBox_), true);
+    SetChecked(sortCheckBox_, pluginConfig.autoSortMarkView);
     HWND view = CurrentView();
     if (!view) return;
     FillList(static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE)));

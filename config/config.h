@@ -33,8 +33,12 @@ void ReadConfigurationKeys();
 // Reads one integer key of [cfg]; `fallback` when the file or key is missing.
 int32_t ReadConfigInt(const char* key, int32_t fallback);
 // Writes "1" or "0" under `key` of [cfg]. A write that fails is told to the
-// user, once, and answered false: the caller then takes the file's value back.
+// user, once, and answered false.
 bool WriteConfigSwitch(const char* key, bool on);
+// A switch the user made: writes it, and answers the value that holds. That is
+// `on`, or, when the file did not take it, the file's own value (`fallback`
+// without one), as the next start will read it.
+bool SwitchConfigKey(const char* key, bool on, bool fallback);
 
 // The folder the configuration file is in (or would be in), with its final
 // separator; empty without a usable configuration path.

@@ -47,6 +47,11 @@ bool WriteConfigSwitch(const char* key, bool on) {
     return false;
 }
 
+bool SwitchConfigKey(const char* key, bool on, bool fallback) {
+    if (WriteConfigSwitch(key, on)) return on;
+    return ReadConfigInt(key, fallback ? 1 : 0) != 0;
+}
+
 std::wstring ConfigurationFolder() {
     if (!HasIniPath()) return std::wstring();
     const std::wstring path = pluginConfig.iniPath;

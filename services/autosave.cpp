@@ -71,11 +71,11 @@ void SetAutosave(bool on) {
     pluginConfig.autosaveEnabled = on;
 }
 
-// A switch the file did not take is undone: the file's value (or the
-// default) holds, as it will at the next start.
+// A switch the file did not take is undone to the value that holds.
 void SwitchAutosave(bool on) {
     SetAutosave(on);
-    if (!WriteConfigSwitch("enable_autosave", on)) SetAutosave(ReadConfigInt("enable_autosave", 0) != 0);
+    bool held = SwitchConfigKey("enable_autosave", on, false);
+    if (held != on) SetAutosave(held);
 }
 
 }  // namespace
