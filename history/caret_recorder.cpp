@@ -48,11 +48,7 @@ CaretPlaceTest CaretPlaceIn(HWND view) {
 // A file deleted since it was recorded is passed over like the caret's own
 // place, rather than offered for creation; its shortcut twin still counts,
 // and goes to the shell.
-bool FileIsGone(const char* file) {
-    const std::wstring path = Utf8ToUtf16(file);
-    return !PathExists(path.c_str(), PathKind::FileOrFolder) &&
-           !PathExists((path + L".lnk").c_str(), PathKind::FileOrFolder);
-}
+bool FileIsGone(const char* file) { return !PathOrShortcutExists(Utf8ToUtf16(file)); }
 
 CaretPlaceTest PassedOverIn(HWND view) {
     CaretPlaceTest isCaretPlace = CaretPlaceIn(view);

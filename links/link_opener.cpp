@@ -148,9 +148,7 @@ int HandToShell(const std::wstring& path, const char* target) {
 bool LinkPathNamesSomething(const char* path) {
     std::wstring resolved;
     Resolution resolution = Resolution::Resolved;
-    if (!Resolve(path, &resolved, &resolution)) return false;
-    std::wstring shortcut = resolved + L".lnk";
-    return PathExists(resolved.c_str(), PathKind::FileOrFolder) || PathExists(shortcut.c_str(), PathKind::FileOrFolder);
+    return Resolve(path, &resolved, &resolution) && PathOrShortcutExists(resolved);
 }
 
 int OpenLinkTarget(HWND, const char* path, const char* target, const char*, OpenRule rule, LinePlace line) {

@@ -24,6 +24,11 @@ bool PathExists(const wchar_t* path, PathKind kind) {
     return kind == PathKind::FileOrFolder || !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool PathOrShortcutExists(const std::wstring& path) {
+    return PathExists(path.c_str(), PathKind::FileOrFolder) ||
+           PathExists((path + L".lnk").c_str(), PathKind::FileOrFolder);
+}
+
 bool CreateNewFile(const wchar_t* path, const char* bytes, size_t size, Durability durability) {
     if (!path || !*path) return false;
     HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -14,6 +14,8 @@ enum class PathKind {
 };
 
 bool PathExists(const wchar_t* path, PathKind kind);
+// Whether anything stands at `path`, or at its Windows shortcut twin `path`.lnk.
+bool PathOrShortcutExists(const std::wstring& path);
 
 enum class Durability {
     Closed,     // written and closed
