@@ -1,9 +1,9 @@
 #include "bookmarks/bookmark_index.h"
 
 #include "bookmarks/bookmark_syntax.h"
-#include "bookmarks/jump_primitives.h"
-#include "history/recording_state.h"
+#include "navigation/jump_primitives.h"
 #include "host/host.h"
+#include "text/document_path.h"
 #include "text/line_reader.h"
 
 #include <string.h>

@@ -3,7 +3,7 @@
 // before it is used.
 #pragma once
 
-#include "bookmarks/entry_list.h"
+#include "text/entry_list.h"
 
 #include <stdint.h>
 

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 void FollowBookmarkLink();
-void StartPendingJumpTimer();
 void ShowBookmarkWindow();
 // Rebuilds the index of the current document and fills the window from it.
 void RefreshBookmarkWindow();

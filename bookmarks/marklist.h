@@ -2,7 +2,7 @@
 // bookmarks by name; a double-click on a name selects its definition line.
 #pragma once
 
-#include "bookmarks/kit/docking_dlg_interface.h"
+#include "ui/docking_dlg_interface.h"
 
 #include <stdint.h>
 

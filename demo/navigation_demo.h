@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo/demo.h"
+#include "demo/demo_kit.h"
 
 // A file link with a bookmark target, the bookmark panel, and the link line
 // markers, in one editor.

@@ -2,13 +2,13 @@
 // with the two history commands.
 #include "history/history.h"
 
-#include "bookmarks/bookmarks.h"
-#include "bookmarks/pending_jump.h"
-#include "bookmarks/position_target.h"
 #include "history/position_history.h"
-#include "history/recording_state.h"
-#include "links/link_opener.h"
 #include "host/host.h"
+#include "links/link_opener.h"
+#include "navigation/pending_jump.h"
+#include "navigation/pending_jump_tick.h"
+#include "navigation/position_target.h"
+#include "navigation/recording_state.h"
 #include "text/encoding.h"
 #include "text/files.h"
 #include "text/same_path.h"

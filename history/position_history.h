@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "bookmarks/entry_list.h"
+#include "text/entry_list.h"
 #include "text/path_text.h"
 
 typedef void* ViewHandle;

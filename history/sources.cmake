@@ -3,5 +3,4 @@ list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/position_history.cpp)
 list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/history_store.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/recording_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/caret_recorder.cpp)

@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include "host/editor_limits.h"
+
 HostHandles hostHandles = {nullptr, nullptr, nullptr};
 HINSTANCE moduleInstance = nullptr;
 
@@ -53,6 +55,14 @@ HWND CurrentView() {
     SendToEditor(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&which));
     if (which == -1) return nullptr;
     return which == 0 ? hostHandles.mainView : hostHandles.secondView;
+}
+
+std::wstring CurrentDocumentPath() {
+    if (!CurrentView()) return std::wstring();
+    wchar_t path[kEditorPathUnits] = {};
+    SendToEditor(NPPM_GETFULLCURRENTPATH, kEditorPathUnits, reinterpret_cast<LPARAM>(path));
+    path[kEditorPathUnits - 1] = L'\0';
+    return path;
 }
 
 LRESULT SendToEditor(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,6 +4,8 @@
 
 #include "host/host_abi.h"
 
+#include <string>
+
 struct HostHandles {
     HWND main;
     HWND mainView;
@@ -15,6 +17,9 @@ extern HINSTANCE moduleInstance;
 
 // The current editing view, or null when the editor reports none.
 HWND CurrentView();
+// The current document's full path as the editor reports it; empty without a
+// current view. Only reads.
+std::wstring CurrentDocumentPath();
 
 LRESULT SendToEditor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // A message to a window of the editor that may be one of its views. The two

@@ -1,6 +1,6 @@
 #include "links/link_opener.h"
 
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "config/config.h"
 #include "links/link_messages.h"
 #include "links/link_path.h"

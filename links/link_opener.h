@@ -1,7 +1,7 @@
 // The one routine that opens a file for a link or a history step.
 #pragma once
 
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 
 #include <windows.h>
 

@@ -7,6 +7,8 @@
 #include "links/editor_link.h"
 #include "links/file_link.h"
 #include "host/host.h"
+#include "navigation/pending_jump_tick.h"
+#include "navigation/recording_state.h"
 #include "plugin/old_editor.h"
 #include "plugin/startup.h"
 #include "plugin/toolbar.h"
@@ -32,7 +34,7 @@ void OnFileOpened(const SCNotification& n) {
     HideFoldLines();
     StartLanguageTimer();
     MarkOpenedFileWhenShown(n.nmhdr.idFrom);
-    TrackCurrentFilePath();
+    RememberCurrentFilePath();
 }
 
 void OnBufferActivated(const SCNotification& n) {
@@ -57,7 +59,7 @@ void DispatchNotification(const SCNotification& n) {
     case SCN_MODIFIED: ApplyModifiedRule(n); break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
-    case NPPN_FILESAVED: TrackCurrentFilePath(); break;
+    case NPPN_FILESAVED: RememberCurrentFilePath(); break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;

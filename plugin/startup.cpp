@@ -1,5 +1,6 @@
 #include "plugin/startup.h"
 
+#include "bookmarks/bookmark_index.h"
 #include "bookmarks/bookmarks.h"
 #include "config/config_place.h"
 #include "history/history_store.h"
@@ -7,6 +8,7 @@
 #include "host/editor_version.h"
 #include "host/host.h"
 #include "host/timer_window.h"
+#include "navigation/pending_jump_tick.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
 #include "text/debug_channel.h"
@@ -16,6 +18,7 @@ const wchar_t kPluginName[] = L"Quillstone";
 void InitializePlugin(HINSTANCE instance) {
     InstallDebugChannel();
     InitBookmarkWindow(instance);
+    UseBookmarkLineLookup(FindBookmarkLine);
     moduleInstance = instance;
     ReadConfiguration();
     BuildLanguageTable();

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Checks that includes run only downward through the plugin's layers and that
-# no two files (a header and its source counting as one) need each other,
-# directly or around a loop. Prints what breaks the rule; exits 1 if anything does.
+# Checks that includes run only downward through the plugin's layers, that no
+# two folders include each other, and that no two files (a header and its
+# source counting as one) need each other, directly or around a loop. Prints
+# what breaks a rule; exits 1 if anything does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# host/ at the bottom, then text/ and config/, the subsystems, plugin/ on top.
+# From the bottom: host/, text/, ui/, config/, navigation/, links/ and
+# bookmarks/ (side by side: neither includes the other), history/,
+# services/, plugin/; the demonstration and the benchmarks on top.
 # resources/ holds only ids and images: any layer may take them.
 awk '
 function rank(dir) {
     if (dir == "host" || dir == "resources") return 0
-    if (dir == "text" || dir == "config") return 1
-    if (dir == "links" || dir == "bookmarks" || dir == "history" || dir == "services") return 2
-    if (dir == "plugin") return 3
+    if (dir == "text") return 1
+    if (dir == "ui") return 2
+    if (dir == "config") return 3
+    if (dir == "navigation") return 4
+    if (dir == "links" || dir == "bookmarks") return 5
+    if (dir == "history") return 6
+    if (dir == "services") return 7
+    if (dir == "plugin") return 8
+    if (dir == "demo" || dir == "bench") return 9
     return -1
 }
 function unit(path) { sub(/\.(h|cpp)$/, "", path); return path }
@@ -21,6 +30,10 @@ FNR == 1 { from = unit(FILENAME); split(FILENAME, parts, "/"); fromDir = parts[1
     split(target, tparts, "/"); toDir = tparts[1]
     if (rank(toDir) < 0) next
     if (rank(toDir) > rank(fromDir)) { print "upward: " FILENAME " -> " target; bad = 1 }
+    else if (toDir != fromDir && rank(toDir) == rank(fromDir) && toDir != "resources") {
+        print "sideways: " FILENAME " -> " target; bad = 1
+    }
+    if (toDir != fromDir) folderEdge[fromDir, toDir] = 1
     to = unit(target)
     if (to != from && !((from, to) in edge)) { edge[from, to] = 1; out[from] = out[from] " " to }
 }
@@ -41,6 +54,13 @@ function cycle(start,    i, text) {
     print text " " start
 }
 END {
+    for (pair in folderEdge) {
+        split(pair, ends, SUBSEP)
+        if ((ends[2], ends[1]) in folderEdge && ends[1] < ends[2]) {
+            print "folders need each other: " ends[1] " <-> " ends[2]; bad = 1
+        }
+    }
     for (u in out) if (state[u] == 0) visit(u)
     exit bad
-}' $(git ls-files 'host/*' 'text/*' 'config/*' 'links/*' 'bookmarks/*' 'history/*' 'services/*' 'plugin/*' | grep -E '\.(h|cpp)$')
+}' $(git ls-files 'host/*' 'text/*' 'ui/*' 'config/*' 'navigation/*' 'links/*' 'bookmarks/*' 'history/*' \
+                  'services/*' 'plugin/*' 'demo/*' 'bench/*' | grep -E '\.(h|cpp)$')

@@ -4,10 +4,10 @@
 // for byte.
 #pragma once
 
+#include "host/editor_limits.h"
+
 #include <stddef.h>
 
-// The editor answers a path query in a buffer of this many UTF-16 units.
-const size_t kEditorPathUnits = 512;
 // Room for any path the editor reports: each UTF-16 unit takes at most three
 // bytes (a lone surrogate three, a pair four for two), and the terminator.
 const size_t kPathTextSize = (kEditorPathUnits - 1) * 3 + 1;

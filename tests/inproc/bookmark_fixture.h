@@ -6,9 +6,10 @@
 #include "bookmarks/bookmark_index.h"
 #include "bookmarks/bookmark_jump.h"
 #include "bookmarks/marklist.h"
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
+#include "navigation/pending_jump_tick.h"
 #include "config/config.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 #include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 

@@ -1,6 +1,6 @@
 // The docking-dialog kit under the bookmark window: creation from the
 // template, message routing, and removal when the object goes away.
-#include "bookmarks/kit/docking_dlg_interface.h"
+#include "ui/docking_dlg_interface.h"
 #include "resources/resource_ids.h"
 #include "tests/inproc/bookmark_fixture.h"
 

@@ -1,9 +1,9 @@
 // The caret recorder and the two history commands inside the plugin, driven
 // through the editor double's notifications, menu commands and timers.
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "history/history.h"
 #include "history/position_history.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 #include "host/host.h"
 #include "host/timer_window.h"
 #include "tests/inproc/plugin_fixture.h"

@@ -1,7 +1,7 @@
 // The caret moves of every jump, and the pending jump a link opener parks.
-#include "bookmarks/jump_primitives.h"
-#include "bookmarks/pending_jump.h"
-#include "history/recording_state.h"
+#include "navigation/jump_primitives.h"
+#include "navigation/pending_jump.h"
+#include "navigation/recording_state.h"
 #include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 

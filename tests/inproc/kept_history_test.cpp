@@ -1,10 +1,10 @@
 // The history kept across restarts: sessions of the linked plugin in the
 // double, each ending with the editor's shutdown, over the same folder.
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "history/history_file.h"
 #include "history/history_store.h"
 #include "history/position_history.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 #include "services/link_markers.h"
 #include "tests/inproc/plugin_fixture.h"
 

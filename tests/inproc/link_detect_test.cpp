@@ -1,8 +1,8 @@
 // Finding a file link at the caret of the current view and handing its path
 // and target to the opener, in the view's code page.
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "config/config.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 #include "links/file_link.h"
 #include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"

@@ -3,9 +3,10 @@
 // otherwise than the link, a link in a sentence, ANSI documents, folders and
 // a link cut by the window.
 #include "bookmarks/bookmark_jump.h"
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
+#include "navigation/pending_jump_tick.h"
 #include "history/position_history.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 #include "host/host.h"
 #include "links/file_link.h"
 #include "tests/inproc/plugin_fixture.h"

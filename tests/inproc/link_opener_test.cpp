@@ -1,9 +1,10 @@
 // Opening a link target: resolution, the shortcut twin, the creation
 // question, the extension rule, the editor and the shell, through real files
 // in a temporary folder.
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "config/config.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
+#include "text/document_path.h"
 #include "links/link_opener.h"
 #include "host/host.h"
 #include "text/encoding.h"

@@ -6,6 +6,7 @@
 #include "history/history.h"
 #include "history/position_history.h"
 #include "tests/inproc/bookmark_fixture.h"
+#include "text/document_path.h"
 #include "text/encoding.h"
 
 #include <string>

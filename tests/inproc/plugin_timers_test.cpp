@@ -1,6 +1,6 @@
 // The plugin's timers next to another plugin's timers of the same ids on the
 // editor's windows, with real timers through the double's message loop.
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "host/timer_window.h"
 #include "tests/inproc/plugin_fixture.h"
 

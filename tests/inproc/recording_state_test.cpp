@@ -1,7 +1,8 @@
 // The recording state: the remembered path of the current document and the
 // flags that the activation, modification, parking and position-jump rules set.
 #include "history/history.h"
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
+#include "text/document_path.h"
 #include "host/host.h"
 #include "tests/inproc/plugin_fixture.h"
 
@@ -51,24 +52,29 @@ protected:
     std::wstring folder_;
 };
 
-TEST_F(RecordingStateTest, CurrentFilePathRemembersANewPathOnce) {
+TEST_F(RecordingStateTest, RememberingTakesANewPathOnce) {
     int doc = OpenFile(L"a.txt");
     ASSERT_GE(doc, 0);
     const std::string path = dbl::WideToAnsi(editor().document(doc).path);
     recordingState = RecordingState{};
 
+    // Reading the path changes nothing; remembering it does, once.
     EXPECT_EQ(path, CurrentFilePath());
+    EXPECT_STREQ("", recordingState.rememberedFilePath);
+    EXPECT_FALSE(recordingState.skipPreviousPosition);
+    RememberCurrentFilePath();
     EXPECT_EQ(path, recordingState.rememberedFilePath);
     EXPECT_TRUE(recordingState.skipPreviousPosition);
 
     recordingState.skipPreviousPosition = false;
-    EXPECT_EQ(path, CurrentFilePath());
+    RememberCurrentFilePath();
     EXPECT_FALSE(recordingState.skipPreviousPosition);
 
     // The editor's own answer is used: the untitled document's name.
     editor().newUntitled(0);
     const std::string untitled = dbl::WideToAnsi(editor().document(editor().currentDocument()).path);
     EXPECT_EQ(untitled, CurrentFilePath());
+    RememberCurrentFilePath();
     EXPECT_TRUE(recordingState.skipPreviousPosition);
     EXPECT_EQ(untitled, recordingState.rememberedFilePath);
 }
@@ -88,6 +94,7 @@ TEST_F(RecordingStateTest, CurrentFilePathKeepsEveryCharacter) {
         ASSERT_GE(OpenFile(c.name), 0);
         std::string path = CurrentFilePath();
         EXPECT_EQ(dbl::WideToUtf8(folder_) + "\\" + c.utf8, path);
+        RememberCurrentFilePath();
         EXPECT_EQ(path, recordingState.rememberedFilePath);
     }
 }
@@ -110,10 +117,12 @@ TEST_F(RecordingStateTest, EveryPathTheEditorReportsFitsWhole) {
     const std::wstring longest = L"C:\\" + std::wstring(508, L'\x6DFA');
     editor().document(doc).path = longest;
     EXPECT_EQ(dbl::WideToUtf8(longest), CurrentFilePath());
+    RememberCurrentFilePath();
     EXPECT_EQ(3u + 508u * 3u, strlen(recordingState.rememberedFilePath));
     recordingState.skipPreviousPosition = false;
     editor().document(doc).path = longest + L"x";
     EXPECT_EQ("", CurrentFilePath());
+    RememberCurrentFilePath();
     EXPECT_STREQ("", recordingState.rememberedFilePath);
     EXPECT_TRUE(recordingState.skipPreviousPosition);
 }

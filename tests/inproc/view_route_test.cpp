@@ -1,7 +1,7 @@
 // How the plugin's messages reach the views: through the direct function each
 // view hands out, or by SendMessageW when a view hands out none. The
 // handlings give the same results either way.
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 #include "history/position_history.h"
 #include "plugin/command_table.h"
 #include "services/link_markers.h"

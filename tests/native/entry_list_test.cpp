@@ -1,4 +1,4 @@
-#include "bookmarks/entry_list.h"
+#include "text/entry_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bookmarks/position_target.h"
+#include "navigation/position_target.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bookmarks/kit/static_dialog.h"
+#include "ui/static_dialog.h"
 
 #include "host/guard.h"
 #include "host/host_abi.h"

@@ -1,4 +1,5 @@
-// The demonstration of `make`: the built DLL in the editor double, step by step.
+// What every step of the demonstration uses: where it runs, how it speaks,
+// and a fresh copy of the plugin in the editor double.
 #pragma once
 
 #include "tests/host/editor_double.h"

@@ -1,20 +1,17 @@
 // The state that tells the user's own caret movements from those the plugin
-// or the editor caused, and the query of the current document's path that
-// keeps it up to date.
+// or the editor caused, and the rules that keep it up to date.
 #pragma once
 
 #include "text/path_text.h"
 
 #include <stddef.h>
 
-#include <string>
-
 struct SCNotification;
 
 const size_t kRememberedPathSize = kPathTextSize;
 
 struct RecordingState {
-    char rememberedFilePath[kRememberedPathSize];   // UTF-8
+    char rememberedFilePath[kRememberedPathSize];   // WTF-8
     int lastCaretPosition;
     bool skipNextUpdate;        // the next SCN_UPDATEUI is not the user's own move
     bool skipPreviousPosition;  // the next recording skips lastCaretPosition
@@ -26,11 +23,12 @@ struct RecordingState {
 
 extern RecordingState recordingState;
 
-// The current document's full path in UTF-8; empty without a current view.
-// Every path the editor can report fits. A result other than the remembered path
-// becomes the remembered path, sets skipPreviousPosition, and sets
-// lastCaretPosition to -1: the last position seen belongs to the other file.
-std::string CurrentFilePath();
+// A current path other than the remembered one becomes the remembered path,
+// sets skipPreviousPosition, and sets lastCaretPosition to -1: the last
+// position seen belongs to the other file.
+void RememberCurrentFilePath();       // NPPN_FILEOPENED, NPPN_FILESAVED
 
-void ApplyParkingRule();        // a non-empty target was parked
-void ApplyPositionJumpRule();   // the pending jump applies a position target
+void ApplyParkingRule();              // a non-empty target was parked
+void ApplyPositionJumpRule();         // the pending jump applies a position target
+void ApplyModifiedRule(const SCNotification& n);  // SCN_MODIFIED; text changes only
+void ApplyBufferActivatedRule();      // NPPN_BUFFERACTIVATED, before the rebuild

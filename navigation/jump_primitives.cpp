@@ -1,4 +1,4 @@
-#include "bookmarks/jump_primitives.h"
+#include "navigation/jump_primitives.h"
 
 #include "host/host.h"
 

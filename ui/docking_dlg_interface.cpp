@@ -1,4 +1,4 @@
-#include "bookmarks/kit/docking_dlg_interface.h"
+#include "ui/docking_dlg_interface.h"
 
 #include "text/files.h"
 

@@ -3,7 +3,7 @@
 // panel under.
 #pragma once
 
-#include "bookmarks/kit/static_dialog.h"
+#include "ui/static_dialog.h"
 #include "host/host_abi.h"
 
 class DockingDlgInterface : public StaticDialog {

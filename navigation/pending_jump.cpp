@@ -1,6 +1,6 @@
-#include "bookmarks/pending_jump.h"
+#include "navigation/pending_jump.h"
 
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 #include "text/slashes.h"
 
 #include <string.h>

@@ -2,7 +2,7 @@
 // the module. Every message from WM_INITDIALOG on goes to HandleMessage.
 #pragma once
 
-#include "bookmarks/kit/window.h"
+#include "ui/window.h"
 
 class StaticDialog : public Window {
 public:

@@ -1,11 +1,12 @@
-#include "history/recording_state.h"
+#include "navigation/recording_state.h"
 
-#include "history/history.h"
-#include "host/host.h"
-#include "text/encoding.h"
+#include "host/host_abi.h"
+#include "text/document_path.h"
 
 #include <stdint.h>
 #include <string.h>
+
+#include <string>
 
 RecordingState recordingState = {};
 
@@ -26,21 +27,12 @@ bool ChangesText(const SCNotification& n) {
 
 }  // namespace
 
-std::string CurrentFilePath() {
-    if (!CurrentView()) return std::string();
-    wchar_t wide[kEditorPathUnits] = {};
-    SendToEditor(NPPM_GETFULLCURRENTPATH, kEditorPathUnits, reinterpret_cast<LPARAM>(wide));
-    wide[kEditorPathUnits - 1] = L'\0';
-    std::string path = Utf16ToUtf8(wide);
-    // The editor's answer has at most 511 units, whose UTF-8 form always
-    // fits; were it ever longer, no cut path may stand for the document.
-    if (path.size() >= kRememberedPathSize) path.clear();
-    if (strcmp(path.c_str(), recordingState.rememberedFilePath) != 0) {
-        recordingState.skipPreviousPosition = true;
-        recordingState.lastCaretPosition = -1;
-        memcpy(recordingState.rememberedFilePath, path.c_str(), path.size() + 1);
-    }
-    return path;
+void RememberCurrentFilePath() {
+    std::string path = CurrentFilePath();
+    if (strcmp(path.c_str(), recordingState.rememberedFilePath) == 0) return;
+    recordingState.skipPreviousPosition = true;
+    recordingState.lastCaretPosition = -1;
+    memcpy(recordingState.rememberedFilePath, path.c_str(), path.size() + 1);
 }
 
 void ApplyParkingRule() {
@@ -68,7 +60,5 @@ void ApplyModifiedRule(const SCNotification& n) {
 
 void ApplyBufferActivatedRule() {
     recordingState.skipNextUpdate = true;
-    CurrentFilePath();
+    RememberCurrentFilePath();
 }
-
-void TrackCurrentFilePath() { CurrentFilePath(); }
