@@ -10,7 +10,7 @@
 // which also holds the list box's copies of the lines.
 #include "bench/bookmark_index_bench.h"
 
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <windows.h>
 

@@ -22,7 +22,7 @@
 //             [--cost=270] [--full]   (--full: no row is skipped)
 //             [--definitions=10000,100000] [--only=lines|bookmarks]
 #include "bench/bookmark_index_bench.h"
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <windows.h>
 

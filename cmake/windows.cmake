@@ -31,7 +31,10 @@ target_link_libraries(quillstone_plugin PUBLIC ${QS_SYSTEM_LIBS})
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 add_subdirectory(${QS_GTEST_DIR} googletest EXCLUDE_FROM_ALL)
 
-file(GLOB QS_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/*.cpp)
+# tests/double/ is the editor double, with its own tests (*_test.cpp) beside it.
+file(GLOB QS_DOUBLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/double/*.cpp)
+list(FILTER QS_DOUBLE_SOURCES EXCLUDE REGEX "_test\\.cpp$")
+file(GLOB QS_DOUBLE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/double/*_test.cpp)
 add_library(editor_double STATIC ${QS_DOUBLE_SOURCES})
 target_include_directories(editor_double PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(editor_double PUBLIC gtest ${QS_SYSTEM_LIBS} windowscodecs ole32 uuid)
@@ -39,7 +42,7 @@ target_link_libraries(editor_double PUBLIC gtest ${QS_SYSTEM_LIBS} windowscodecs
 set(QS_WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 
 file(GLOB QS_INPROC_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/inproc/*.cpp)
-add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_RESOURCE_SCRIPT})
+add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_DOUBLE_TESTS} ${QS_RESOURCE_SCRIPT})
 target_link_libraries(inproc_tests PRIVATE quillstone_plugin editor_double gtest gtest_main)
 target_link_options(inproc_tests PRIVATE ${QS_STATIC_LINK})
 # A stand-in opener for the shell tests: a file type registered to it logs its argument.

@@ -2,7 +2,7 @@
 // and a fresh copy of the plugin in the editor double.
 #pragma once
 
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <string>
 

@@ -31,37 +31,72 @@ TEST_F(ConfigTest, IniPathIsTheModulesNameWithIni) {
     EXPECT_EQ(L".ini", expected.substr(expected.size() - 4));
 }
 
+namespace {
+
+// Every key of the file: what a file without it gives, the value a file
+// writes, and what that value reads as. A new key is one more row.
+struct KeyRow {
+    const char* key;
+    const char* written;
+    const char* byDefault;
+    const char* read;
+};
+
+const KeyRow kKeyRows[] = {
+    {"doclink_line_mark_style", "23", "0", "23"},
+    {"url_line_mark_style", "-1", "4", "-1"},
+    {"open_with_npp", "\".c.txt.\"", ".txt.py.", ".c.txt."},   // the quotes are dropped
+    {"hide_fold_line", "0", "1", "0"},
+    {"enable_autosave", "7", "0", "1"},
+    {"autosave_seconds", "10", "0", "10000"},
+    {"auto_refresh_mark_view", "0", "1", "0"},
+    {"auto_sort_mark_view", "0", "1", "0"},
+    {"default_language", "PYTHON", "", "PYTHON"},
+    {"set_lang_delay", "250", "100", "250"},
+    {"remember_history", "0", "1", "0"},
+};
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+// The field a key sets, as text.
+std::string ValueOf(const std::string& key) {
+    const PluginConfig& c = pluginConfig;
+    if (key == "doclink_line_mark_style") return std::to_string(c.doclinkMarkStyle);
+    if (key == "url_line_mark_style") return std::to_string(c.urlMarkStyle);
+    if (key == "open_with_npp") return c.openInEditorExtensions;
+    if (key == "hide_fold_line") return Flag(c.hideFoldLines);
+    if (key == "enable_autosave") return Flag(c.autosaveEnabled);
+    if (key == "autosave_seconds") return std::to_string(c.autosaveIntervalMs);
+    if (key == "auto_refresh_mark_view") return Flag(c.autoRefreshMarkView);
+    if (key == "auto_sort_mark_view") return Flag(c.autoSortMarkView);
+    if (key == "default_language") return c.defaultLanguage;
+    if (key == "set_lang_delay") return std::to_string(c.setLanguageDelayMs);
+    if (key == "remember_history") return Flag(c.rememberHistory);
+    ADD_FAILURE() << "no field for " << key;
+    return std::string();
+}
+
+}  // namespace
+
 TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     UseConfiguration("");
-    EXPECT_EQ(0, pluginConfig.doclinkMarkStyle);
-    EXPECT_EQ(4, pluginConfig.urlMarkStyle);
-    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
-    EXPECT_TRUE(pluginConfig.hideFoldLines);
-    EXPECT_FALSE(pluginConfig.autosaveEnabled);
-    EXPECT_EQ(0, pluginConfig.autosaveIntervalMs);
-    EXPECT_TRUE(pluginConfig.autoRefreshMarkView);
-    EXPECT_TRUE(pluginConfig.autoSortMarkView);
-    EXPECT_STREQ("", pluginConfig.defaultLanguage);
-    EXPECT_EQ(100, pluginConfig.setLanguageDelayMs);
-    EXPECT_TRUE(pluginConfig.rememberHistory);
+    for (const KeyRow& row : kKeyRows) EXPECT_EQ(row.byDefault, ValueOf(row.key)) << row.key;
 }
 
 TEST_F(ConfigTest, EveryKeyIsReadFromTheFile) {
-    UseConfiguration(
-        "[cfg]\r\ndoclink_line_mark_style=23\r\nurl_line_mark_style=-1\r\nopen_with_npp=\".txt.py.\"\r\n"
-        "hide_fold_line=0\r\nenable_autosave=7\r\nautosave_seconds=10\r\nauto_refresh_mark_view=0\r\n"
-        "auto_sort_mark_view=0\r\ndefault_language=PYTHON\r\nset_lang_delay=250\r\nremember_history=0\r\n");
-    EXPECT_EQ(23, pluginConfig.doclinkMarkStyle);
-    EXPECT_EQ(-1, pluginConfig.urlMarkStyle);
-    EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);  // the quotes are dropped
-    EXPECT_FALSE(pluginConfig.hideFoldLines);
-    EXPECT_TRUE(pluginConfig.autosaveEnabled);
-    EXPECT_EQ(10000, pluginConfig.autosaveIntervalMs);
-    EXPECT_FALSE(pluginConfig.autoRefreshMarkView);
-    EXPECT_FALSE(pluginConfig.autoSortMarkView);
-    EXPECT_STREQ("PYTHON", pluginConfig.defaultLanguage);
-    EXPECT_EQ(250, pluginConfig.setLanguageDelayMs);
-    EXPECT_FALSE(pluginConfig.rememberHistory);
+    std::string file = "[cfg]\r\n";
+    for (const KeyRow& row : kKeyRows) file += std::string(row.key) + "=" + row.written + "\r\n";
+    UseConfiguration(file);
+    for (const KeyRow& row : kKeyRows) EXPECT_EQ(row.read, ValueOf(row.key)) << row.key;
+}
+
+// Each key sets its own field and no other.
+TEST_F(ConfigTest, EachKeyAloneChangesOnlyItsField) {
+    for (const KeyRow& alone : kKeyRows) {
+        UseConfiguration(std::string("[cfg]\r\n") + alone.key + "=" + alone.written + "\r\n");
+        for (const KeyRow& row : kKeyRows)
+            EXPECT_EQ(&row == &alone ? row.read : row.byDefault, ValueOf(row.key)) << alone.key << ": " << row.key;
+    }
 }
 
 // The file holds text in the ANSI code page (GBK here); the values are kept

@@ -4,7 +4,7 @@
 #include "config/config.h"
 #include "config/config_place.h"
 #include "plugin/exports.h"
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // system's ANSI code page.
 #include "text/encoding.h"
 #include "text/files.h"
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

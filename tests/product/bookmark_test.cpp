@@ -1,7 +1,7 @@
 // Bookmarks through the built DLL: a file link with a bookmark target jumps
 // once the file is current, a bookmark link jumps in place, and the panel
 // lists the bookmarks of the document that became current.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What current editors add around the plugin: their own link opening after a
 // double-click, theme icons for the toolbar, and a plugin folder that cannot
 // be written.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The editor's version: 64-bit editors before 8.3 took 32-bit positions in
 // Sci_TextRange, so the 64-bit plugin stays out of their documents and says
 // why; the 32-bit plugin works with them all.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

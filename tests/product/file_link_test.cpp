@@ -1,7 +1,7 @@
 // File links through the built DLL: a double-clicked link opens its file
 // relative to the saved document, and the opener's notices are the DLL's own
 // UTF-16 boxes owned by the editor's main window.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The caret position history through the built DLL: caret moves in saved
 // files, then the two history commands walk back and forward with the real
 // pending-jump timer, and the diagnostic lines reach the debugger channel.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The product tests' main: gtest's own flags, then
 //   --dll=<path of the built Quillstone.dll>   (a Unix path is accepted)
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <windows.h>

@@ -2,7 +2,7 @@
 // small reader of its PE headers (exports and imported DLLs).
 #include "tests/product/product_support.h"
 
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <windows.h>
 

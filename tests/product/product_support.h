@@ -2,7 +2,7 @@
 // install a fresh copy of it, and what its PE file says.
 #pragma once
 
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The document services of the built DLL: link line markers and fold lines on
 // opening a file, the language of ".txt" files, the autosave switch.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

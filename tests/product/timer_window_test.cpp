@@ -1,6 +1,6 @@
 // The built DLL's timers: on a message-only window of its own, beside another
 // plugin's timers of the same ids, and ended at shutdown and at unload.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The built DLL talks to the views through their direct function, in the C
 // calling convention on x86, and by SendMessageW when they hand out none.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>

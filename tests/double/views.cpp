@@ -1,6 +1,6 @@
 // The Scintilla views of the double: the document model (lines, markers, the
 // link indicator) and the answers to the messages the plugin sends a view.
-#include "tests/host/double_state.h"
+#include "tests/double/double_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // own modal loop meanwhile, so timers keep firing. The editor's own boxes,
 // which the double shows itself, are told apart by order: the double asks for
 // one just before it shows it.
-#include "tests/host/double_state.h"
+#include "tests/double/double_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The editor double itself: its views' line model, its notification order when
 // opening files (also re-entrantly), message boxes, timers, debugger output and
 // the editor's own link check, driven through a small fake plugin.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The editor's documents: opening, switching, editing, saving, and the
 // notifications each of these sends the plugin.
-#include "tests/host/double_state.h"
+#include "tests/double/double_state.h"
 
 #include <cstring>
 

@@ -1,9 +1,7 @@
 // The plugin's outer shell: command table, toolbar, dispatcher, About.
 #include "plugin/about.h"
 #include "plugin/command_table.h"
-#include "host/editor_version.h"
 #include "host/host.h"
-#include "plugin/old_editor.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <algorithm>
@@ -21,9 +19,9 @@ const wchar_t* const kMenuTexts[kCommandCount] = {
 
 }  // namespace
 
-using SpineTest = PluginTest;
+using EntryPointsTest = PluginTest;
 
-TEST_F(SpineTest, CommandTableHoldsTheEightItemsInMenuOrder) {
+TEST_F(EntryPointsTest, CommandTableHoldsTheEightItemsInMenuOrder) {
     ASSERT_EQ(8, editor().funcCount());
     FuncItem* items = editor().funcItems();
     ASSERT_EQ(CommandTable, items);
@@ -39,7 +37,7 @@ TEST_F(SpineTest, CommandTableHoldsTheEightItemsInMenuOrder) {
 }
 
 // Alt+Left and Alt+Right, the browsers' keys; the other six commands have none.
-TEST_F(SpineTest, TheHistoryCommandsCarryAltLeftAndAltRight) {
+TEST_F(EntryPointsTest, TheHistoryCommandsCarryAltLeftAndAltRight) {
     FuncItem* items = editor().funcItems();
     const struct {
         int command;
@@ -63,7 +61,7 @@ TEST_F(SpineTest, TheHistoryCommandsCarryAltLeftAndAltRight) {
     EXPECT_EQ(back, items[kCommandStepBack]._pShKey);
 }
 
-TEST_F(SpineTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
+TEST_F(EntryPointsTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
     pluginConfig.autosaveEnabled = true;
     BuildCommandTable();
     EXPECT_TRUE(CommandTable[kCommandToggleAutosave]._init2Check);
@@ -73,7 +71,7 @@ TEST_F(SpineTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
     EXPECT_EQ(22004, CommandTable[kCommandToggleAutosave]._cmdID);  // the editor's id is left alone
 }
 
-TEST_F(SpineTest, PutCommandItemRefusesABadIndexOrANullHandler) {
+TEST_F(EntryPointsTest, PutCommandItemRefusesABadIndexOrANullHandler) {
     FuncItem before[kCommandCount];
     memcpy(before, CommandTable, sizeof before);
     EXPECT_FALSE(PutCommandItem(8, L"x", Handler, nullptr, true));
@@ -90,14 +88,14 @@ TEST_F(SpineTest, PutCommandItemRefusesABadIndexOrANullHandler) {
     BuildCommandTable();
 }
 
-TEST_F(SpineTest, ALongMenuTextIsCutToTheField) {
+TEST_F(EntryPointsTest, ALongMenuTextIsCutToTheField) {
     std::wstring longText(100, L'x');
     EXPECT_TRUE(PutCommandItem(7, longText.c_str(), Handler, nullptr, false));
     EXPECT_EQ(std::wstring(63, L'x'), CommandTable[7]._itemName);
     BuildCommandTable();
 }
 
-TEST_F(SpineTest, ToolbarButtonsOnlyForTheMainWindowsNotification) {
+TEST_F(EntryPointsTest, ToolbarButtonsOnlyForTheMainWindowsNotification) {
     // Loading sent NPPN_TBMODIFICATION from the main window: two buttons.
     ASSERT_EQ(2u, editor().toolbarIcons().size());
     EXPECT_EQ(22000, editor().toolbarIcons()[0].commandId);
@@ -116,7 +114,7 @@ TEST_F(SpineTest, ToolbarButtonsOnlyForTheMainWindowsNotification) {
     EXPECT_EQ(4u, editor().toolbarIcons().size());
 }
 
-TEST_F(SpineTest, ForeignNotificationsChangeNothing) {
+TEST_F(EntryPointsTest, ForeignNotificationsChangeNothing) {
     editor().clearRecords();
     editor().notifyForeign();
     EXPECT_EQ(0u, editor().toolbarIcons().size());
@@ -124,7 +122,7 @@ TEST_F(SpineTest, ForeignNotificationsChangeNothing) {
     EXPECT_EQ(0u, editor().doOpenRequests().size());
 }
 
-TEST_F(SpineTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
+TEST_F(EntryPointsTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(1, messageProc(WM_USER, 1, 2));
     EXPECT_EQ(1, messageProc(0, 0, 0));
     EXPECT_EQ(TRUE, isUnicode());
@@ -134,7 +132,7 @@ TEST_F(SpineTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(8, count);
 }
 
-TEST_F(SpineTest, AboutShowsFifteenLinesWithoutOwner) {
+TEST_F(EntryPointsTest, AboutShowsFifteenLinesWithoutOwner) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandAbout);
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -150,76 +148,4 @@ TEST_F(SpineTest, AboutShowsFifteenLinesWithoutOwner) {
               text.find(L"\n文件超链接还可写作file://路径:行号:列号、file://C:\\目录\\文件名、file:///C:/My%20Notes/文件名\n"));
     EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
     EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
-}
-
-TEST(EditorVersionTest, UnpaddedAnswersOfOldEditorsAreReadAsThreeDigits) {
-    struct Case {
-        WORD major, low;
-        int minor;
-    } cases[] = {
-        {8, 620, 620},  // 8.6.2, padded
-        {8, 460, 460},  // 8.4.6, padded
-        {8, 410, 410},  // 8.4.1, the first to pad
-        {8, 3, 300},    // 8.3 ignores the flag
-        {8, 21, 210},   // 8.2.1
-        {7, 91, 910},   // 7.9.1
-        {8, 0, 0},      // 8.0: nothing to scale
-        {0, 0, 0},      // no answer
-    };
-    for (const Case& c : cases) {
-        EditorVersion v = VersionFromAnswer(MAKELONG(c.low, c.major));
-        EXPECT_EQ(c.major, v.major) << c.major << "." << c.low;
-        EXPECT_EQ(c.minor, v.minor) << c.major << "." << c.low;
-    }
-}
-
-TEST(EditorVersionTest, ComparisonUsesTheKeptVersion) {
-    EditorVersion saved = editorVersion;
-    editorVersion = VersionFromAnswer(MAKELONG(3, 8));  // 8.3 unpadded
-    EXPECT_TRUE(EditorAtLeast(8, 300));
-    EXPECT_FALSE(EditorAtLeast(8, 301));
-    EXPECT_FALSE(EditorAtLeast(8, 460));
-    EXPECT_TRUE(EditorAtLeast(7, 999));
-    editorVersion = VersionFromAnswer(0);
-    EXPECT_FALSE(EditorAtLeast(8, 0));
-    EXPECT_TRUE(EditorAtLeast(0, 0));
-    editorVersion = saved;
-}
-
-// Only the 64-bit plugin meets the 32-bit positions of old editors.
-TEST(EditorVersionTest, TooOldMeansA64BitEditorBefore83) {
-#ifdef _WIN64
-    const bool k64 = true;
-#else
-    const bool k64 = false;
-#endif
-    struct Case {
-        LRESULT answer;
-        bool tooOld;
-    } cases[] = {
-        {MAKELONG(2, 8), k64},     // 8.2
-        {MAKELONG(21, 8), k64},    // 8.2.1
-        {MAKELONG(95, 7), k64},    // 7.9.5
-        {MAKELONG(3, 8), false},   // 8.3
-        {MAKELONG(31, 8), false},  // 8.3.1
-        {MAKELONG(410, 8), false}, // 8.4.1, padded
-        {MAKELONG(0, 9), false},
-        {0, false},                // no answer
-    };
-    EditorVersion saved = editorVersion;
-    for (const Case& c : cases) {
-        editorVersion = VersionFromAnswer(c.answer);
-        EXPECT_EQ(c.tooOld, EditorTooOld()) << HIWORD(c.answer) << "." << LOWORD(c.answer);
-    }
-    editorVersion = saved;
-}
-
-TEST_F(SpineTest, SetInfoAsksTheVersionOnceWithPadding) {
-    size_t asked = 0;
-    for (const dbl::SentMessage& m : editor().sentToEditor())
-        if (m.message == NPPM_GETNPPVERSION) {
-            ++asked;
-            EXPECT_EQ(static_cast<WPARAM>(TRUE), m.wParam);
-        }
-    EXPECT_EQ(1u, asked);
 }

@@ -1,5 +1,5 @@
 // Small helpers for tests: text conversion and files.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 namespace dbl {
 

@@ -2,7 +2,7 @@
 // the documents and views, how the double answers, and what it recorded.
 #pragma once
 
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <deque>
 #include <functional>

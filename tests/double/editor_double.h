@@ -397,7 +397,7 @@ public:
     // With several doubles alive the newest one collects.
     std::vector<std::string>& debugLines();
 
-    struct State;                    // the double's insides (tests/host/double_state.h)
+    struct State;                    // the double's insides (tests/double/double_state.h)
     State& state() { return *state_; }
 
 private:

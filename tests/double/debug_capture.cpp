@@ -5,7 +5,7 @@
 // on Windows and under Wine (checked with Wine 8.0, x86 and x64).
 // OutputDebugStringW raises DBG_PRINTEXCEPTION_WIDE_C first on Windows; Wine
 // turns it into OutputDebugStringA.
-#include "tests/host/double_state.h"
+#include "tests/double/double_state.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The double's views answer through their direct function as through their
 // window procedure, record each message's route, and play a window system
 // whose messages cost time.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The editor's main window: the answers to the NPPM_ messages the plugin
 // sends, and the records kept of them.
-#include "tests/host/double_state.h"
+#include "tests/double/double_state.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,6 +1,6 @@
 // The editor double's windows, the loading of the plugin, its records and the
 // message loop.
-#include "tests/host/double_state.h"
+#include "tests/double/double_state.h"
 
 #include <gtest/gtest.h>
 
