@@ -2,6 +2,7 @@
 // resolution of what it yields into the opener's fixed field.
 #include "links/link_path.h"
 #include "links/standard_form.h"
+#include "text/wtf8.h"
 #include "text/same_path.h"
 
 #include <stdint.h>
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (decoded.size() > path.size()) abort();
     if (path.find('%') == std::string::npos && decoded != path) abort();
     // Whole UTF-8 pieces make whole UTF-8.
-    if (IsStrictUtf8(path) && !IsStrictUtf8(decoded)) abort();
+    if (IsUtf8(path, Utf8Form::Strict) && !IsUtf8(decoded, Utf8Form::Strict)) abort();
 
     // Whatever the length, the field is never overrun: a path that does not
     // fit is refused, and the field left empty.

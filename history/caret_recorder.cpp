@@ -7,7 +7,6 @@
 #include "links/link_opener.h"
 #include "navigation/pending_jump.h"
 #include "navigation/pending_jump_tick.h"
-#include "navigation/position_target.h"
 #include "navigation/recording_state.h"
 #include "text/encoding.h"
 #include "text/files.h"
@@ -20,17 +19,17 @@
 
 namespace {
 
-// The history hands the view through as an opaque handle; the opener wants it
-// back as the window it is. Every recorded file was a document of the editor.
-int OpenRecordedPosition(ViewHandle view, const char* file, const char* target, const char* extra) {
-    return OpenLinkTarget(static_cast<HWND>(view), file, target, extra, OpenRule::InsideEditor);
+// Every recorded file was a document of the editor.
+void OpenRecordedPosition(const char* file, int32_t position) {
+    JumpPlace place;
+    place.position = position;
+    OpenLinkTarget(file, place, OpenRule::InsideEditor);
 }
 
 // While the position of an earlier step waits for its file, the caret is as
 // good as there: a quick second press must walk on from it, as a slow one would.
 CaretPlaceTest CaretPlaceIn(HWND view) {
-    const std::string target(PendingJump.pendingTarget, strnlen(PendingJump.pendingTarget, kPendingTargetSize));
-    const int32_t pending = ParsePositionTarget(target.c_str());
+    const int32_t pending = PendingPosition();
     if (pending >= 0) {
         const std::string file(PendingJump.pendingFile, strnlen(PendingJump.pendingFile, kPendingFileSize));
         return [file, pending](const char* entryFile, int32_t position) {
@@ -57,13 +56,13 @@ CaretPlaceTest PassedOverIn(HWND view) {
     };
 }
 
-typedef int (PositionHistory::*HistoryStep)(ViewHandle view, const CaretPlaceTest& isCaretPlace);
+typedef void (PositionHistory::*HistoryStep)(const CaretPlaceTest& isCaretPlace);
 
 void RunHistoryStep(HistoryStep step) {
     HWND view = CurrentView();
     if (!view) return;
     positionHistory.SetJumpCallback(OpenRecordedPosition);
-    (positionHistory.*step)(view, PassedOverIn(view));
+    (positionHistory.*step)(PassedOverIn(view));
     StartPendingJumpTimer();
 }
 

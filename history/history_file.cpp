@@ -1,6 +1,7 @@
 #include "history/history_file.h"
 
 #include "history/position_history.h"
+#include "text/wtf8.h"
 
 #include <string.h>
 
@@ -13,47 +14,6 @@ const size_t kMaxDigits = 10;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// UTF-8, where a surrogate code point standing alone may also appear in its
-// three-byte form (WTF-8). A high surrogate followed by a low one is a pair,
-// which WTF-8 writes in the four-byte form only.
-bool IsWtf8(const std::string& text) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    bool afterHighSurrogate = false;
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            afterHighSurrogate = false;
-            ++i;
-            continue;
-        }
-        size_t length;
-        uint32_t code;
-        uint32_t least;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2, code = c & 0x1F, least = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3, code = c & 0x0F, least = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4, code = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i < length) return false;
-        for (size_t k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF) return false;
-        const bool high = code >= 0xD800 && code <= 0xDBFF;
-        const bool low = code >= 0xDC00 && code <= 0xDFFF;
-        if (low && afterHighSurrogate) return false;
-        afterHighSurrogate = high;
-        i += length;
-    }
-    return true;
-}
-
 bool HasControlCharacter(const std::string& text) {
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
@@ -63,7 +23,7 @@ bool HasControlCharacter(const std::string& text) {
 bool IsStorablePath(const std::string& path) {
     if (path.size() < 3 || path.size() >= kRecordedFileSize) return false;
     if (!IsAsciiLetter(path[0]) || path[1] != ':' || (path[2] != '\\' && path[2] != '/')) return false;
-    return !HasControlCharacter(path) && IsWtf8(path);
+    return !HasControlCharacter(path) && IsUtf8(path, Utf8Form::Wtf8);
 }
 
 // 1 to 10 digits within the signed 32-bit range.

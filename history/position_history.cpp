@@ -1,6 +1,5 @@
 #include "history/position_history.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "text/debug_trace.h"
@@ -31,10 +30,7 @@ PositionHistory::PositionHistory()
     : entries_(kHistoryCapacity), cursor_(0), lastRecordedFile_(), lastRecordedPosition_(0),
       jumpCallback_(nullptr) {}
 
-int PositionHistory::RecordPosition(const char* file, int32_t position) {
-    Accept(file, position, true);
-    return 0;
-}
+void PositionHistory::RecordPosition(const char* file, int32_t position) { Accept(file, position, true); }
 
 void PositionHistory::RestorePosition(const char* file, int32_t position) { Accept(file, position, false); }
 
@@ -53,34 +49,32 @@ void PositionHistory::Accept(const char* file, int32_t position, bool traced) {
     entries_.Add(file, position);
 }
 
-int PositionHistory::StepBackward(ViewHandle view, const CaretPlaceTest& isCaretPlace) {
-    if (!jumpCallback_) return 0;
+void PositionHistory::StepBackward(const CaretPlaceTest& isCaretPlace) {
+    if (!jumpCallback_) return;
     for (int32_t over = cursor_; over < static_cast<int32_t>(entries_.Count()); ++over) {
         bool missing = true;
         NamedEntry entry = EntryFromNewest(over, &missing);
-        if (missing) return 0;
+        if (missing) return;
         if (NamesCaretPlace(isCaretPlace, entry)) continue;
         cursor_ = over + 1;
         DebugTrace("StepBackward: file=%s,pos=%ld\n", TracePath(entry.name).c_str(), static_cast<long>(entry.value));
-        Jump(view, entry);
-        return 0;
+        Jump(entry);
+        return;
     }
-    return 0;
 }
 
-int PositionHistory::StepForward(ViewHandle view, const CaretPlaceTest& isCaretPlace) {
-    if (!jumpCallback_) return 0;
+void PositionHistory::StepForward(const CaretPlaceTest& isCaretPlace) {
+    if (!jumpCallback_) return;
     for (int32_t over = cursor_ - 1; over >= 0; --over) {
         bool missing = true;
         NamedEntry entry = EntryFromNewest(over, &missing);
-        if (missing) return 0;
+        if (missing) return;
         if (NamesCaretPlace(isCaretPlace, entry)) continue;
         cursor_ = over;
         DebugTrace("StepForward: file=%s,pos=%ld\n", TracePath(entry.name).c_str(), static_cast<long>(entry.value));
-        Jump(view, entry);
-        return 0;
+        Jump(entry);
+        return;
     }
-    return 0;
 }
 
 NamedEntry PositionHistory::EntryFromNewest(int32_t over, bool* missing) const {
@@ -89,8 +83,4 @@ NamedEntry PositionHistory::EntryFromNewest(int32_t over, bool* missing) const {
 
 void PositionHistory::SetJumpCallback(JumpCallback callback) { jumpCallback_ = callback; }
 
-void PositionHistory::Jump(ViewHandle view, const NamedEntry& entry) {
-    char target[16];  // "##" and a signed 32-bit number in decimal
-    snprintf(target, sizeof target, "##%d", static_cast<int>(entry.value));
-    jumpCallback_(view, entry.name, target, "");
-}
+void PositionHistory::Jump(const NamedEntry& entry) { jumpCallback_(entry.name, entry.value); }

@@ -1,7 +1,5 @@
 // The caret position history: recorded (file, position) pairs across
 // documents, walked back and forward by handing each pair to a jump routine.
-// The view window only travels through to that routine, so the history keeps
-// it as an opaque handle.
 #pragma once
 
 #include <stddef.h>
@@ -12,12 +10,8 @@
 #include "text/entry_list.h"
 #include "text/path_text.h"
 
-typedef void* ViewHandle;
-
-// Performs a step's jump: the view, the recorded file (UTF-8), the target
-// ("##" and the position in decimal) and an extra text (always empty here).
-// Its result is not looked at.
-typedef int (*JumpCallback)(ViewHandle view, const char* file, const char* target, const char* extra);
+// Performs a step's jump to the recorded file (UTF-8) and position.
+typedef void (*JumpCallback)(const char* file, int32_t position);
 
 // Whether an entry names the place where the caret already stands (or where a
 // pending jump is about to put it). Such an entry would be a step that does
@@ -34,16 +28,16 @@ public:
 
     // Adds (file, position) as the newest entry unless the file is not an
     // absolute drive path, does not fit in an entry, or repeats the last
-    // accepted pair. Drops the entries stepped back over. Returns 0.
-    int RecordPosition(const char* file, int32_t position);
+    // accepted pair. Drops the entries stepped back over.
+    void RecordPosition(const char* file, int32_t position);
     // The same for an entry kept from an earlier session, without its
     // diagnostic line.
     void RestorePosition(const char* file, int32_t position);
     // Each hands the next entry in its direction that does not name the
     // caret's place to the jump callback, the cursor moving over both; with
-    // no such entry nothing changes. Return 0.
-    int StepBackward(ViewHandle view, const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
-    int StepForward(ViewHandle view, const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
+    // no such entry nothing changes.
+    void StepBackward(const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
+    void StepForward(const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
     void SetJumpCallback(JumpCallback callback);
 
     uint32_t Count() const { return entries_.Count(); }
@@ -54,7 +48,7 @@ public:
 private:
     // The entry `over` places from the newest end (0: the newest).
     NamedEntry EntryFromNewest(int32_t over, bool* missing) const;
-    void Jump(ViewHandle view, const NamedEntry& entry);
+    void Jump(const NamedEntry& entry);
     void Accept(const char* file, int32_t position, bool traced);
 
     EntryList entries_;

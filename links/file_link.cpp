@@ -94,31 +94,33 @@ bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::st
 
 }  // namespace
 
-int OpenFileLinkAtCaret() {
+OpenResult OpenFileLinkAtCaret() {
     HWND view = CurrentView();
-    if (!view) return 0;
+    if (!view) return OpenResult::Nothing;
     LRESULT viewCodePage = SendToView(view, SCI_GETCODEPAGE);
     intptr_t length = static_cast<intptr_t>(SendToView(view, SCI_GETLENGTH));
     intptr_t caret = CaretOf(view);
     LeadByteTest isLeadByte = LeadByteTestForCodePage(viewCodePage);
     ByteRange window = ExtractionRange(caret, length);
     WindowText text = FetchWindow(view, window, isLeadByte);
-    if (caret < text.start) return 0;
+    if (caret < text.start) return OpenResult::Nothing;
     LinkText link;
     size_t caretAt = static_cast<size_t>(caret - text.start);
-    if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return 0;
+    if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return OpenResult::Nothing;
     // Cut by the window, it is a name the user never wrote.
     if (link.reachesTextEnd && window.end < length) {
         MessageBoxW(hostHandles.main, kPathTooLongText, kLinkNoticeCaption, MB_OK);
-        return 0;
+        return OpenResult::Nothing;
     }
 
     unsigned codePage = ReadableCodePage(viewCodePage);
     std::string path;
-    if (!DecodeOrTell(codePage, link, link.path, &path)) return 0;
+    if (!DecodeOrTell(codePage, link, link.path, &path)) return OpenResult::Nothing;
     std::string cut;
     if (!LinkPathNamesSomething(path.c_str()) && FindNamedCut(codePage, link, caretAt, &cut))
-        return OpenLinkTarget(view, cut.c_str(), "", nullptr);
-    LinePlace line = {link.line, link.column};
-    return OpenLinkTarget(view, path.c_str(), link.target.c_str(), nullptr, OpenRule::ByExtensionList, line);
+        return OpenLinkTarget(cut.c_str());
+    JumpPlace place;
+    place.target = link.target.c_str();
+    place.line = {link.line, link.column};
+    return OpenLinkTarget(path.c_str(), place);
 }

@@ -122,25 +122,29 @@ bool OpenInEditor(const std::wstring& path) {
 }
 
 // When the editor answers 0 it has shown its own box: nothing more is said.
-int OpenInEditorAndPark(const std::wstring& path, const char* target, LinePlace line) {
+OpenResult OpenInEditorAndPark(const std::wstring& path, const JumpPlace& place) {
     if (!WithinEditorLimit(path)) {
         ShowNotice(kPathTooLongText);
-        return 0;
+        return OpenResult::Nothing;
     }
-    if (!OpenInEditor(path)) return 0;
-    ParkPendingJump(Utf16ToUtf8(path).c_str(), target, line);
-    return 1;
+    if (!OpenInEditor(path)) return OpenResult::Nothing;
+    ParkPendingJump(Utf16ToUtf8(path).c_str(), place);
+    return OpenResult::InEditor;
 }
 
-// The shell takes no line.
-int HandToShell(const std::wstring& path, const char* target) {
+// The shell takes no line: a file it refuses and the editor opens instead
+// keeps only the target text.
+OpenResult HandToShell(const std::wstring& path, const JumpPlace& place) {
     INT_PTR value =
         reinterpret_cast<INT_PTR>(ShellExecuteW(hostHandles.main, L"open", path.c_str(), nullptr, nullptr, SW_SHOW));
-    if (value > 32) return 2;
-    if (value == kShellAccessDenied && WithinEditorLimit(path) && OpenInEditorAndPark(path, target, LinePlace()) == 1)
-        return 1;
+    if (value > 32) return OpenResult::ByShell;
+    JumpPlace target;
+    target.target = place.target;
+    if (value == kShellAccessDenied && WithinEditorLimit(path) &&
+        OpenInEditorAndPark(path, target) == OpenResult::InEditor)
+        return OpenResult::InEditor;
     ShowPathNotice(kOpenFailedText, path, static_cast<long>(value));
-    return 2;
+    return OpenResult::ByShell;
 }
 
 }  // namespace
@@ -151,12 +155,11 @@ bool LinkPathNamesSomething(const char* path) {
     return Resolve(path, &resolved, &resolution) && PathOrShortcutExists(resolved);
 }
 
-int OpenLinkTarget(HWND, const char* path, const char* target, const char*, OpenRule rule, LinePlace line) {
-    if (!target) target = "";
+OpenResult OpenLinkTarget(const char* path, const JumpPlace& place, OpenRule rule) {
     std::wstring resolved;
-    if (!ResolveOrTell(path, &resolved)) return 0;
+    if (!ResolveOrTell(path, &resolved)) return OpenResult::Nothing;
     Found found = FindOrCreate(&resolved, rule);
-    if (found == Found::Nothing) return 0;
-    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, target, line);
-    return HandToShell(resolved, target);
+    if (found == Found::Nothing) return OpenResult::Nothing;
+    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, place);
+    return HandToShell(resolved, place);
 }

@@ -3,8 +3,6 @@
 
 #include "navigation/pending_jump.h"
 
-#include <windows.h>
-
 // What decides between opening a file inside the editor and handing it to
 // the shell.
 enum class OpenRule {
@@ -17,12 +15,16 @@ enum class OpenRule {
     InsideEditor,
 };
 
-// `path` is UTF-8. Results: 0 nothing opened, 1 opened in the editor and
-// target or line parked, 2 handed to the shell (which takes no line). The
-// path is put in the editor's own form before it is tested, offered for
-// creation, opened or parked.
-int OpenLinkTarget(HWND view, const char* path, const char* target, const char* extra,
-                   OpenRule rule = OpenRule::ByExtensionList, LinePlace line = LinePlace());
+enum class OpenResult {
+    Nothing,    // nothing opened (and, where it was worth saying, said why)
+    InEditor,   // opened in the editor, the place parked for the pending jump
+    ByShell,    // handed to the shell, which takes no place
+};
+
+// `path` is UTF-8. The path is put in the editor's own form before it is
+// tested, offered for creation, opened or parked.
+OpenResult OpenLinkTarget(const char* path, const JumpPlace& place = JumpPlace(),
+                          OpenRule rule = OpenRule::ByExtensionList);
 
 // Whether the path, resolved as OpenLinkTarget resolves it, names a file or
 // a folder, or has a shortcut twin. Shows nothing.

@@ -12,7 +12,3 @@
 // decode to a character no file name holds (below 0x20, or one of
 // : * ? " < > |). The result is never longer than `path`.
 bool DecodeStandardFormPath(const std::string& path, std::string* decoded);
-
-// Whether `bytes` are strict UTF-8: no overlong form, no surrogate, nothing
-// beyond U+10FFFF.
-bool IsStrictUtf8(const std::string& bytes);

@@ -1,5 +1,6 @@
-// The jump a link opener leaves behind for a file it has just opened; the
-// pending-jump timer applies it once that file is the current document.
+// The jump a link opener or a history step leaves behind for a file it has
+// just opened; the pending-jump timer applies it once that file is the
+// current document.
 #pragma once
 
 #include "text/path_text.h"
@@ -18,26 +19,40 @@ struct LinePlace {
     int32_t column;   // 0 counts as 1
 };
 
+// Where in its file a jump lands: a target text as a link writes it after
+// "@" (a bookmark name, or "##" and a position), a line, or a character
+// position. At most one of them; none: the file alone.
+struct JumpPlace {
+    const char* target = "";
+    LinePlace line = {0, 0};
+    int32_t position = -1;   // -1: none
+};
+
 struct PendingJumpRecord {
-    char pendingTarget[kPendingTargetSize];   // empty, and no line: no jump pending
+    char pendingTarget[kPendingTargetSize];   // empty, with no line or position: no jump pending
     char pendingFile[kPendingFileSize];       // UTF-8, every "\" turned into "/"
     int pendingTicks;
     LinePlace pendingLine;                    // line 0: none
+    bool positionPending;
+    int32_t pendingPosition;                  // when positionPending
 };
 
 extern PendingJumpRecord PendingJump;
 
-// Parks `target` for `file`. A non-empty target also applies the parking rule
-// of the recording state and starts the tick count again from 0; an empty one
-// cancels a jump still pending. A file or target that does not fit its field
-// is not cut into another one: both fields are emptied (cancelling any older
-// jump), no flag changes, and the result is false.
-// A line (with an empty target: the two do not combine) is parked as a
-// non-empty target is.
-bool ParkPendingJump(const char* file, const char* target, LinePlace line = LinePlace());
+// Parks `place` for `file`. A place also applies the parking rule of the
+// recording state and starts the tick count again from 0; none cancels a
+// jump still pending. A file or target that does not fit its field is not
+// cut into another one: both fields are emptied (cancelling any older jump),
+// no flag changes, and the result is false. Of the three parts of a place,
+// the first set counts: the target text, the line, the position.
+bool ParkPendingJump(const char* file, const JumpPlace& place = JumpPlace());
 
-// A target or a line waits for its file.
+// A target, a line or a position waits for its file.
 bool JumpIsPending();
+
+// The position the pending jump lands on when it is one: a parked position,
+// or a target text of "##" and digits; else -1.
+int32_t PendingPosition();
 
 // Ends the pending jump, whatever its kind.
 void ClearPendingJump();

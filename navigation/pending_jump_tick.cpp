@@ -5,7 +5,6 @@
 #include "host/timer_window.h"
 #include "navigation/jump_primitives.h"
 #include "navigation/pending_jump.h"
-#include "navigation/position_target.h"
 #include "navigation/recording_state.h"
 #include "text/document_path.h"
 #include "text/same_path.h"
@@ -62,18 +61,17 @@ void OnPendingJumpTick() {
         if (position >= 0) ApplyPositionJump(position);
         return;
     }
-
-    // The record's field is zero-terminated within its size by its writer;
-    // the copy is kept terminated whatever it holds.
-    char target[kPendingTargetSize];
-    memcpy(target, PendingJump.pendingTarget, sizeof target);
-    target[sizeof target - 1] = '\0';
-
-    int32_t position = ParsePositionTarget(target);
+    int32_t position = PendingPosition();
     if (position >= 0) {
         ApplyPositionJump(position);
         return;
     }
+
+    // Zero-terminated within its size by its writer; the copy is kept
+    // terminated whatever the record holds.
+    char target[kPendingTargetSize];
+    memcpy(target, PendingJump.pendingTarget, sizeof target);
+    target[sizeof target - 1] = '\0';
     int32_t line = bookmarkLineLookup ? bookmarkLineLookup(target) : -1;
     if (line >= 0) {
         SelectLine(line);

@@ -53,6 +53,32 @@ Lead LeadOf(unsigned char b) {
     return {0, 0, 0};
 }
 
+// One character's bytes from `at`: its code point and how many bytes it took.
+// An incomplete sequence takes the maximal part that could have begun one
+// (at least its first byte).
+struct Sequence {
+    char32_t codePoint;
+    size_t taken;
+    bool complete;
+};
+
+Sequence ReadSequence(const unsigned char* b, size_t size, size_t at) {
+    if (b[at] < 0x80) return {b[at], 1, true};
+    const Lead lead = LeadOf(b[at]);
+    if (lead.length == 0) return {0, 1, false};
+    char32_t c = b[at] & (0x7F >> lead.length);
+    size_t taken = 1;
+    while (taken < lead.length && at + taken < size) {
+        const unsigned char next = b[at + taken];
+        const unsigned char low = taken == 1 ? lead.secondLow : 0x80;
+        const unsigned char high = taken == 1 ? lead.secondHigh : 0xBF;
+        if (next < low || next > high) break;
+        c = (c << 6) | (next & 0x3F);
+        ++taken;
+    }
+    return {c, taken, taken == lead.length};
+}
+
 }  // namespace
 
 std::string Utf16ToWtf8(const char16_t* units, size_t count) {
@@ -74,34 +100,30 @@ std::u16string Wtf8ToUtf16(const char* bytes, size_t size) {
     std::u16string out;
     out.reserve(size);
     const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes);
-    size_t i = 0;
-    while (i < size) {
-        if (b[i] < 0x80) {
-            out.push_back(b[i++]);
-            continue;
-        }
-        const Lead lead = LeadOf(b[i]);
-        if (lead.length == 0) {
+    for (size_t i = 0; i < size;) {
+        const Sequence sequence = ReadSequence(b, size, i);
+        i += sequence.taken;
+        if (sequence.complete)
+            AppendUnits(&out, sequence.codePoint);
+        else
             out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t c = b[i] & (0x7F >> lead.length);
-        size_t taken = 1;
-        while (taken < lead.length && i + taken < size) {
-            const unsigned char next = b[i + taken];
-            const unsigned char low = taken == 1 ? lead.secondLow : 0x80;
-            const unsigned char high = taken == 1 ? lead.secondHigh : 0xBF;
-            if (next < low || next > high) break;
-            c = (c << 6) | (next & 0x3F);
-            ++taken;
-        }
-        i += taken;
-        if (taken < lead.length) {
-            out.push_back(kReplacement);
-            continue;
-        }
-        AppendUnits(&out, c);
     }
     return out;
+}
+
+bool IsUtf8(const std::string& bytes, Utf8Form form) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    bool afterHighSurrogate = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const Sequence sequence = ReadSequence(b, bytes.size(), i);
+        if (!sequence.complete) return false;
+        const bool high = IsHighSurrogate(sequence.codePoint);
+        const bool low = IsLowSurrogate(sequence.codePoint);
+        if ((high || low) && form == Utf8Form::Strict) return false;
+        // A pair is written in its four-byte form only.
+        if (low && afterHighSurrogate) return false;
+        afterHighSurrogate = high;
+        i += sequence.taken;
+    }
+    return true;
 }

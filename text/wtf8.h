@@ -19,3 +19,9 @@ std::string Utf16ToWtf8(const char16_t* units, size_t count);
 // begun a character (as UTF-8 decoders do). Two three-byte surrogates that
 // make a pair give that pair.
 std::u16string Wtf8ToUtf16(const char* bytes, size_t size);
+
+// Strict: UTF-8, no surrogate code point. Wtf8: a surrogate standing alone
+// may also appear in its three-byte form, but never a high one followed by a
+// low one, which make a pair and are written in the four-byte form.
+enum class Utf8Form { Strict, Wtf8 };
+bool IsUtf8(const std::string& bytes, Utf8Form form);

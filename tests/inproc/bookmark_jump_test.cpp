@@ -249,10 +249,10 @@ TEST_F(BookmarkJumpTest, ANewJumpGetsItsWholeTimeOnOneTimer) {
     std::string text = "a\n&<late>\n";
     int doc = Open(L"late.txt", text);
     Open(L"other.txt", "text\n");   // late.txt is slow to become current
-    ASSERT_TRUE(ParkPendingJump("C:/never/first.txt", "first"));
+    ASSERT_TRUE(ParkPendingJump("C:/never/first.txt", {"first"}));
     StartPendingJumpTimer();
     Tick(45);
-    ASSERT_TRUE(ParkPendingJump(Slashed(PathOf(doc)).c_str(), "late"));
+    ASSERT_TRUE(ParkPendingJump(Slashed(PathOf(doc)).c_str(), {"late"}));
     EXPECT_EQ(0, PendingJump.pendingTicks);
     StartPendingJumpTimer();
     StartPendingJumpTimer();
@@ -287,7 +287,7 @@ TEST_F(BookmarkJumpTest, TheTimerAppliesTheJumpFromTheMessageLoop) {
     int doc = Open(L"late.txt", text);
     Park(Slashed(PathOf(doc)), "late");
     StartPendingJumpTimer();
-    ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+    ASSERT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
     EXPECT_EQ(LineSelection(text, 2), Selection(doc));
     EXPECT_FALSE(StopTimerIfRunning());
 }

@@ -52,8 +52,8 @@ protected:
     // Runs a history command and waits until its pending jump is applied.
     void StepAndLand(int command) {
         editor().runCommand(command);
-        ASSERT_NE('\0', PendingJump.pendingTarget[0]);
-        ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+        ASSERT_TRUE(JumpIsPending());
+        ASSERT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
     }
 
     intptr_t Caret() { return editor().document(editor().currentDocument()).caret; }
@@ -127,7 +127,7 @@ TEST_F(HistoryTest, AStepWalksBackThroughTwoFilesAndForwardAgain) {
     EXPECT_EQ(2, positionHistory.cursor());
     editor().runCommand(kStepBack);   // nothing older
     EXPECT_EQ(2, positionHistory.cursor());
-    EXPECT_EQ('\0', PendingJump.pendingTarget[0]);
+    EXPECT_FALSE(JumpIsPending());
 
     StepAndLand(kStepForward);     // over a's entry, where the caret is
     EXPECT_EQ(b, editor().currentDocument());
@@ -207,7 +207,7 @@ TEST_F(HistoryTest, TheCommandsStartTheJumpTimerOnThePluginsWindowNotOnAView) {
 
     editor().runCommand(kStepBack);   // over a#9, where the caret is
 
-    EXPECT_STREQ("##5", PendingJump.pendingTarget);
+    EXPECT_EQ(5, PendingPosition());
     EXPECT_FALSE(KillTimer(editor().mainWindow(), kPendingJumpTimer));
     EXPECT_FALSE(KillTimer(editor().view(0), kPendingJumpTimer));
     EXPECT_FALSE(KillTimer(editor().view(1), kPendingJumpTimer));
@@ -222,10 +222,10 @@ TEST_F(HistoryTest, WithAnEmptyHistoryOnlyAnEarlierPendingJumpStartsTheTimer) {
     EXPECT_FALSE(KillTimer(TimerWindow(), kPendingJumpTimer));
     EXPECT_TRUE(editor().doOpenRequests().empty());
 
-    ParkPendingJump(PathOf(a).c_str(), "##12");
+    ParkPendingJump(PathOf(a).c_str(), {"", {0, 0}, 12});
     editor().runCommand(kStepBack);
     EXPECT_TRUE(editor().doOpenRequests().empty());
-    ASSERT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+    ASSERT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
     EXPECT_EQ(12, Caret());
 }
 
@@ -237,7 +237,7 @@ TEST_F(HistoryTest, ForwardRightAfterACaretMoveDoesNothing) {
     editor().runCommand(kStepForward);
 
     EXPECT_TRUE(editor().doOpenRequests().empty());
-    EXPECT_EQ('\0', PendingJump.pendingTarget[0]);
+    EXPECT_FALSE(JumpIsPending());
     EXPECT_EQ(0, positionHistory.cursor());
 }
 
@@ -267,7 +267,7 @@ TEST_F(HistoryTest, AStepOpensTheRecordedFileThroughTheEditor) {
 
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(editor().document(a).path, editor().doOpenRequests()[0]);
-    EXPECT_STREQ("##5", PendingJump.pendingTarget);
+    EXPECT_EQ(5, PendingPosition());
     EXPECT_TRUE(editor().messageBoxes().empty());
 }
 

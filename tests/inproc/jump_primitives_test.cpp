@@ -147,7 +147,7 @@ TEST_F(JumpPrimitivesTest, WithoutAViewNothingMoves) {
 // A new jump gets its whole time: the count starts again.
 TEST_F(JumpPrimitivesTest, ParkingStoresTheTargetAndTheSlashedFileAndStartsTheCountAgain) {
     PendingJump.pendingTicks = 7;
-    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "budget"));
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", {"budget"}));
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
     EXPECT_STREQ("C:/notes/a.txt", PendingJump.pendingFile);
     EXPECT_EQ(0, PendingJump.pendingTicks);
@@ -157,10 +157,10 @@ TEST_F(JumpPrimitivesTest, ParkingStoresTheTargetAndTheSlashedFileAndStartsTheCo
 }
 
 TEST_F(JumpPrimitivesTest, AnEmptyTargetCancelsAndLeavesTheFlags) {
-    ParkPendingJump("C:\\old.txt", "old");
+    ParkPendingJump("C:\\old.txt", {"old"});
     recordingState = RecordingState{};
     PendingJump.pendingTicks = 7;
-    EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", ""));
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", {""}));
     EXPECT_EQ(7, PendingJump.pendingTicks);   // a timer still running counts on until it stops itself
     EXPECT_STREQ("", PendingJump.pendingTarget);
     EXPECT_STREQ("C:/notes/b.txt", PendingJump.pendingFile);
@@ -173,7 +173,7 @@ TEST_F(JumpPrimitivesTest, AnEmptyTargetCancelsAndLeavesTheFlags) {
 // A line is kept apart from the target text and parked as a non-empty
 // target is; a target and a line never combine, and any park replaces both.
 TEST_F(JumpPrimitivesTest, ALineIsParkedBesideAnEmptyTarget) {
-    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "", LinePlace{120, 7}));
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", {"", {120, 7}}));
     EXPECT_STREQ("", PendingJump.pendingTarget);
     EXPECT_EQ(120, PendingJump.pendingLine.line);
     EXPECT_EQ(7, PendingJump.pendingLine.column);
@@ -181,13 +181,13 @@ TEST_F(JumpPrimitivesTest, ALineIsParkedBesideAnEmptyTarget) {
     EXPECT_TRUE(recordingState.skipNextUpdate);
     EXPECT_TRUE(recordingState.skipPreviousPosition);
 
-    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", "12", LinePlace{3, 0}));
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\a.txt", {"12", {3, 0}}));
     EXPECT_STREQ("12", PendingJump.pendingTarget);
     EXPECT_EQ(0, PendingJump.pendingLine.line);
 
-    ParkPendingJump("C:\\notes\\a.txt", "", LinePlace{5, 0});
+    ParkPendingJump("C:\\notes\\a.txt", {"", {5, 0}});
     recordingState = RecordingState{};
-    EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", ""));
+    EXPECT_TRUE(ParkPendingJump("C:\\notes\\b.txt", {""}));
     EXPECT_FALSE(JumpIsPending());
     EXPECT_EQ(0, PendingJump.pendingLine.line);
     EXPECT_FALSE(recordingState.skipNextUpdate);
@@ -196,7 +196,7 @@ TEST_F(JumpPrimitivesTest, ALineIsParkedBesideAnEmptyTarget) {
 // The file is UTF-8: every 0x5C is a backslash, even after bytes that would
 // begin a double-byte character in code page 936 (北 is E5 8C 97).
 TEST_F(JumpPrimitivesTest, EveryBackslashOfTheUtf8FileIsTurned) {
-    EXPECT_TRUE(ParkPendingJump("C:\\\xE5\x8C\x97\\\xE6\xB7\xBA\\a.txt", "x"));   // C:\北\淺\a.txt
+    EXPECT_TRUE(ParkPendingJump("C:\\\xE5\x8C\x97\\\xE6\xB7\xBA\\a.txt", {"x"}));   // C:\北\淺\a.txt
     EXPECT_STREQ("C:/\xE5\x8C\x97/\xE6\xB7\xBA/a.txt", PendingJump.pendingFile);
 }
 
@@ -207,7 +207,7 @@ TEST_F(JumpPrimitivesTest, AFileOrTargetTooLongForItsFieldIsNotParked) {
     const std::string longestFile = "C:/" + std::string(kPendingFileSize - 4, 'f');
     ASSERT_EQ(1533u, longestFile.size());
     const std::string target259(259, 't');
-    EXPECT_TRUE(ParkPendingJump(longestFile.c_str(), target259.c_str()));
+    EXPECT_TRUE(ParkPendingJump(longestFile.c_str(), {target259.c_str()}));
     EXPECT_EQ(longestFile, PendingJump.pendingFile);
     EXPECT_EQ(target259, PendingJump.pendingTarget);
 
@@ -215,9 +215,9 @@ TEST_F(JumpPrimitivesTest, AFileOrTargetTooLongForItsFieldIsNotParked) {
         std::string file, target;
     } cases[] = {{longestFile + "f", "t"}, {"C:/a.txt", target259 + "t"}};
     for (const auto& c : cases) {
-        ParkPendingJump("C:/old.txt", "old");
+        ParkPendingJump("C:/old.txt", {"old"});
         recordingState = RecordingState{};
-        EXPECT_FALSE(ParkPendingJump(c.file.c_str(), c.target.c_str()));
+        EXPECT_FALSE(ParkPendingJump(c.file.c_str(), {c.target.c_str()}));
         EXPECT_STREQ("", PendingJump.pendingTarget);
         EXPECT_STREQ("", PendingJump.pendingFile);
         EXPECT_FALSE(recordingState.skipNextUpdate);

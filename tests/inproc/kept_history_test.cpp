@@ -88,8 +88,8 @@ protected:
 
     void StepAndLand() {
         editor_->runCommand(kStepBack);
-        ASSERT_NE('\0', PendingJump.pendingTarget[0]);
-        ASSERT_TRUE(editor_->pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+        ASSERT_TRUE(JumpIsPending());
+        ASSERT_TRUE(editor_->pumpUntil([] { return !JumpIsPending(); }, 5000));
     }
     std::string Place() {
         const dbl::Document& d = editor_->document(editor_->currentDocument());

@@ -110,7 +110,7 @@ TEST_F(LinkDetectTest, TheCutPathReachesTheOpenerInBothCodePages) {
             Show(c.text, codePage, static_cast<intptr_t>(c.text.find(c.caretBehind) + c.caretBehind.size()));
             ASSERT_TRUE(DetectFileLink()) << label;
             editor().queueAnswer(IDOK);
-            EXPECT_EQ(0, OpenFileLinkAtCaret()) << label;
+            EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret()) << label;
             ExpectOneBox(MissingText(EditorForm(fwd_ + "/" + c.path)), label);
         }
     }
@@ -143,7 +143,7 @@ TEST_F(LinkDetectTest, ALinkWithATargetOpensInTheEditorAndParksIt) {
     Make(L"docs\\plan.qsdoc");
     Show("see file://docs/plan.qsdoc@budget", 65001);
     ASSERT_TRUE(DetectFileLink());
-    EXPECT_EQ(1, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::InEditor, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(EditorForm(fwd_ + "/docs/plan.qsdoc"), editor().doOpenRequests()[0]);
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
@@ -155,10 +155,10 @@ TEST_F(LinkDetectTest, ATargetIsKeptInTheDocumentsBytes) {
     Make(L"a.qsdoc");
     const std::string target = "\xE4\xB9\xA6\xE7\xAD\xBE";   // 书签 in UTF-8, never converted
     Show("file://a.qsdoc@" + target + " rest", 65001, 9);
-    EXPECT_EQ(1, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::InEditor, OpenFileLinkAtCaret());
     EXPECT_EQ(target, PendingJump.pendingTarget);
     Show("file://a.qsdoc@" + std::string(300, 't'), 65001, 9);
-    EXPECT_EQ(1, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::InEditor, OpenFileLinkAtCaret());
     EXPECT_EQ(std::string(256, 't'), PendingJump.pendingTarget);
 }
 
@@ -180,7 +180,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     for (const auto& row : rows) {
         Show(row.text, row.codePage, 9);
         PendingJump = PendingJumpRecord{};
-        EXPECT_EQ(1, OpenFileLinkAtCaret()) << row.codePage;
+        EXPECT_EQ(OpenResult::InEditor, OpenFileLinkAtCaret()) << row.codePage;
         ASSERT_EQ(1u, editor().doOpenRequests().size()) << row.codePage;
         EXPECT_EQ(expected, editor().doOpenRequests()[0]) << row.codePage;
         EXPECT_STREQ("sec", PendingJump.pendingTarget) << row.codePage;
@@ -188,7 +188,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     // A character the ANSI code page cannot hold (Thai ก) is kept.
     Show("file://nofolder/\xE0\xB8\x81.txt", 65001, 12);
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
     ExpectOneBox(MissingText(EditorForm(fwd_) + L"\\nofolder\\\x0E01.txt"), "outside the code page");
 
     // Bytes that are no text in the view's code page open nothing.
@@ -205,7 +205,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
         Show(row.text, row.codePage, 9);
         strcpy(PendingJump.pendingTarget, "old");
         editor().queueAnswer(IDOK);
-        EXPECT_EQ(0, OpenFileLinkAtCaret()) << row.text;
+        EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret()) << row.text;
         ExpectOneBox(kUnsupportedCodePage, "invalid bytes in " + std::to_string(row.codePage));
         EXPECT_TRUE(editor().doOpenRequests().empty());
         EXPECT_STREQ("old", PendingJump.pendingTarget);
@@ -216,7 +216,7 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
         strcpy(PendingJump.pendingTarget, "old");
         EXPECT_TRUE(DetectFileLink());
         editor().queueAnswer(IDOK);
-        EXPECT_EQ(0, OpenFileLinkAtCaret()) << codePage;
+        EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret()) << codePage;
         ExpectOneBox(kUnsupportedCodePage, "code page " + std::to_string(codePage));
         EXPECT_TRUE(editor().doOpenRequests().empty());
         EXPECT_STREQ("old", PendingJump.pendingTarget);
@@ -236,7 +236,7 @@ TEST_F(LinkDetectTest, TheLongestLinksTheWindowsAllowAreRefusedWhole) {
     Show(text, 65001, 600);
     EXPECT_FALSE(DetectFileLink());
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
     ExpectOneBox(kTooLong, "993-byte link");
     EXPECT_TRUE(editor().doOpenRequests().empty());
     EXPECT_EQ(0u, PendingJump.pendingFile[0]);
@@ -245,12 +245,12 @@ TEST_F(LinkDetectTest, TheLongestLinksTheWindowsAllowAreRefusedWhole) {
 TEST_F(LinkDetectTest, ANulByteBetweenThePrefixAndTheCaretOpensNothing) {
     Make(L"a.qsdoc");
     Show(std::string("file://a\0b.qsdoc", 16), 65001, 12);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     // A NUL after the caret ends the link there, as the end of the text does.
     Show(std::string("file://a.qsdoc\0tail", 19), 65001, 10);
-    EXPECT_EQ(1, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::InEditor, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(EditorForm(fwd_ + "/a.qsdoc"), editor().doOpenRequests()[0]);
 }
@@ -260,7 +260,7 @@ TEST_F(LinkDetectTest, WithoutACurrentViewNothingHappens) {
     Show("file://a.qsdoc", 65001);
     editor().setCurrentView(-1);
     EXPECT_FALSE(DetectFileLink());
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
 }
@@ -293,10 +293,10 @@ TEST(CodepageLinkNoticeTest, NoticesAreExactWhateverTheAnsiCodePage) {
     editor.document(untitled).codePage = 65001;
     editor.setCaret(12);
     editor.queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
     editor.document(untitled).codePage = 1250;   // the ANSI code page of none of the runs
     editor.queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
 
     std::wstring folder = dbl::TempDir(L"codepage-notice");
     dbl::WriteFileBytes(folder + L"\\notes.txt", "file://nofolder/a.txt");
@@ -305,7 +305,7 @@ TEST(CodepageLinkNoticeTest, NoticesAreExactWhateverTheAnsiCodePage) {
     editor.document(saved).codePage = 65001;
     editor.setCaret(20);
     editor.queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
 
     ASSERT_EQ(3u, editor.messageBoxes().size()) << GetACP();
     EXPECT_EQ(L"当前文件未保存，请先执行保存操作", editor.messageBoxes()[0].text);
@@ -342,7 +342,7 @@ TEST_F(CodepageLinkDocumentTest, EachNameOpensAsWritten) {
         Make(row.name);
         Show("see file://" + row.link + "@sec here", row.codePage, 12);
         PendingJump = PendingJumpRecord{};
-        EXPECT_EQ(1, OpenFileLinkAtCaret()) << row.link;
+        EXPECT_EQ(OpenResult::InEditor, OpenFileLinkAtCaret()) << row.link;
         ASSERT_EQ(1u, editor().doOpenRequests().size()) << row.link;
         EXPECT_EQ(EditorForm(fwd_) + L"\\" + row.name, editor().doOpenRequests()[0]) << row.link;
         EXPECT_STREQ("sec", PendingJump.pendingTarget) << row.link;

@@ -323,7 +323,7 @@ TEST_F(LinkLandingTest, ALinkCutByTheWindowIsRefused) {
     editor().setCaret(7);
     ASSERT_TRUE(DetectFileLink());
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, OpenFileLinkAtCaret());
+    EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
     ASSERT_EQ(1u, editor().messageBoxes().size());
     EXPECT_EQ(kTooLong, editor().messageBoxes()[0].text);
     EXPECT_TRUE(editor().doOpenRequests().empty());
@@ -348,7 +348,7 @@ TEST_F(LinkLandingTest, TheHistoryKnowsTheCaretsPlaceInAnotherLetterCase) {
     editor().document(again).caret = editor().document(again).anchor = 9;
     editor().clearRecords();
     editor().runCommand(0);   // back: over Notes.txt#9, where the caret is, onto #5
-    EXPECT_STREQ("##5", PendingJump.pendingTarget);
+    EXPECT_EQ(5, PendingPosition());
     ASSERT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
     EXPECT_EQ(5, Current().caret);
 }
@@ -356,7 +356,7 @@ TEST_F(LinkLandingTest, TheHistoryKnowsTheCaretsPlaceInAnotherLetterCase) {
 // A line waits 50 ticks for its file, as every pending jump does.
 TEST_F(LinkLandingTest, APendingLineIsGivenUpAfterFiftyTicks) {
     Show(L"notes.txt", "x\n");
-    ParkPendingJump("C:/never/opened.txt", "", LinePlace{3, 1});
+    ParkPendingJump("C:/never/opened.txt", {"", {3, 1}});
     HWND view = editor().view(0);
     for (int i = 0; i < 50; ++i) PendingJumpTimerProc(view, WM_TIMER, 1200, 0);
     EXPECT_TRUE(JumpIsPending());

@@ -145,8 +145,15 @@ protected:
         }
     }
     std::string Expand(const std::string& text) { return Replace(Replace(text, "{dir}", dir_), "{fwd}", fwd_); }
-    int Open(const std::string& path, const char* target = "") {
-        return OpenLinkTarget(editor().view(0), path.c_str(), target, nullptr);
+    static JumpPlace PositionPlace(int32_t position) {
+        JumpPlace place;
+        place.position = position;
+        return place;
+    }
+    OpenResult Open(const std::string& path, const char* target = "") {
+        JumpPlace place;
+        place.target = target;
+        return OpenLinkTarget(path.c_str(), place);
     }
     void ParkOld() {
         strcpy(PendingJump.pendingTarget, "old");
@@ -168,6 +175,10 @@ protected:
     std::string dir_, fwd_;
 };
 
+const OpenResult kNothing = OpenResult::Nothing;
+const OpenResult kInEditor = OpenResult::InEditor;
+const OpenResult kByShell = OpenResult::ByShell;
+
 struct OpenCase {
     const char* name;
     std::vector<std::string> files;   // made under the test folder first
@@ -175,7 +186,7 @@ struct OpenCase {
     const char* list;
     std::string link;                 // {dir}: the folder, {fwd}: the folder with "/"
     std::vector<int> answers;         // the buttons the boxes are answered with
-    int result;
+    OpenResult result;
     std::vector<std::string> boxes;   // "missing:P", "ask:P", "failed:P:V", "notsaved", "createfailed"
     std::string openedInEditor;       // the path sent with NPPM_DOOPEN; empty: none
     std::string created;              // a file that must exist afterwards, empty
@@ -184,38 +195,38 @@ struct OpenCase {
 TEST_F(LinkOpenerTest, DecisionTable) {
     const std::string failed31 = ":" + std::to_string(kNoAssociation);
     const OpenCase cases[] = {
-        {"absolute, listed", {"a.qsdoc"}, false, ".qsdoc.py.", "{dir}\\a.qsdoc", {}, 1, {}, "{dir}\\a.qsdoc", ""},
-        {"relative, listed", {"a.qsdoc"}, false, ".qsdoc.py.", "a.qsdoc", {}, 1, {}, "{fwd}/a.qsdoc", ""},
-        {"relative, its own separators kept", {"docs\\", "docs\\plan.qsdoc"}, false, ".qsdoc.", "docs\\plan.qsdoc", {}, 1,
+        {"absolute, listed", {"a.qsdoc"}, false, ".qsdoc.py.", "{dir}\\a.qsdoc", {}, kInEditor, {}, "{dir}\\a.qsdoc", ""},
+        {"relative, listed", {"a.qsdoc"}, false, ".qsdoc.py.", "a.qsdoc", {}, kInEditor, {}, "{fwd}/a.qsdoc", ""},
+        {"relative, its own separators kept", {"docs\\", "docs\\plan.qsdoc"}, false, ".qsdoc.", "docs\\plan.qsdoc", {}, kInEditor,
          {}, "{fwd}/docs\\plan.qsdoc", ""},
-        {"untitled, relative", {"a.qsdoc"}, true, ".qsdoc.", "a.qsdoc", {IDOK}, 0, {"notsaved"}, "", ""},
-        {"untitled, absolute", {"a.qsdoc"}, true, ".qsdoc.", "{dir}\\a.qsdoc", {}, 1, {}, "{dir}\\a.qsdoc", ""},
-        {"missing file, Yes: created and opened in the editor", {}, false, ".qsdoc.", "new.qsdoc", {IDYES}, 1,
+        {"untitled, relative", {"a.qsdoc"}, true, ".qsdoc.", "a.qsdoc", {IDOK}, kNothing, {"notsaved"}, "", ""},
+        {"untitled, absolute", {"a.qsdoc"}, true, ".qsdoc.", "{dir}\\a.qsdoc", {}, kInEditor, {}, "{dir}\\a.qsdoc", ""},
+        {"missing file, Yes: created and opened in the editor", {}, false, ".qsdoc.", "new.qsdoc", {IDYES}, kInEditor,
          {"ask:{fwd}/new.qsdoc"}, "{fwd}/new.qsdoc", "new.qsdoc"},
-        {"missing file, Yes: created and handed to the shell", {}, false, ".qsdoc.", "new.qsnone", {IDYES, IDOK}, 2,
+        {"missing file, Yes: created and handed to the shell", {}, false, ".qsdoc.", "new.qsnone", {IDYES, IDOK}, kByShell,
          {"ask:{fwd}/new.qsnone", "failed:{fwd}/new.qsnone" + failed31}, "", "new.qsnone"},
-        {"missing file, No", {}, false, ".qsdoc.", "new.qsdoc", {IDNO}, 0, {"ask:{fwd}/new.qsdoc"}, "", ""},
+        {"missing file, No", {}, false, ".qsdoc.", "new.qsdoc", {IDNO}, kNothing, {"ask:{fwd}/new.qsdoc"}, "", ""},
         {"dot parts and doubled separators: asked and opened in the editor's form", {"sub\\"}, false, ".qsdoc.",
-         "sub/..//./sub/../new.qsdoc", {IDYES}, 1, {"ask:{dir}\\new.qsdoc"}, "{dir}\\new.qsdoc", "new.qsdoc"},
-        {"missing folder", {}, false, ".qsdoc.", "nofolder/a.qsdoc", {IDOK}, 0, {"missing:{fwd}/nofolder/a.qsdoc"}, "",
+         "sub/..//./sub/../new.qsdoc", {IDYES}, kInEditor, {"ask:{dir}\\new.qsdoc"}, "{dir}\\new.qsdoc", "new.qsdoc"},
+        {"missing folder", {}, false, ".qsdoc.", "nofolder/a.qsdoc", {IDOK}, kNothing, {"missing:{fwd}/nofolder/a.qsdoc"}, "",
          ""},
-        {"missing folder, absolute", {}, false, ".qsdoc.", "{dir}\\nofolder\\a.qsdoc", {IDOK}, 0,
+        {"missing folder, absolute", {}, false, ".qsdoc.", "{dir}\\nofolder\\a.qsdoc", {IDOK}, kNothing,
          {"missing:{dir}\\nofolder\\a.qsdoc"}, "", ""},
-        {"shortcut twin goes to the shell", {"b.qsdoc.lnk"}, false, ".qsdoc.", "b.qsdoc", {IDOK}, 2,
+        {"shortcut twin goes to the shell", {"b.qsdoc.lnk"}, false, ".qsdoc.", "b.qsdoc", {IDOK}, kByShell,
          {"failed:{fwd}/b.qsdoc.lnk" + failed31}, "", ""},
-        {"extension test is case-sensitive", {"c.QSDOC"}, false, ".qsdoc.py.", "c.QSDOC", {IDOK}, 2,
+        {"extension test is case-sensitive", {"c.QSDOC"}, false, ".qsdoc.py.", "c.QSDOC", {IDOK}, kByShell,
          {"failed:{fwd}/c.QSDOC" + failed31}, "", ""},
-        {"last listed extension without its dot", {"a.qsdoc"}, false, ".py.qsdoc", "a.qsdoc", {IDOK}, 2,
+        {"last listed extension without its dot", {"a.qsdoc"}, false, ".py.qsdoc", "a.qsdoc", {IDOK}, kByShell,
          {"failed:{fwd}/a.qsdoc" + failed31}, "", ""},
-        {"unlisted extension", {"a.qsnone"}, false, ".qsdoc.py.", "a.qsnone", {IDOK}, 2,
+        {"unlisted extension", {"a.qsnone"}, false, ".qsdoc.py.", "a.qsnone", {IDOK}, kByShell,
          {"failed:{fwd}/a.qsnone" + failed31}, "", ""},
-        {"extension from a dotted folder, listed", {"d.b\\", "d.b\\c"}, false, ".txt.b\\c.", "d.b/c", {}, 1, {},
+        {"extension from a dotted folder, listed", {"d.b\\", "d.b\\c"}, false, ".txt.b\\c.", "d.b/c", {}, kInEditor, {},
          "{fwd}/d.b/c", ""},
-        {"extension from a dotted folder, unlisted", {"d.b\\", "d.b\\c"}, false, ".qsdoc.", "d.b/c", {IDOK}, 2,
+        {"extension from a dotted folder, unlisted", {"d.b\\", "d.b\\c"}, false, ".qsdoc.", "d.b/c", {IDOK}, kByShell,
          {"failed:{fwd}/d.b/c" + failed31}, "", ""},
-        {"extension longer than its field", {"e.qsdocument"}, false, ".qsdocument.", "e.qsdocument", {IDOK}, 2,
+        {"extension longer than its field", {"e.qsdocument"}, false, ".qsdocument.", "e.qsdocument", {IDOK}, kByShell,
          {"failed:{fwd}/e.qsdocument" + failed31}, "", ""},
-        {"creation fails", {"plain.qsdoc"}, false, ".qsdoc.", "plain.qsdoc/x.qsdoc", {IDYES, IDOK}, 0,
+        {"creation fails", {"plain.qsdoc"}, false, ".qsdoc.", "plain.qsdoc/x.qsdoc", {IDYES, IDOK}, kNothing,
          {"ask:{fwd}/plain.qsdoc/x.qsdoc", "createfailed"}, "", ""},
     };
     for (const OpenCase& c : cases) {
@@ -278,7 +289,7 @@ TEST_F(LinkOpenerTest, TheEditorRefusingAListedFileEndsSilently) {
     ASSERT_GE(OpenNotes(), 0);
     ParkOld();
     editor().setDoOpenFails(true);
-    EXPECT_EQ(0, Open("a.qsdoc", "sec"));
+    EXPECT_EQ(OpenResult::Nothing, Open("a.qsdoc", "sec"));
     EXPECT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_STREQ("old", PendingJump.pendingTarget);
@@ -288,7 +299,7 @@ TEST_F(LinkOpenerTest, AnEmptyTargetClearsAnOlderPendingJump) {
     MakeFiles({"a.qsdoc"});
     ASSERT_GE(OpenNotes(), 0);
     ParkOld();
-    EXPECT_EQ(1, Open("a.qsdoc", ""));
+    EXPECT_EQ(OpenResult::InEditor, Open("a.qsdoc", ""));
     EXPECT_STREQ("", PendingJump.pendingTarget);
     EXPECT_EQ(fwd_ + "/a.qsdoc", PendingJump.pendingFile);
 }
@@ -298,11 +309,11 @@ TEST_F(LinkOpenerTest, TheDefaultListOpensTextAndPythonFilesInTheEditor) {
     EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
     MakeFiles({"a.txt", "a.py", "a.qsnone"});
     ASSERT_GE(OpenNotes(), 0);
-    EXPECT_EQ(1, Open("a.txt", "budget"));
+    EXPECT_EQ(OpenResult::InEditor, Open("a.txt", "budget"));
     EXPECT_STREQ("budget", PendingJump.pendingTarget);
-    EXPECT_EQ(1, Open("a.py"));
+    EXPECT_EQ(OpenResult::InEditor, Open("a.py"));
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(2, Open("a.qsnone"));
+    EXPECT_EQ(OpenResult::ByShell, Open("a.qsnone"));
     ExpectBoxes({{OpenFailedText(dir_ + "\\a.qsnone", kNoAssociation), MB_OK}}, "default list");
     ASSERT_EQ(2u, editor().doOpenRequests().size());
     EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\a.py"), editor().doOpenRequests()[1]);
@@ -317,12 +328,11 @@ TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
     ASSERT_GE(OpenNotes(), 0);
     for (const char* name : {"run.bat", "x.qsnone", "notes.txt"}) {
         editor().clearRecords();
-        EXPECT_EQ(1, OpenLinkTarget(editor().view(0), (dir_ + "\\" + name).c_str(), "##3", "",
-                                    OpenRule::InsideEditor))
+        EXPECT_EQ(OpenResult::InEditor, OpenLinkTarget((dir_ + "\\" + name).c_str(), PositionPlace(3), OpenRule::InsideEditor))
             << name;
         ASSERT_EQ(1u, editor().doOpenRequests().size()) << name;
         EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\" + name), editor().doOpenRequests()[0]) << name;
-        EXPECT_STREQ("##3", PendingJump.pendingTarget) << name;
+        EXPECT_EQ(3, PendingPosition()) << name;
         EXPECT_EQ(fwd_ + "/" + name, PendingJump.pendingFile) << name;
         EXPECT_TRUE(editor().messageBoxes().empty()) << name;
     }
@@ -332,7 +342,7 @@ TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
     // file is offered for creation.
     for (const std::string& gone : {dir_ + "\\gone.bat", dir_ + "\\lost\\a.bat"}) {
         editor().clearRecords();
-        EXPECT_EQ(0, OpenLinkTarget(editor().view(0), gone.c_str(), "##4", "", OpenRule::InsideEditor)) << gone;
+        EXPECT_EQ(OpenResult::Nothing, OpenLinkTarget(gone.c_str(), PositionPlace(4), OpenRule::InsideEditor)) << gone;
         EXPECT_TRUE(editor().messageBoxes().empty()) << gone;
         EXPECT_TRUE(editor().doOpenRequests().empty()) << gone;
         EXPECT_FALSE(dbl::FileExists(dbl::AnsiToWide(gone))) << gone;
@@ -342,7 +352,7 @@ TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
     editor().clearRecords();
     ParkOld();
     editor().setDoOpenFails(true);
-    EXPECT_EQ(0, OpenLinkTarget(editor().view(0), (dir_ + "\\run.bat").c_str(), "##4", "", OpenRule::InsideEditor));
+    EXPECT_EQ(OpenResult::Nothing, OpenLinkTarget((dir_ + "\\run.bat").c_str(), PositionPlace(4), OpenRule::InsideEditor));
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 }
@@ -357,7 +367,7 @@ TEST_F(LinkOpenerTest, APathTooLongForItsFieldIsRefusedWithANotice) {
     for (const std::string& path : cases) {
         editor().messageBoxes().clear();
         editor().queueAnswer(IDOK);
-        EXPECT_EQ(0, Open(path, "sec")) << path.size();
+        EXPECT_EQ(OpenResult::Nothing, Open(path, "sec")) << path.size();
         ExpectBoxes({{kTooLong, MB_OK}}, "too long");
     }
     EXPECT_TRUE(editor().doOpenRequests().empty());
@@ -391,7 +401,7 @@ TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt258UnitsForTheEditorAnd259ForTheS
     const std::string base = fwd_ + "/" + dbl::WideToUtf8(name) + "/";
     const std::wstring shown = dbl::Utf8ToWide(Backslashed(base));
 
-    EXPECT_EQ(1, Open(base + link, "sec"));
+    EXPECT_EQ(OpenResult::InEditor, Open(base + link, "sec"));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(258u, editor().doOpenRequests()[0].size());
     EXPECT_EQ(shown + L"a.qsdoc", editor().doOpenRequests()[0]);
@@ -400,16 +410,16 @@ TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt258UnitsForTheEditorAnd259ForTheS
     // 259 units: refused for the editor, handed whole to the shell.
     ParkOld();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(base + "ab.qsdoc", "sec"));
+    EXPECT_EQ(OpenResult::Nothing, Open(base + "ab.qsdoc", "sec"));
     ExpectBoxes({{kTooLong, MB_OK}}, "259 units, listed");
     editor().messageBoxes().clear();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(2, Open(base + "a.qsdocx", "sec"));
+    EXPECT_EQ(OpenResult::ByShell, Open(base + "a.qsdocx", "sec"));
     // Wine's shell itself stops short of the bound: it answers 2, not found.
     ExpectBoxes({{L"打开文件 \"" + shown + L"a.qsdocx\" 失败，返回值=2", MB_OK}}, "259 units, unlisted");
     editor().messageBoxes().clear();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(base + "ab.qsdocx", "sec"));
+    EXPECT_EQ(OpenResult::Nothing, Open(base + "ab.qsdocx", "sec"));
     ExpectBoxes({{kTooLong, MB_OK}}, "260 units");
     EXPECT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_STREQ("old", PendingJump.pendingTarget);
@@ -418,11 +428,11 @@ TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt258UnitsForTheEditorAnd259ForTheS
     // editor would refuse is offered for creation.
     editor().messageBoxes().clear();
     editor().queueAnswer(IDNO);
-    EXPECT_EQ(0, Open(base + "b.qsdoc"));
+    EXPECT_EQ(OpenResult::Nothing, Open(base + "b.qsdoc"));
     ExpectBoxes({{L"文件 \"" + shown + L"b.qsdoc\" 不存在，是否创建？", MB_YESNO}}, "258 units");
     editor().messageBoxes().clear();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open(base + "bb.qsdoc"));
+    EXPECT_EQ(OpenResult::Nothing, Open(base + "bb.qsdoc"));
     ExpectBoxes({{kTooLong, MB_OK}}, "259 units, missing");
     EXPECT_FALSE(dbl::FileExists(folder + L"\\bb.qsdoc"));
 }
@@ -435,10 +445,10 @@ TEST_F(LinkOpenerTest, AFolderTooDeepForTheBoundRefusesRelativePathsOnly) {
     std::wstring deep = L"C:\\" + std::wstring(300, L'\x6DFA') + L"\\notes.txt";
     editor().document(doc).path = deep;
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(0, Open("a.qsdoc"));
+    EXPECT_EQ(OpenResult::Nothing, Open("a.qsdoc"));
     ExpectBoxes({{kTooLong, MB_OK}}, "deep folder");
     editor().messageBoxes().clear();
-    EXPECT_EQ(1, Open(dir_ + "\\a.qsdoc"));
+    EXPECT_EQ(OpenResult::InEditor, Open(dir_ + "\\a.qsdoc"));
     EXPECT_TRUE(editor().messageBoxes().empty());
 }
 
@@ -454,7 +464,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
     dbl::WriteFileBytes(notes, "notes\n");
     ASSERT_GE(editor().openFile(notes, 0), 0);
 
-    EXPECT_EQ(1, Open("a.qsdoc", "sec"));
+    EXPECT_EQ(OpenResult::InEditor, Open("a.qsdoc", "sec"));
     std::string resolved = fwd_ + "/" + name + "/a.qsdoc";
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(dbl::Utf8ToWide(Backslashed(resolved)), editor().doOpenRequests()[0]);
@@ -464,7 +474,7 @@ TEST_F(LinkOpenerTest, AFolderNameWithABackslashTrailByteIsKept) {
 
     // A missing file is offered, and created, in that same folder.
     editor().queueAnswer(IDYES);
-    EXPECT_EQ(1, Open("b.qsdoc"));
+    EXPECT_EQ(OpenResult::InEditor, Open("b.qsdoc"));
     ExpectBoxes({{L"文件 \"" + dbl::Utf8ToWide(dir_ + "\\" + name + "\\b.qsdoc") + L"\" 不存在，是否创建？", MB_YESNO}},
                 "trail byte");
     EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + wide + L"\\b.qsdoc"));
@@ -495,7 +505,7 @@ TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
     FileType type(dbl::AnsiToWide(recorded_).c_str(), RecorderCommand());
     MakeFiles({"r" + recorded_});
     ParkOld();
-    EXPECT_EQ(2, Open("r" + recorded_, "sec"));
+    EXPECT_EQ(OpenResult::ByShell, Open("r" + recorded_, "sec"));
     EXPECT_EQ(dbl::WideToUtf8(Backslashed(dbl::AnsiToWide(fwd_ + "/r" + recorded_))) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
@@ -519,14 +529,14 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
     link->Release();
 
     SetList(".txt.");
-    EXPECT_EQ(2, Open("t.txt", "sec"));   // t.txt is missing: its shortcut goes to the shell
+    EXPECT_EQ(OpenResult::ByShell, Open("t.txt", "sec"));   // t.txt is missing: its shortcut goes to the shell
     EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
 
     // So does a history step into the deleted t.txt, whose twin is a shortcut.
     DeleteFileW(log_.c_str());
-    EXPECT_EQ(2, OpenLinkTarget(editor().view(0), (dir_ + "\\t.txt").c_str(), "##5", "", OpenRule::InsideEditor));
+    EXPECT_EQ(OpenResult::ByShell, OpenLinkTarget((dir_ + "\\t.txt").c_str(), PositionPlace(5), OpenRule::InsideEditor));
     EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
@@ -540,7 +550,7 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     GetWindowsDirectoryW(windows, MAX_PATH);
     FileType type(dbl::AnsiToWide(denied_).c_str(), L"\"" + std::wstring(windows) + L"\" \"%1\"");
     MakeFiles({"f" + denied_});
-    EXPECT_EQ(1, Open("f" + denied_, "sec"));
+    EXPECT_EQ(OpenResult::InEditor, Open("f" + denied_, "sec"));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\f" + denied_), editor().doOpenRequests()[0]);
     EXPECT_STREQ("sec", PendingJump.pendingTarget);
@@ -551,7 +561,7 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     ParkOld();
     editor().setDoOpenFails(true);
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(2, Open("f" + denied_, "sec"));
+    EXPECT_EQ(OpenResult::ByShell, Open("f" + denied_, "sec"));
     ExpectBoxes({{OpenFailedText(dir_ + "\\f" + denied_, 5), MB_OK}}, "access denied");
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 }
@@ -592,7 +602,7 @@ TEST_F(CodepageLinkNamesTest, AnExistingFileOpensInTheEditor) {
         const std::wstring file = n.name + L".txt";
         dbl::WriteFileBytes(folder_ + L"\\" + file, "x");
         Clear();
-        EXPECT_EQ(1, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        EXPECT_EQ(OpenResult::InEditor, Open(dbl::WideToUtf8(file), "sec")) << n.label;
         ASSERT_EQ(1u, editor().doOpenRequests().size()) << n.label;
         EXPECT_EQ(Resolved(file), editor().doOpenRequests()[0]) << n.label;
         EXPECT_EQ(fwd_ + "/" + dbl::WideToUtf8(file), PendingJump.pendingFile) << n.label;
@@ -605,7 +615,7 @@ TEST_F(CodepageLinkNamesTest, AMissingFileIsCreatedUnderItsOwnName) {
         const std::wstring file = n.name + L".txt";
         Clear();
         editor().queueAnswer(IDYES);
-        EXPECT_EQ(1, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        EXPECT_EQ(OpenResult::InEditor, Open(dbl::WideToUtf8(file), "sec")) << n.label;
         ExpectBoxes({{L"文件 \"" + Resolved(file) + L"\" 不存在，是否创建？", MB_YESNO}}, n.label);
         EXPECT_TRUE(dbl::FileExists(folder_ + L"\\" + file)) << n.label;
         ASSERT_EQ(1u, editor().doOpenRequests().size()) << n.label;
@@ -620,7 +630,7 @@ TEST_F(CodepageLinkNamesTest, TheShellGetsTheFileUnderItsOwnName) {
         dbl::WriteFileBytes(folder_ + L"\\" + file, "x");
         DeleteFileW(log_.c_str());
         Clear();
-        EXPECT_EQ(2, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        EXPECT_EQ(OpenResult::ByShell, Open(dbl::WideToUtf8(file), "sec")) << n.label;
         EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\" + file) + "\n", WaitForLog()) << n.label;
         EXPECT_TRUE(editor().messageBoxes().empty()) << n.label;
     }
@@ -634,7 +644,7 @@ TEST_F(CodepageLinkNamesTest, ALookAlikeNeverStandsInForTheFile) {
     const std::wstring file = L"\x0141\x00F3" L"d\x017A.txt";
     Clear();
     editor().queueAnswer(IDNO);
-    EXPECT_EQ(0, Open(dbl::WideToUtf8(file), "sec"));
+    EXPECT_EQ(OpenResult::Nothing, Open(dbl::WideToUtf8(file), "sec"));
     ExpectBoxes({{L"文件 \"" + Resolved(file) + L"\" 不存在，是否创建？", MB_YESNO}}, "look-alike");
     EXPECT_TRUE(editor().doOpenRequests().empty());
     EXPECT_FALSE(dbl::FileExists(folder_ + L"\\" + file));

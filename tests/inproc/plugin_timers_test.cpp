@@ -90,7 +90,7 @@ TEST_F(PluginTimersTest, AnotherPluginsTimer1200OnTheViewsAndOurPendingJumpBothR
     ASSERT_STREQ("budget", PendingJump.pendingTarget);
     editor().startOtherPluginTimer(view, kPendingJumpId, kOtherPeriodMs);
     editor().startOtherPluginTimer(main, kPendingJumpId, kOtherPeriodMs);
-    EXPECT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+    EXPECT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
     dbl::Document& shown = editor().document(editor().currentDocument());
     EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(5, 15)), std::make_pair(shown.anchor, shown.caret));
     EXPECT_TRUE(OtherKeepsTicking(view, kPendingJumpId));

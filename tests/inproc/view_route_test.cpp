@@ -153,7 +153,7 @@ public:
         OpenFile(L"docs\\plan.txt", "plan\n&<budget> 2026\nend\n");
         editor().activate(notes);
         editor().doubleClick(static_cast<intptr_t>(std::string("intro\nsee file://docs/plan.txt@bu").size()));
-        EXPECT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+        EXPECT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
         int current = editor().currentDocument();
         const dbl::Document& doc = editor().document(current);
         std::ostringstream out;
@@ -189,7 +189,7 @@ public:
         std::ostringstream out;
         for (int command : {kCommandStepBack, kCommandStepBack, kCommandStepForward, kCommandStepForward}) {
             editor().runCommand(command);
-            EXPECT_TRUE(editor().pumpUntil([] { return PendingJump.pendingTarget[0] == '\0'; }, 5000));
+            EXPECT_TRUE(editor().pumpUntil([] { return !JumpIsPending(); }, 5000));
             int current = editor().currentDocument();
             out << NameOf(current) << "#" << editor().document(current).caret << " ";
         }

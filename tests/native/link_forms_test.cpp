@@ -3,6 +3,7 @@
 // standard file:/// form with its percent escapes.
 #include "links/link_scan.h"
 #include "links/standard_form.h"
+#include "text/wtf8.h"
 
 #include <gtest/gtest.h>
 
@@ -180,14 +181,14 @@ TEST(LinkFormsTest, CutsOfASentenceEndAtItsSpacesFromTheCaretOn) {
 }
 
 TEST(LinkFormsTest, StrictUtf8) {
-    EXPECT_TRUE(IsStrictUtf8(""));
-    EXPECT_TRUE(IsStrictUtf8("a\xE8\xAE\xA1"));
-    EXPECT_TRUE(IsStrictUtf8("\xF4\x8F\xBF\xBF"));
-    EXPECT_FALSE(IsStrictUtf8("\xF4\x90\x80\x80"));   // beyond U+10FFFF
-    EXPECT_FALSE(IsStrictUtf8("\xC1\xBF"));           // overlong
-    EXPECT_FALSE(IsStrictUtf8("\xE0\x9F\xBF"));       // overlong
-    EXPECT_FALSE(IsStrictUtf8("\xF0\x8F\xBF\xBF"));   // overlong
-    EXPECT_FALSE(IsStrictUtf8("\xED\xB0\x80"));       // surrogate
-    EXPECT_FALSE(IsStrictUtf8("\x80"));
-    EXPECT_FALSE(IsStrictUtf8("\xE8\xAE"));
+    EXPECT_TRUE(IsUtf8("", Utf8Form::Strict));
+    EXPECT_TRUE(IsUtf8("a\xE8\xAE\xA1", Utf8Form::Strict));
+    EXPECT_TRUE(IsUtf8("\xF4\x8F\xBF\xBF", Utf8Form::Strict));
+    EXPECT_FALSE(IsUtf8("\xF4\x90\x80\x80", Utf8Form::Strict));   // beyond U+10FFFF
+    EXPECT_FALSE(IsUtf8("\xC1\xBF", Utf8Form::Strict));           // overlong
+    EXPECT_FALSE(IsUtf8("\xE0\x9F\xBF", Utf8Form::Strict));       // overlong
+    EXPECT_FALSE(IsUtf8("\xF0\x8F\xBF\xBF", Utf8Form::Strict));   // overlong
+    EXPECT_FALSE(IsUtf8("\xED\xB0\x80", Utf8Form::Strict));       // surrogate
+    EXPECT_FALSE(IsUtf8("\x80", Utf8Form::Strict));
+    EXPECT_FALSE(IsUtf8("\xE8\xAE", Utf8Form::Strict));
 }

@@ -10,23 +10,16 @@
 namespace {
 
 struct JumpCall {
-    ViewHandle view;
     std::string file;
-    std::string target;
-    std::string extra;
+    int32_t position;
 };
 
 std::vector<JumpCall> jumps;
 std::vector<std::string> traceLines;
 
-int RecordJump(ViewHandle view, const char* file, const char* target, const char* extra) {
-    jumps.push_back({view, file, target, extra});
-    return 0;
-}
+void RecordJump(const char* file, int32_t position) { jumps.push_back({file, position}); }
 
 void CaptureTrace(const char* line) { traceLines.push_back(line); }
-
-void* const kView = reinterpret_cast<void*>(0x1234);
 
 class PositionHistoryTest : public ::testing::Test {
 protected:
@@ -38,15 +31,20 @@ protected:
     }
     void TearDown() override { SetDebugSink(nullptr); }
 
-    // Steps once and returns the target the jump got, or "none".
-    std::string Back() { return Landed(history.StepBackward(kView)); }
-    std::string Forward() { return Landed(history.StepForward(kView)); }
+    // Steps once and returns where the jump went, as file##position, or "none".
+    std::string Back() {
+        history.StepBackward();
+        return Landed();
+    }
+    std::string Forward() {
+        history.StepForward();
+        return Landed();
+    }
 
-    std::string Landed(int result) {
-        EXPECT_EQ(0, result);
+    std::string Landed() {
         if (jumps.size() == seen) return "none";
         seen = jumps.size();
-        return jumps.back().file + jumps.back().target;
+        return jumps.back().file + "##" + std::to_string(jumps.back().position);
     }
 
     std::vector<std::string> Entries() const {
@@ -81,10 +79,6 @@ TEST_F(PositionHistoryTest, WalksBackFromTheNewestAndForwardAgain) {
     EXPECT_EQ(0, history.cursor());
 
     ASSERT_EQ(6u, jumps.size());
-    for (const JumpCall& call : jumps) {
-        EXPECT_EQ(kView, call.view);
-        EXPECT_EQ("", call.extra);
-    }
 }
 
 TEST_F(PositionHistoryTest, ABackThenAForwardLandOnTheSameEntry) {
@@ -139,17 +133,23 @@ TEST_F(PositionHistoryTest, AStepGoesOnOverTheEntryWhereTheCaretIs) {
     history.RecordPosition("C:\\a.txt", 40);
     history.RecordPosition("C:\\b.txt", 25);
 
-    EXPECT_EQ("C:\\a.txt##40", Landed(history.StepBackward(kView, CaretAt{"C:\\b.txt", 25})));
+    history.StepBackward(CaretAt{"C:\\b.txt", 25});
+    EXPECT_EQ("C:\\a.txt##40", Landed());
     EXPECT_EQ(2, history.cursor());
-    EXPECT_EQ("C:\\a.txt##12", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 40})));
+    history.StepBackward(CaretAt{"C:\\a.txt", 40});
+    EXPECT_EQ("C:\\a.txt##12", Landed());
     EXPECT_EQ(3, history.cursor());
-    EXPECT_EQ("none", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 12})));
+    history.StepBackward(CaretAt{"C:\\a.txt", 12});
+    EXPECT_EQ("none", Landed());
 
-    EXPECT_EQ("C:\\a.txt##40", Landed(history.StepForward(kView, CaretAt{"C:\\a.txt", 12})));
+    history.StepForward(CaretAt{"C:\\a.txt", 12});
+    EXPECT_EQ("C:\\a.txt##40", Landed());
     EXPECT_EQ(1, history.cursor());
-    EXPECT_EQ("C:\\b.txt##25", Landed(history.StepForward(kView, CaretAt{"C:\\a.txt", 40})));
+    history.StepForward(CaretAt{"C:\\a.txt", 40});
+    EXPECT_EQ("C:\\b.txt##25", Landed());
     EXPECT_EQ(0, history.cursor());
-    EXPECT_EQ("none", Landed(history.StepForward(kView, CaretAt{"C:\\b.txt", 25})));
+    history.StepForward(CaretAt{"C:\\b.txt", 25});
+    EXPECT_EQ("none", Landed());
 
     // One line for each entry landed on.
     EXPECT_EQ((std::vector<std::string>{
@@ -171,9 +171,11 @@ TEST_F(PositionHistoryTest, AStepGoesOnOverEveryEntryWhereTheCaretIs) {
         return [x, y](const char* f, int32_t p) { return std::string(f) == "C:\\a.txt" && (p == x || p == y); };
     };
 
-    EXPECT_EQ("C:\\a.txt##7", Landed(history.StepBackward(kView, at(9, 5))));
+    history.StepBackward(at(9, 5));
+    EXPECT_EQ("C:\\a.txt##7", Landed());
     EXPECT_EQ(6, history.cursor());
-    EXPECT_EQ("C:\\a.txt##5", Landed(history.StepForward(kView, at(7, 9))));
+    history.StepForward(at(7, 9));
+    EXPECT_EQ("C:\\a.txt##5", Landed());
     EXPECT_EQ(3, history.cursor());
 }
 
@@ -185,13 +187,17 @@ TEST_F(PositionHistoryTest, WhenEveryEntryLeftNamesTheCaretPlaceAStepChangesNoth
     auto everywhere = [](const char*, int32_t) { return true; };
     auto atFiveOrNine = [](const char*, int32_t p) { return p == 5 || p == 9; };
 
-    EXPECT_EQ("none", Landed(history.StepBackward(kView, everywhere)));
+    history.StepBackward(everywhere);
+    EXPECT_EQ("none", Landed());
     EXPECT_EQ(0, history.cursor());
-    EXPECT_EQ("C:\\a.txt##5", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 9})));
+    history.StepBackward(CaretAt{"C:\\a.txt", 9});
+    EXPECT_EQ("C:\\a.txt##5", Landed());
     EXPECT_EQ(2, history.cursor());
-    EXPECT_EQ("C:\\a.txt##9", Landed(history.StepBackward(kView, CaretAt{"C:\\a.txt", 5})));
+    history.StepBackward(CaretAt{"C:\\a.txt", 5});
+    EXPECT_EQ("C:\\a.txt##9", Landed());
     EXPECT_EQ(3, history.cursor());
-    EXPECT_EQ("none", Landed(history.StepForward(kView, atFiveOrNine)));
+    history.StepForward(atFiveOrNine);
+    EXPECT_EQ("none", Landed());
     EXPECT_EQ(3, history.cursor());
     EXPECT_EQ((std::vector<std::string>{"StepBackward: file=C:\\a.txt,pos=5\n", "StepBackward: file=C:\\a.txt,pos=9\n"}),
               traceLines);
@@ -207,8 +213,8 @@ TEST_F(PositionHistoryTest, TheCaretPlaceTestSeesTheEntryAsRecorded) {
         asked.push_back(std::string(f) + "#" + std::to_string(p));
         return false;
     };
-    history.StepBackward(kView, never);
-    history.StepBackward(kView, never);
+    history.StepBackward(never);
+    history.StepBackward(never);
     EXPECT_EQ((std::vector<std::string>{"C:\\b.txt#4", gbkPath + "#3"}), asked);
 }
 
@@ -275,13 +281,13 @@ TEST_F(PositionHistoryTest, WithoutAJumpCallbackAStepChangesNothing) {
     bare.RecordPosition("C:\\a.txt", 5);
     traceLines.clear();
 
-    EXPECT_EQ(0, bare.StepBackward(kView));
+    bare.StepBackward();
     EXPECT_EQ(0, bare.cursor());
     EXPECT_TRUE(jumps.empty());
     EXPECT_TRUE(traceLines.empty());
 
     bare.SetJumpCallback(RecordJump);
-    bare.StepBackward(kView);
+    bare.StepBackward();
     EXPECT_EQ(1u, jumps.size());
     EXPECT_EQ(1, bare.cursor());
 }
@@ -308,7 +314,7 @@ TEST_F(PositionHistoryTest, WritesItsThreeDiagnosticLines) {
                   "StepForward: file=C:\\b.txt,pos=2147483647\n",
               }),
               traceLines);
-    EXPECT_EQ("##2147483647", jumps[0].target);
+    EXPECT_EQ(2147483647, jumps[0].position);
 }
 
 TEST_F(PositionHistoryTest, RefusedAndRepeatedRecordingsWriteNoLine) {

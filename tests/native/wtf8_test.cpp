@@ -50,6 +50,14 @@ TEST(Wtf8Test, NamesWithLoneSurrogatesRoundTripExactly) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.bytes, Encode(c.units)) << c.label;
         EXPECT_EQ(Hex(c.units), Hex(Decode(c.bytes))) << c.label;
+        // What the encoder writes is WTF-8, and strict UTF-8 unless a
+        // surrogate stands alone.
+        EXPECT_TRUE(IsUtf8(c.bytes, Utf8Form::Wtf8)) << c.label;
+        EXPECT_EQ(c.bytes.find("\xED\xA0") == std::string::npos && c.bytes.find("\xED\xAF") == std::string::npos &&
+                      c.bytes.find("\xED\xB0") == std::string::npos && c.bytes.find("\xED\xB8") == std::string::npos &&
+                      c.bytes.find("\xED\xBF") == std::string::npos,
+                  IsUtf8(c.bytes, Utf8Form::Strict))
+            << c.label;
     }
 }
 
@@ -74,5 +82,9 @@ TEST(Wtf8Test, BytesThatAreNoCharacterBecomeReplacementCharacters) {
         // the two units it spells.
         {"a pair spelled as two surrogates", "\xED\xA0\xBD\xED\xB8\x80", u"\xD83D\xDE00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Hex(c.units), Hex(Decode(c.bytes))) << c.label;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Hex(c.units), Hex(Decode(c.bytes))) << c.label;
+        EXPECT_FALSE(IsUtf8(c.bytes, Utf8Form::Wtf8)) << c.label;
+        EXPECT_FALSE(IsUtf8(c.bytes, Utf8Form::Strict)) << c.label;
+    }
 }
