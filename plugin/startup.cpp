@@ -15,13 +15,12 @@
 
 const wchar_t kPluginName[] = L"Quillstone";
 
+// Under the loader lock: no file is read here, and nothing is sent.
 void InitializePlugin(HINSTANCE instance) {
     InstallDebugChannel();
     InitBookmarkWindow(instance);
     UseBookmarkLineLookup(FindBookmarkLine);
     moduleInstance = instance;
-    ReadConfiguration();
-    BuildLanguageTable();
 }
 
 void StartPlugin(const NppData& data) {
@@ -31,7 +30,9 @@ void StartPlugin(const NppData& data) {
     ForgetViewRoutes();
     CreateTimerWindow(moduleInstance);
     AskEditorVersion();
+    ReadConfiguration();
     ChooseConfigurationFile();
+    BuildLanguageTable();
     LoadKeptHistory();
     BuildCommandTable();
     UseAutosaveMenuItem(&CommandTable[kCommandToggleAutosave]._cmdID);

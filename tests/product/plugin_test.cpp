@@ -1,6 +1,6 @@
 // The built DLL in the editor double: name, command table, toolbar, About and
 // configuration, driven only through its exports, notifications and commands.
-#include "tests/host/editor_double.h"
+#include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,21 @@ TEST_F(PluginProductTest, AboutShowsItsText) {
 TEST_F(PluginProductTest, AutosaveItemCheckedFromTheFile) {
     Load("[cfg]\r\nenable_autosave=1\r\n");
     EXPECT_TRUE(editor_.funcItems()[4]._init2Check);
+}
+
+// The library's entry point reads no file: the configuration is read at
+// setInfo, so what the file says then is what holds.
+TEST_F(PluginProductTest, TheConfigurationIsReadAtSetInfoNotAtLoading) {
+    root_ = dbl::TempDir(L"product-plugin");
+    dll_ = InstallPluginCopy(root_, "[cfg]\r\nenable_autosave=0\r\n");
+    HMODULE library = LoadLibraryW(dll_.c_str());
+    ASSERT_NE(nullptr, library);
+    dbl::WriteFileBytes(dbl::IniBeside(dll_), "[cfg]\r\nenable_autosave=1\r\n");
+    dbl::PluginApi api;
+    ASSERT_TRUE(dbl::PluginApiFromLibrary(library, &api));
+    editor_.attach(api);
+    EXPECT_TRUE(editor_.funcItems()[4]._init2Check);
+    FreeLibrary(library);
 }
 
 TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
