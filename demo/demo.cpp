@@ -4,6 +4,7 @@
 #include "demo/navigation_demo.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <algorithm>
 
@@ -11,6 +12,15 @@
 #include <vector>
 
 namespace {
+
+// A configuration file's text: UTF-16LE after its byte-order mark, as the
+// plugin writes a new one, else the ANSI code page.
+std::wstring TextOfFile(const std::string& bytes) {
+    if (bytes.size() < 2 || bytes.compare(0, 2, "\xFF\xFE") != 0) return dbl::AnsiToWide(bytes);
+    std::wstring text((bytes.size() - 2) / 2, L'\0');
+    memcpy(&text[0], bytes.data() + 2, text.size() * sizeof(wchar_t));
+    return text;
+}
 
 void ShowLoading(const DemoContext& context) {
     Say("== Loading the plugin");
@@ -42,9 +52,9 @@ void ShowLoading(const DemoContext& context) {
     editor.runCommand(5);
     for (const dbl::MessageBoxSeen& box : editor.messageBoxes()) Say(L"question: " + box.text);
     for (const std::wstring& path : editor.doOpenRequests()) Say(L"opened in the editor: " + path);
-    std::string ini = dbl::ReadFileBytes(dbl::IniBeside(dll));
-    Say("the new file has " + std::to_string(std::count(ini.begin(), ini.end(), '\n')) + " lines, first: " +
-        ini.substr(0, ini.find('\r')));
+    std::wstring ini = TextOfFile(dbl::ReadFileBytes(dbl::IniBeside(dll)));
+    Say("the new file has " + std::to_string(std::count(ini.begin(), ini.end(), L'\n')) + " lines, first: " +
+        dbl::WideToUtf8(ini.substr(0, ini.find(L'\r'))));
 }
 
 }  // namespace
