@@ -12,4 +12,5 @@ list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/remote_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_code_page.cpp)
