@@ -22,11 +22,11 @@ void Choose(bool editorNamesLocalization) {
 
 void ChooseLanguage() { Choose(EditorAtLeast(kLocalizationMajor, kLocalizationMinor)); }
 
-// Only an editor that names its localization tells of a change.
+// Only an editor that names its localization tells of a change. Before it
+// does, it writes the names it read at loading back into the menu (measured
+// in 8.9.7), so the items are named again even when the language stays.
 void FollowEditorLanguage() {
-    const UiLanguage before = CurrentUiLanguage();
     Choose(true);
-    if (CurrentUiLanguage() == before) return;
     RenameCommandItems();
     RelabelBookmarkWindow();
 }

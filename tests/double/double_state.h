@@ -168,6 +168,7 @@ struct EditorDouble::State {
     LRESULT localizationAnswer(WPARAM length, LPARAM name) const;   // NPPM_GETNATIVELANGFILENAME
     void buildPluginsMenu();
     std::wstring menuLabel(int index) const;    // the loaded name, a tab and the key
+    void writeMenuLabel(int index);             // menuLabel into the menu, as the editor rewrites it
     void setMargins(bool changeHistory);        // as the editor sets up its views, its own markers included
     void refreshShownLinks();
 };

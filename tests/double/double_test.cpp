@@ -1123,8 +1123,10 @@ TEST_F(DoubleTest, TheLocalizationIsNamedAsTheEditorNamesIt) {
     EXPECT_EQ(11, ask(0, nullptr));
 }
 
-// The Plugins menu holds the plugin's submenu, built at loading; a language
-// picked in the preferences is told and leaves the plugin's items alone.
+// The Plugins menu holds the plugin's submenu, built at loading. A language
+// picked in the preferences writes the plugin's items again with the names
+// read at loading, then is told (measured in 8.9.7); so does the Shortcut
+// Mapper.
 TEST_F(DoubleTest, ThePluginsMenuAndALanguageSwitch) {
     wcscpy(plugin_.items[0]._itemName, L"One");
     wcscpy(plugin_.items[1]._itemName, L"Two");
@@ -1144,21 +1146,28 @@ TEST_F(DoubleTest, ThePluginsMenuAndALanguageSwitch) {
     SendMessageW(editor_.mainWindow(), NPPM_SETMENUITEMCHECK, 22001, FALSE);
     EXPECT_EQ(0u, GetMenuState(own, 1, MF_BYPOSITION) & MF_CHECKED);
 
+    ModifyMenuW(plugins, 22000, MF_BYCOMMAND | MF_STRING, 22000, L"Renamed");
+    EXPECT_EQ(L"Renamed", editor_.menuText(0));
     plugin_.codes.clear();
+    std::wstring atNotification;
+    plugin_.onNotify = [&](const SCNotification&) { atNotification = editor_.menuText(0); };
     editor_.switchLanguage("english.xml");
+    plugin_.onNotify = nullptr;
     ASSERT_EQ(1u, plugin_.codes.size());
     EXPECT_EQ(NPPN_NATIVELANGCHANGED, plugin_.codes[0]);
     EXPECT_EQ(editor_.mainWindow(), plugin_.senders[0]);
     EXPECT_EQ(0u, plugin_.records[0].nmhdr.idFrom);
     EXPECT_EQ(11, SendMessageW(editor_.mainWindow(), NPPM_GETNATIVELANGFILENAME, 0, 0));
-    EXPECT_EQ(L"One", editor_.menuText(0));
+    EXPECT_EQ(L"One", atNotification);
 
-    // The Shortcut Mapper writes the name it read at loading.
+    // A key changed in the Shortcut Mapper: every item written again with
+    // the name read at loading.
     ModifyMenuW(plugins, 22000, MF_BYCOMMAND | MF_STRING, 22000, L"Renamed");
-    EXPECT_EQ(L"Renamed", editor_.menuText(0));
+    ModifyMenuW(plugins, 22001, MF_BYCOMMAND | MF_STRING, 22001, L"Renamed too");
     ShortcutKey ctrlF9 = {true, false, false, VK_F9};
     editor_.setUserShortcut(0, &ctrlF9);
     EXPECT_EQ(L"One\tCtrl+F9", editor_.menuText(0));
+    EXPECT_EQ(L"Two", editor_.menuText(1));
 
     plugin_.withoutHandler = 0;
     editor_.attach(FakeApi());

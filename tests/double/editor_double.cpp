@@ -303,10 +303,18 @@ void EditorDouble::setUserShortcut(int index, const ShortcutKey* key) {
         s.keymap[index] = *key;
     else
         s.keymap.erase(index);
-    if (!s.pluginsMenu || index < 0 || index >= s.itemCount) return;
-    std::wstring label = s.menuLabel(index);
-    ModifyMenuW(s.pluginsMenu, static_cast<UINT>(s.items[index]._cmdID), MF_BYCOMMAND | MF_STRING,
-                static_cast<UINT_PTR>(s.items[index]._cmdID), label.c_str());
+    for (int i = 0; i < s.itemCount; ++i) s.writeMenuLabel(i);
+}
+
+// The text only: the item's check mark stays.
+void EditorDouble::State::writeMenuLabel(int index) {
+    if (!pluginsMenu || index < 0 || index >= itemCount || !items[index]._pFunc) return;
+    std::wstring label = menuLabel(index);
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = &label[0];
+    SetMenuItemInfoW(pluginsMenu, static_cast<UINT>(items[index]._cmdID), FALSE, &info);
 }
 
 std::wstring EditorDouble::State::menuLabel(int index) const {
@@ -378,6 +386,7 @@ void EditorDouble::switchLanguage(const std::string& fileName) {
     State& s = *state_;
     s.flushUpdates();
     s.localization = fileName;
+    for (int i = 0; i < s.itemCount; ++i) s.writeMenuLabel(i);
     s.send(s.main, 0, NPPN_NATIVELANGCHANGED);
 }
 

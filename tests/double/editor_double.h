@@ -231,9 +231,9 @@ public:
     // plugin with an item per command (id and text), a separator for an item
     // without a handler. An item's text is its name, and, with a key, a tab
     // and the key's name ("上一跳转位置\tAlt+Left"); menuText reads it from the
-    // menu, where the plugin may have renamed it. setUserShortcut writes the
-    // name the editor read at loading with the new key, as its Shortcut
-    // Mapper does.
+    // menu, where the plugin may have renamed it. setUserShortcut writes
+    // every item of the plugin again, each with the name the editor read at
+    // loading and its key, as its Shortcut Mapper does (measured in 8.9.7).
     bool shortcut(int index, ShortcutKey* key) const;
     void setUserShortcut(int index, const ShortcutKey* key);   // null clears it
     std::wstring menuText(int index) const;
@@ -340,8 +340,9 @@ public:
     // "chineseSimplified.xml".
     void setLocalization(const std::string& fileName);
     // The user picks another language in the preferences: the answer above
-    // changes, then NPPN_NATIVELANGCHANGED comes from the main window with
-    // idFrom 0. The plugins' menu items are left as they are.
+    // changes, the editor writes every plugin item again with the name it
+    // read at loading (and its key), then NPPN_NATIVELANGCHANGED comes from
+    // the main window with idFrom 0.
     void switchLanguage(const std::string& fileName);
     HMENU pluginsMenu() const;
     void setCharacterPointerEnabled(bool on);                   // SCI_GETCHARACTERPOINTER; default on

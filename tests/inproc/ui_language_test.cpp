@@ -172,16 +172,22 @@ TEST_F(UiLanguageTest, ARenamedItemKeepsTheKeyTheUserChose) {
     EXPECT_EQ(L"Jump Forward", editor().menuText(kCommandStepForward));
 }
 
-// Between two English localizations, and with a forced language, nothing changes.
-TEST_F(UiLanguageTest, ASwitchThatKeepsTheLanguageRenamesNothing) {
-    Start({8, 9, 7, "english.xml"});
-    editor().clearRecords();
+// Each switch, also one that keeps the plugin's language, writes the names
+// the editor read at loading back into the menu before it is told: the
+// plugin names its items again every time.
+TEST_F(UiLanguageTest, EverySwitchRenamesTheItemsTheEditorWroteBack) {
+    Start(kCurrent);
+    editor().switchLanguage("english.xml");
+    ASSERT_EQ(Expected(kEnglishMenu), Menu());
     editor().switchLanguage("french.xml");
     EXPECT_EQ(Expected(kEnglishMenu), Menu());
-    EXPECT_EQ(0u, editor().countSent(NPPM_GETMENUHANDLE));
+    editor().switchLanguage("chineseSimplified.xml");
+    editor().switchLanguage("taiwaneseMandarin.xml");
+    EXPECT_EQ(Expected(kChineseMenu), Menu());
 
-    Start(kCurrent, "[cfg]\r\nui_language=zh\r\n");
-    editor().switchLanguage("english.xml");
+    // A forced language asks nothing and keeps its names.
+    Start({8, 9, 7, "english.xml"}, "[cfg]\r\nui_language=zh\r\n");
+    editor().switchLanguage("german.xml");
     EXPECT_EQ(Expected(kChineseMenu), Menu());
     EXPECT_EQ(0u, editor().countSent(NPPM_GETNATIVELANGFILENAME));
 }

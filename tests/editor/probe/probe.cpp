@@ -233,9 +233,21 @@ std::string Rect(const RECT& r) {
     return Number(r.left) + "\t" + Number(r.top) + "\t" + Number(r.right) + "\t" + Number(r.bottom);
 }
 
+// A control's text as drawn in its own font, in pixels.
+int TextWidth(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
 // The bookmark panel: its window and client size, each control (id, class,
-// visible, rectangle in the panel's client coordinates), and the list's
-// lines with their rectangles in the list's client coordinates.
+// visible, rectangle in the panel's client coordinates), each control's
+// text with its width in pixels, the width of a check box's mark, and the
+// list's lines with their rectangles in the list's client coordinates.
 std::string Panel() {
     HWND list = FindDescendant(npp._nppHandle, L"ListBox", 1003);
     if (!list) return "panel=0\n";
@@ -254,6 +266,12 @@ std::string Panel() {
         out += "control=" + Number(GetDlgCtrlID(child)) + "\t" + Utf8(name) + "\t" +
                Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\n";
     }
+    for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t text[256] = {};
+        GetWindowTextW(child, text, 256);
+        out += "text=" + Number(GetDlgCtrlID(child)) + "\t" + Number(TextWidth(child, text)) + "\t" + Utf8(text) + "\n";
+    }
+    out += "checkMark=" + Number(GetSystemMetrics(SM_CXMENUCHECK)) + "\n";
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
