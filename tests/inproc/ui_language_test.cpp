@@ -88,7 +88,7 @@ TEST_F(UiLanguageTest, TheEditorsLocalizationChoosesTheLanguage) {
         {{8, 9, 7, ""}, false},                         // no localization: the editor's own English
         {{8, 7, 0, ""}, false},
         {{8, 6, 9, ""}, true},                          // before 8.7 the question has no answer
-        {{7, 9, 0, ""}, true},
+        {{8, 3, 0, ""}, true},
         {{0, 0, 0, "english.xml"}, true},               // no version: an editor before 8
     };
     for (const auto& c : cases) {
