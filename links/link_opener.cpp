@@ -18,7 +18,7 @@ namespace {
 
 const INT_PTR kShellAccessDenied = 5;
 
-int ShowNotice(TextId text, UINT buttons = MB_OK) { return ShowNotice(hostHandles.main, text, buttons); }
+int ShowNotice(TextId text, UINT buttons = MB_OK) { return ::ShowNotice(hostHandles.main, text, buttons); }
 
 int ShowPathNotice(TextId pattern, const std::wstring& path, long value = 0, UINT buttons = MB_OK) {
     wchar_t text[kLinkNoticeUnits];
