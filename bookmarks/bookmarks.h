@@ -9,5 +9,7 @@ void ShowBookmarkWindow();
 void RefreshBookmarkWindow();
 // The index is only worth rebuilding for a panel someone can see.
 bool BookmarkWindowShown();
+// The window's texts in the plugin's language now.
+void RelabelBookmarkWindow();
 // The kit's start-up step: the module instance and the module's file name.
 void InitBookmarkWindow(HINSTANCE instance);

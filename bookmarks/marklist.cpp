@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "resources/resource_ids.h"
 #include "text/encoding.h"
+#include "text/ui_text.h"
 #include "text/view_code_page.h"
 
 #include <string>
@@ -167,7 +168,22 @@ void marklist::OnInitDialog() {
     SetChecked(refreshCheckBox_, pluginConfig.autoRefreshMarkView);
     sortCheckBox_ = GetDlgItem(dialog, IDC_MARKLIST_AUTOSORT);
     SetChecked(sortCheckBox_, pluginConfig.autoSortMarkView);
+    SetTexts();
     initialised_ = true;
+}
+
+void marklist::SetTexts() {
+    SetWindowTextW(captionLabel_, Text(TextId::PanelCaption));
+    SetWindowTextW(refreshButton_, Text(TextId::PanelRefresh));
+    SetWindowTextW(refreshCheckBox_, Text(TextId::PanelAutoRefresh));
+    SetWindowTextW(sortCheckBox_, Text(TextId::PanelAutoSort));
+}
+
+void marklist::Relabel() {
+    if (!initialised_) return;
+    SetTexts();
+    // The check boxes' texts decide where they go.
+    LayOut();
 }
 
 void marklist::OnCommand(WPARAM wParam) {
@@ -235,5 +251,7 @@ void ShowBookmarkWindow() {
 }
 
 void RefreshBookmarkWindow() { bookmarkWindow.Refresh(); }
+
+void RelabelBookmarkWindow() { bookmarkWindow.Relabel(); }
 
 bool BookmarkWindowShown() { return bookmarkWindow.IsShown(); }

@@ -22,6 +22,8 @@ public:
     void AddListLine(const wchar_t* text);
     void OpenListEntry(int32_t lineIndex);
     void Show();
+    // The texts of the controls in the plugin's language, laid out anew.
+    void Relabel();
 
     bool initialised() const { return initialised_; }
     // The panel is on screen as far as the docking manager is concerned: the
@@ -33,6 +35,7 @@ protected:
 
 private:
     void OnInitDialog();
+    void SetTexts();
     void OnCommand(WPARAM wParam);
     void OnAutoRefreshClicked();
     void OnAutoSortClicked();
@@ -56,4 +59,5 @@ extern marklist bookmarkWindow;
 void InitBookmarkWindow(HINSTANCE instance);
 void ShowBookmarkWindow();
 void RefreshBookmarkWindow();
+void RelabelBookmarkWindow();
 bool BookmarkWindowShown();

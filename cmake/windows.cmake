@@ -51,8 +51,10 @@ target_link_libraries(recorder PRIVATE shell32)
 target_link_options(recorder PRIVATE ${QS_STATIC_LINK})
 add_dependencies(inproc_tests recorder)
 
+# The product tests compare what the DLL shows with the plugin's own texts.
+set(QS_TEXT_SOURCES ${CMAKE_SOURCE_DIR}/config/config_rules.cpp ${CMAKE_SOURCE_DIR}/text/ui_text.cpp)
 file(GLOB QS_PRODUCT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/product/*.cpp)
-add_executable(product_tests ${QS_PRODUCT_TESTS})
+add_executable(product_tests ${QS_PRODUCT_TESTS} ${QS_TEXT_SOURCES})
 target_link_libraries(product_tests PRIVATE editor_double gtest version)
 target_link_options(product_tests PRIVATE ${QS_STATIC_LINK})
 add_dependencies(product_tests Quillstone)
@@ -96,8 +98,9 @@ target_include_directories(editor_kit PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(editor_kit PUBLIC gtest user32 advapi32)
 
 file(GLOB QS_EDITOR_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/editor/*_test.cpp)
-add_executable(editor_tests ${CMAKE_SOURCE_DIR}/tests/editor/main.cpp ${QS_EDITOR_TESTS}
-               ${CMAKE_SOURCE_DIR}/config/config_rules.cpp)
+# With the plugin's own texts (QS_TEXT_SOURCES), which the scenarios compare
+# with what the editor shows.
+add_executable(editor_tests ${CMAKE_SOURCE_DIR}/tests/editor/main.cpp ${QS_EDITOR_TESTS} ${QS_TEXT_SOURCES})
 target_link_libraries(editor_tests PRIVATE editor_kit)
 target_link_options(editor_tests PRIVATE ${QS_STATIC_LINK})
 add_dependencies(editor_tests Quillstone QsProbe recorder)

@@ -4,6 +4,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "text/ui_language.h"
+
 #include <string>
 
 const size_t kIniPathUnits = 1024;
@@ -23,6 +25,7 @@ struct PluginConfig {
     char defaultLanguage[kDefaultLanguageSize];         // UTF-8
     int32_t setLanguageDelayMs;
     bool rememberHistory;                               // the caret history outlives the editor
+    UiLanguageChoice uiLanguage;                        // auto: the editor's language
 };
 
 extern PluginConfig pluginConfig;

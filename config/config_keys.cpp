@@ -4,6 +4,7 @@
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/files.h"
+#include "text/notice.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ bool WriteConfigSwitch(const char* key, bool on) {
     if (!HasIniPath()) return true;
     if (WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath))
         return true;
-    MessageBoxW(hostHandles.main, L"配置文件写入失败", L"提示", MB_OK);
+    ShowNotice(hostHandles.main, TextId::WriteConfigurationFailed);
     return false;
 }
 
@@ -71,4 +72,7 @@ void ReadConfigurationKeys() {
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
     c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
     c.rememberHistory = ReadConfigInt("remember_history", 1) != 0;
+    char language[16] = {};
+    ReadConfigString("ui_language", "auto", language, sizeof language);
+    c.uiLanguage = UiLanguageChoiceFromValue(language);
 }

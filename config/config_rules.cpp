@@ -1,5 +1,7 @@
 #include "config/config_rules.h"
 
+#include "text/ui_text.h"
+
 #include <limits.h>
 #include <string.h>
 
@@ -34,50 +36,79 @@ int32_t AutosaveIntervalFromSeconds(int32_t seconds) {
 
 int32_t LanguageDelayFromValue(int32_t value) { return value < 100 ? 100 : value; }
 
-const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount] = {
-    u"[cfg]",
-    u"doclink_line_mark_style=0",
-    u"url_line_mark_style=4",
-    u";标记有超链接的行，mark_style的有效值为0~31，否则不标记，建议值 0,4,23,24,26,27",
-    u"open_with_npp=\".txt.py.\"",
-    u";指示什么样的后缀名用npp自身打开，注意字符串最终以 . 结束（否则用默认方式打开）",
-    u"hide_fold_line=1",
-    u";是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1",
-    u"enable_autosave=0",
-    u";0代表关闭保存，非0代表启用自动保存，只有已存在的文件才会自动保存",
-    u"autosave_seconds=10",
-    u";自动保存间隔秒数，小于等于0时，将不会自动保存",
-    u"auto_refresh_mark_view=1",
-    u";控制文档打开或标签切换时，自动更新书签列表窗口,非0代表允许，默认值为1",
-    u"set_lang_delay=100",
-    u";控制当txt文件打开多少毫秒后设置语言，该项用以提高文件格式识别的准确性",
-    u"default_language=",
-    u";用以设置后缀名为.txt文件的默认解释语言，为空时不设置，每次启动程序时生效，支持的语言有：",
-    u";C、CPP、JAVA、HTML、XML、JS、PHP、ASP、CSS、PASCAL、PYTHON、PERL、OBJC、ASCII、TEXT",
-    u";RC、MAKEFILE、INI、SQL、VB、BATCH、CS、LUA、TEX、FORTRAN、SH、FLASH、NSIS、TCL、LISP",
-    u";SCHEME、ASM、DIFF、PROPS、PS、RUBY、SMALLTALK、VHDL、CAML、KIX、ADA、VERILOG、AU3",
-    u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT",
-    // After default_language's comment block, so that each key keeps its comment below it.
-    u"remember_history=1",
-    u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1",
-};
-
 namespace {
 
-void AppendUtf16Le(std::string* bytes, const char16_t* text) {
-    for (const char16_t* p = text; *p; ++p) {
-        bytes->push_back(static_cast<char>(*p & 0xFF));
-        bytes->push_back(static_cast<char>(*p >> 8));
+// A line of a new file: a key with its default value, or (with no key) a
+// comment in the plugin's language.
+struct DefaultLine {
+    const char16_t* keyLine;
+    TextId comment;
+};
+
+const DefaultLine kDefaultLines[kDefaultConfigurationLineCount] = {
+    {u"[cfg]", {}},
+    {u"doclink_line_mark_style=0", {}},
+    {u"url_line_mark_style=4", {}},
+    {nullptr, TextId::CommentMarkStyle},
+    {u"open_with_npp=\".txt.py.\"", {}},
+    {nullptr, TextId::CommentOpenWithEditor},
+    {u"hide_fold_line=1", {}},
+    {nullptr, TextId::CommentHideFoldLines},
+    {u"enable_autosave=0", {}},
+    {nullptr, TextId::CommentEnableAutosave},
+    {u"autosave_seconds=10", {}},
+    {nullptr, TextId::CommentAutosaveSeconds},
+    {u"auto_refresh_mark_view=1", {}},
+    {nullptr, TextId::CommentAutoRefresh},
+    {u"set_lang_delay=100", {}},
+    {nullptr, TextId::CommentLanguageDelay},
+    {u"default_language=", {}},
+    {nullptr, TextId::CommentDefaultLanguage},
+    {nullptr, TextId::CommentLanguages1},
+    {nullptr, TextId::CommentLanguages2},
+    {nullptr, TextId::CommentLanguages3},
+    {nullptr, TextId::CommentLanguages4},
+    // After default_language's comment block, so that each key keeps its comment below it.
+    {u"remember_history=1", {}},
+    {nullptr, TextId::CommentRememberHistory},
+    {u"ui_language=auto", {}},
+    {nullptr, TextId::CommentUiLanguage},
+};
+
+// The table's texts are wchar_t: UTF-16 on Windows, UTF-32 elsewhere.
+std::u16string Utf16Of(const wchar_t* text) {
+    std::u16string units;
+    for (const wchar_t* p = text; *p; ++p) {
+        uint32_t c = static_cast<uint32_t>(*p);
+        if (c > 0xFFFF) {
+            c -= 0x10000;
+            units += static_cast<char16_t>(0xD800 + (c >> 10));
+            units += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+    }
+    return units;
+}
+
+void AppendUtf16Le(std::string* bytes, const std::u16string& text) {
+    for (char16_t c : text) {
+        bytes->push_back(static_cast<char>(c & 0xFF));
+        bytes->push_back(static_cast<char>(c >> 8));
     }
 }
 
 }  // namespace
 
-std::string DefaultConfigurationText() {
+std::vector<std::u16string> DefaultConfigurationLines(UiLanguage language) {
+    std::vector<std::u16string> lines;
+    for (const DefaultLine& line : kDefaultLines)
+        lines.push_back(line.keyLine ? std::u16string(line.keyLine) : u";" + Utf16Of(TextIn(line.comment, language)));
+    return lines;
+}
+
+std::string DefaultConfigurationText(UiLanguage language) {
     std::string text = "\xFF\xFE";
-    for (const char16_t* line : kDefaultConfigurationLines) {
-        AppendUtf16Le(&text, line);
-        AppendUtf16Le(&text, u"\r\n");
-    }
+    for (const std::u16string& line : DefaultConfigurationLines(language)) AppendUtf16Le(&text, line + u"\r\n");
     return text;
 }

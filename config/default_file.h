@@ -1,4 +1,5 @@
-// A new configuration file holding the commented defaults.
+// A new configuration file holding the commented defaults, its comments in
+// the plugin's language.
 #pragma once
 
 // Creates the file at `path` with the default text, only where no file

@@ -4,6 +4,7 @@
 #include "config/default_file.h"
 #include "host/host.h"
 #include "text/files.h"
+#include "text/notice.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ bool ConfigurationFileExists() { return PathExists(pluginConfig.iniPath, PathKin
 
 void EditConfigurationFile() {
     if (!ConfigurationFileExists()) {
-        if (MessageBoxW(nullptr, L"配置文件不存在，是否创建", L"提示", MB_YESNO) != IDYES) return;
+        if (ShowNotice(nullptr, TextId::AskCreateConfiguration, MB_YESNO) != IDYES) return;
         if (!CreateDefaultConfiguration(pluginConfig.iniPath)) {
-            MessageBoxW(nullptr, L"配置文件创建失败", L"提示", MB_OK);
+            ShowNotice(nullptr, TextId::CreateConfigurationFailed);
             return;
         }
     }

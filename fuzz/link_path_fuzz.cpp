@@ -2,6 +2,7 @@
 // texts on arbitrary directories, paths and extension lists.
 #include "links/link_messages.h"
 #include "links/link_path.h"
+#include "text/ui_text.h"
 
 #include <stdint.h>
 #include <stdlib.h>
@@ -56,7 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::wstring wide(resolved.get(), resolved.get() + strlen(resolved.get()));
     if (wide.size() > kLongestPathUnits) return 0;
     std::unique_ptr<wchar_t[]> text(new wchar_t[kLinkNoticeUnits]);
-    if (!FormatLinkNotice(kOpenFailedText, wide.c_str(), -2147483647L - 1, text.get(), kLinkNoticeUnits)) abort();
-    if (!FormatLinkNotice(kAskCreateText, wide.c_str(), 0, text.get(), kLinkNoticeUnits)) abort();
+    for (UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
+        if (!FormatLinkNotice(TextIn(TextId::OpenFileFailed, language), wide.c_str(), -2147483647L - 1, text.get(),
+                              kLinkNoticeUnits))
+            abort();
+        if (!FormatLinkNotice(TextIn(TextId::AskCreateFile, language), wide.c_str(), 0, text.get(), kLinkNoticeUnits))
+            abort();
+    }
     return 0;
 }

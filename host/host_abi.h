@@ -122,6 +122,7 @@ const UINT NPPM_DMMSHOW = NPPMSG + 30;                 // 2054
 const UINT NPPM_DMMREGASDCKDLG = NPPMSG + 33;          // 2057
 const UINT NPPM_SAVECURRENTFILE = NPPMSG + 38;         // 2062
 const UINT NPPM_SETMENUITEMCHECK = NPPMSG + 40;        // 2064
+const UINT NPPM_GETMENUHANDLE = NPPMSG + 25;           // 2049
 const UINT NPPM_ADDTOOLBARICON = NPPMSG + 41;          // 2065
 const UINT NPPM_GETPLUGINSCONFIGDIR = NPPMSG + 46;     // 2070
 const UINT NPPM_MENUCOMMAND = NPPMSG + 48;             // 2072
@@ -130,11 +131,17 @@ const UINT NPPM_GETCURRENTBUFFERID = NPPMSG + 60;      // 2084
 const UINT NPPM_DOOPEN = NPPMSG + 77;                  // 2101
 const UINT NPPM_ALLOCATEMARKER = NPPMSG + 82;          // 2106
 const UINT NPPM_ADDTOOLBARICON_FORDARKMODE = NPPMSG + 101;  // 2125
+// 8.7 and later: int (size_t length, char* name). A null name asks for the
+// length; 0 means no localization file (the editor's own English).
+const UINT NPPM_GETNATIVELANGFILENAME = NPPMSG + 116;       // 2140
 
 const UINT RUNCOMMAND_USER = WM_USER + 3000;
 const UINT NPPM_GETFULLCURRENTPATH = RUNCOMMAND_USER + 1;   // 4025
 const UINT NPPM_GETCURRENTDIRECTORY = RUNCOMMAND_USER + 2;  // 4026
 const UINT NPPM_GETEXTPART = RUNCOMMAND_USER + 5;           // 4029
+
+// NPPM_GETMENUHANDLE's wParam: the Plugins menu.
+const WPARAM NPPPLUGINMENU = 0;
 
 const WPARAM MODELESSDIALOGADD = 0;
 const WPARAM MODELESSDIALOGREMOVE = 1;
@@ -152,6 +159,7 @@ const unsigned int NPPN_FILEBEFORELOAD = NPPN_FIRST + 14;  // 1014
 const unsigned int NPPN_FILEBEFOREOPEN = NPPN_FIRST + 6;   // 1006
 const unsigned int NPPN_BEFORESHUTDOWN = NPPN_FIRST + 19;  // 1019
 const unsigned int NPPN_CANCELSHUTDOWN = NPPN_FIRST + 20;  // 1020
+const unsigned int NPPN_NATIVELANGCHANGED = NPPN_FIRST + 31;  // 1031, 8.7 and later
 
 // Docking flags.
 const UINT DWS_ICONTAB = 0x00000001;

@@ -6,6 +6,7 @@
 #include "links/standard_form.h"
 #include "host/host.h"
 #include "text/encoding.h"
+#include "text/notice.h"
 #include "text/view_code_page.h"
 
 #include <string>
@@ -61,14 +62,14 @@ bool DecodeOrTell(unsigned codePage, const LinkText& link, const std::string& by
     // can put another character in place of one it lacks.
     std::wstring wide;
     if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) {
-        MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
+        ShowNotice(hostHandles.main, TextId::UnsupportedCodePage);
         return false;
     }
     *path = Utf16ToUtf8(wide);
     if (!link.standardForm) return true;
     std::string decoded;
     if (!DecodeStandardFormPath(*path, &decoded)) {
-        MessageBoxW(hostHandles.main, kPathDecodingText, kLinkNoticeCaption, MB_OK);
+        ShowNotice(hostHandles.main, TextId::PathDecodingFailed);
         return false;
     }
     *path = decoded;
@@ -109,7 +110,7 @@ OpenResult OpenFileLinkAtCaret() {
     if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return OpenResult::Nothing;
     // Cut by the window, it is a name the user never wrote.
     if (link.reachesTextEnd && window.end < length) {
-        MessageBoxW(hostHandles.main, kPathTooLongText, kLinkNoticeCaption, MB_OK);
+        ShowNotice(hostHandles.main, TextId::PathTooLong);
         return OpenResult::Nothing;
     }
 

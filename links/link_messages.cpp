@@ -2,16 +2,6 @@
 
 #include <string>
 
-const wchar_t kLinkNoticeCaption[] = L"提示";
-const wchar_t kNotSavedText[] = L"当前文件未保存，请先执行保存操作";
-const wchar_t kFileMissingText[] = L"文件 \"%s\" 不存在";
-const wchar_t kAskCreateText[] = L"文件 \"%s\" 不存在，是否创建？";
-const wchar_t kCreateFailedText[] = L"文件创建失败";
-const wchar_t kOpenFailedText[] = L"打开文件 \"%s\" 失败，返回值=%d";
-const wchar_t kPathTooLongText[] = L"文件路径过长，无法打开";
-const wchar_t kUnsupportedCodePageText[] = L"文件路径解码错误，不支持的代码页";
-const wchar_t kPathDecodingText[] = L"文件路径解码错误";
-
 namespace {
 
 std::wstring Decimal(long value) {

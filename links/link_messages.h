@@ -1,18 +1,10 @@
-// The notices of the link path, shown as UTF-16 message boxes with the caption
-// "提示", so that they read the same whatever the system's ANSI code page.
+// The notices of the link path are UTF-16 message boxes, so that they read
+// the same whatever the system's ANSI code page; their texts are the text
+// table's (text/ui_text.h), some with the resolved path (%s) or the shell's
+// value (%d) in them.
 #pragma once
 
 #include <stddef.h>
-
-extern const wchar_t kLinkNoticeCaption[];
-extern const wchar_t kNotSavedText[];          // relative path, document never saved
-extern const wchar_t kFileMissingText[];       // %s: the resolved path
-extern const wchar_t kAskCreateText[];         // %s: the resolved path
-extern const wchar_t kCreateFailedText[];
-extern const wchar_t kOpenFailedText[];        // %s: the resolved path, %d: the shell's value
-extern const wchar_t kPathTooLongText[];
-extern const wchar_t kUnsupportedCodePageText[];
-extern const wchar_t kPathDecodingText[];       // a file:/// path whose escapes name no file
 
 // Room for the longest notice: a resolved path has at most 259 UTF-16 units
 // (more room is kept), and the fixed parts and a decimal value add less than 64.

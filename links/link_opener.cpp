@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/files.h"
+#include "text/notice.h"
 #include "text/path_text.h"
 
 #include <shellapi.h>
@@ -17,16 +18,14 @@ namespace {
 
 const INT_PTR kShellAccessDenied = 5;
 
-int ShowNotice(const wchar_t* text, UINT buttons = MB_OK) {
-    return MessageBoxW(hostHandles.main, text, kLinkNoticeCaption, buttons);
-}
+int ShowNotice(TextId text, UINT buttons = MB_OK) { return ::ShowNotice(hostHandles.main, text, buttons); }
 
-int ShowPathNotice(const wchar_t* pattern, const std::wstring& path, long value = 0, UINT buttons = MB_OK) {
+int ShowPathNotice(TextId pattern, const std::wstring& path, long value = 0, UINT buttons = MB_OK) {
     wchar_t text[kLinkNoticeUnits];
     // A resolved path always fits; should a text not, say so rather than cut it.
-    if (!FormatLinkNotice(pattern, path.c_str(), value, text, kLinkNoticeUnits))
-        return ShowNotice(kPathTooLongText);
-    return ShowNotice(text, buttons);
+    if (!FormatLinkNotice(Text(pattern), path.c_str(), value, text, kLinkNoticeUnits))
+        return ShowNotice(TextId::PathTooLong);
+    return ShowNoticeText(hostHandles.main, text, buttons);
 }
 
 // Beyond this the file functions of the system fail (or, under some
@@ -61,7 +60,7 @@ bool Resolve(const char* path, std::wstring* resolved, Resolution* resolution) {
 bool ResolveOrTell(const char* path, std::wstring* resolved) {
     Resolution resolution = Resolution::Resolved;
     if (Resolve(path, resolved, &resolution)) return true;
-    ShowNotice(resolution == Resolution::NotSaved ? kNotSavedText : kPathTooLongText);
+    ShowNotice(resolution == Resolution::NotSaved ? TextId::NotSaved : TextId::PathTooLong);
     return false;
 }
 
@@ -92,23 +91,23 @@ Found FindOrCreate(std::wstring* resolved, OpenRule rule) {
             *resolved = shortcut;
             return Found::ShortcutTwin;
         }
-        ShowNotice(kPathTooLongText);
+        ShowNotice(TextId::PathTooLong);
         return Found::Nothing;
     }
     if (rule == OpenRule::InsideEditor) return Found::Nothing;
     std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str());
     if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
-        ShowPathNotice(kFileMissingText, *resolved);
+        ShowPathNotice(TextId::FileMissing, *resolved);
         return Found::Nothing;
     }
     // A file the editor would refuse to open is not made first.
     if (OpensInsideEditor(*resolved, Found::File, rule) && !WithinEditorLimit(*resolved)) {
-        ShowNotice(kPathTooLongText);
+        ShowNotice(TextId::PathTooLong);
         return Found::Nothing;
     }
-    if (ShowPathNotice(kAskCreateText, *resolved, 0, MB_YESNO) == IDYES) {
+    if (ShowPathNotice(TextId::AskCreateFile, *resolved, 0, MB_YESNO) == IDYES) {
         if (!CreateNewFile(resolved->c_str())) {
-            ShowNotice(kCreateFailedText);
+            ShowNotice(TextId::CreateFileFailed);
             return Found::Nothing;
         }
         // Now that it exists, its long form can be had.
@@ -124,7 +123,7 @@ bool OpenInEditor(const std::wstring& path) {
 // When the editor answers 0 it has shown its own box: nothing more is said.
 OpenResult OpenInEditorAndPark(const std::wstring& path, const JumpPlace& place) {
     if (!WithinEditorLimit(path)) {
-        ShowNotice(kPathTooLongText);
+        ShowNotice(TextId::PathTooLong);
         return OpenResult::Nothing;
     }
     if (!OpenInEditor(path)) return OpenResult::Nothing;
@@ -143,7 +142,7 @@ OpenResult HandToShell(const std::wstring& path, const JumpPlace& place) {
     if (value == kShellAccessDenied && WithinEditorLimit(path) &&
         OpenInEditorAndPark(path, target) == OpenResult::InEditor)
         return OpenResult::InEditor;
-    ShowPathNotice(kOpenFailedText, path, static_cast<long>(value));
+    ShowPathNotice(TextId::OpenFileFailed, path, static_cast<long>(value));
     return OpenResult::ByShell;
 }
 

@@ -6,10 +6,14 @@
 #include "history/history.h"
 #include "plugin/about.h"
 #include "host/guard.h"
+#include "host/host.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
+#include "text/ui_text.h"
 
 #include <wchar.h>
+
+#include <string>
 
 FuncItem CommandTable[kCommandCount];
 
@@ -38,14 +42,51 @@ void AboutHandler() { Guarded(ShowAbout); }
 ShortcutKey stepBackKey = {false, true, false, VK_LEFT};
 ShortcutKey stepForwardKey = {false, true, false, VK_RIGHT};
 
+struct CommandSpec {
+    int index;
+    TextId name;
+    PFUNCPLUGINCMD handler;
+    ShortcutKey* key;
+};
+
+const CommandSpec kCommands[] = {
+    {kCommandStepBack, TextId::MenuStepBack, StepBackHandler, &stepBackKey},
+    {kCommandStepForward, TextId::MenuStepForward, StepForwardHandler, &stepForwardKey},
+    {kCommandMarkLinkLines, TextId::MenuMarkLinkLines, MarkLinkLinesHandler, nullptr},
+    {kCommandReloadAutosave, TextId::MenuReloadAutosave, ReloadAutosaveHandler, nullptr},
+    {kCommandToggleAutosave, TextId::MenuToggleAutosave, ToggleAutosaveHandler, nullptr},
+    {kCommandEditConfiguration, TextId::MenuEditConfiguration, EditConfigurationHandler, nullptr},
+    {kCommandShowBookmarkWindow, TextId::MenuShowBookmarkWindow, ShowBookmarkWindowHandler, nullptr},
+    {kCommandAbout, TextId::MenuAbout, AboutHandler, nullptr},
+};
+
+void CopyItemName(FuncItem& item, const wchar_t* name) {
+    wmemset(item._itemName, L'\0', kMenuItemSize);
+    if (name) wcsncpy(item._itemName, name, kMenuItemSize - 1);
+}
+
+// The editor shows a command's key after a tab ("上一跳转位置\tAlt+Left"),
+// the key the user chose in its Shortcut Mapper or the plugin's: what
+// follows the tab stays the editor's.
+void RenameMenuItem(HMENU menu, int commandId, const wchar_t* name) {
+    wchar_t shown[kMenuItemSize * 2] = {};
+    if (GetMenuStringW(menu, static_cast<UINT>(commandId), shown, kMenuItemSize * 2, MF_BYCOMMAND) <= 0) return;
+    std::wstring text = name;
+    if (const wchar_t* tab = wcschr(shown, L'\t')) text += tab;
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = &text[0];
+    SetMenuItemInfoW(menu, static_cast<UINT>(commandId), FALSE, &info);
+}
+
 }  // namespace
 
 bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, ShortcutKey* shortcut,
                     bool checked) {
     if (index < 0 || index >= kCommandCount || !handler) return false;
     FuncItem& item = CommandTable[index];
-    wmemset(item._itemName, L'\0', kMenuItemSize);
-    if (name) wcsncpy(item._itemName, name, kMenuItemSize - 1);
+    CopyItemName(item, name);
     item._pFunc = handler;
     item._init2Check = checked;
     item._pShKey = shortcut;
@@ -53,13 +94,17 @@ bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, Shor
 }
 
 void BuildCommandTable() {
-    PutCommandItem(kCommandStepBack, L"上一跳转位置", StepBackHandler, &stepBackKey, false);
-    PutCommandItem(kCommandStepForward, L"下一跳转位置", StepForwardHandler, &stepForwardKey, false);
-    PutCommandItem(kCommandMarkLinkLines, L"重新标记文件超链接行", MarkLinkLinesHandler, nullptr, false);
-    PutCommandItem(kCommandReloadAutosave, L"更新自动保存配置", ReloadAutosaveHandler, nullptr, false);
-    PutCommandItem(kCommandToggleAutosave, L"自动保存", ToggleAutosaveHandler, nullptr,
-                   pluginConfig.autosaveEnabled);
-    PutCommandItem(kCommandEditConfiguration, L"编辑配置文件", EditConfigurationHandler, nullptr, false);
-    PutCommandItem(kCommandShowBookmarkWindow, L"显示书签窗口", ShowBookmarkWindowHandler, nullptr, false);
-    PutCommandItem(kCommandAbout, L"About", AboutHandler, nullptr, false);
+    for (const CommandSpec& command : kCommands) {
+        const bool checked = command.index == kCommandToggleAutosave && pluginConfig.autosaveEnabled;
+        PutCommandItem(command.index, Text(command.name), command.handler, command.key, checked);
+    }
+}
+
+void RenameCommandItems() {
+    HMENU menu = reinterpret_cast<HMENU>(SendToEditor(NPPM_GETMENUHANDLE, NPPPLUGINMENU));
+    for (const CommandSpec& command : kCommands) {
+        FuncItem& item = CommandTable[command.index];
+        CopyItemName(item, Text(command.name));
+        if (menu && item._cmdID) RenameMenuItem(menu, item._cmdID, item._itemName);
+    }
 }

@@ -24,3 +24,6 @@ extern FuncItem CommandTable[kCommandCount];
 bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, ShortcutKey* shortcut,
                     bool checked);
 void BuildCommandTable();
+// The items' names in the plugin's language now, in the table and in the
+// editor's menu; their order, ids and keys stay.
+void RenameCommandItems();

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "navigation/pending_jump_tick.h"
 #include "navigation/recording_state.h"
+#include "plugin/language.h"
 #include "plugin/old_editor.h"
 #include "plugin/startup.h"
 #include "plugin/toolbar.h"
@@ -63,6 +64,7 @@ void DispatchNotification(const SCNotification& n) {
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
+    case NPPN_NATIVELANGCHANGED: FollowEditorLanguage(); break;
     case NPPN_SHUTDOWN:
         KeepHistory();
         StopPlugin();

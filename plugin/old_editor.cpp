@@ -2,6 +2,7 @@
 
 #include "host/editor_version.h"
 #include "host/host.h"
+#include "text/notice.h"
 
 namespace {
 
@@ -24,5 +25,5 @@ bool EditorTooOld() {
 void NoticeEditorTooOld() {
     if (noticeShown) return;
     noticeShown = true;
-    MessageBoxW(hostHandles.main, L"Quillstone 需要 Notepad++ 8.3 或更高版本", L"提示", MB_OK);
+    ShowNotice(hostHandles.main, TextId::EditorTooOld);
 }

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "host/timer_window.h"
 #include "navigation/pending_jump_tick.h"
+#include "plugin/language.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
 #include "text/debug_channel.h"
@@ -32,6 +33,7 @@ void StartPlugin(const NppData& data) {
     AskEditorVersion();
     ReadConfiguration();
     ChooseConfigurationFile();
+    ChooseLanguage();
     BuildLanguageTable();
     LoadKeptHistory();
     BuildCommandTable();

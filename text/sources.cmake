@@ -5,6 +5,8 @@ list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/line_split.cpp
   ${CMAKE_CURRENT_LIST_DIR}/same_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slashes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui_language.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wtf8.cpp)
 list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/debug_channel.cpp
@@ -12,5 +14,6 @@ list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/remote_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_code_page.cpp)

@@ -66,6 +66,8 @@ struct EditorDouble::State {
     FuncItem* items = nullptr;
     int itemCount = 0;
     std::map<int, ShortcutKey> keymap;   // command index -> its key (copied at loading)
+    std::vector<std::wstring> loadedNames;   // each item's name as read at loading
+    HMENU pluginsMenu = nullptr;         // the Plugins menu, with the plugin's submenu
     bool shutDown = false;               // NPPN_SHUTDOWN sent: no notification follows
 
     // --- documents and views
@@ -93,6 +95,7 @@ struct EditorDouble::State {
     bool linkIndicators = true;
     bool doOpenFails = false;
     int newCodePage = 65001;
+    std::string localization = "chineseSimplified.xml";
     bool directFunction[kViewCount] = {true, true, true};
     bool directPointer[kViewCount] = {true, true, true};
     int sentViewCostMicroseconds = 0;
@@ -162,6 +165,10 @@ struct EditorDouble::State {
     LRESULT saveRequested();              // NPPM_SAVECURRENTFILE
     void closeDocument(int doc);
     LRESULT versionAnswer(bool padded) const;   // NPPM_GETNPPVERSION
+    LRESULT localizationAnswer(WPARAM length, LPARAM name) const;   // NPPM_GETNATIVELANGFILENAME
+    void buildPluginsMenu();
+    std::wstring menuLabel(int index) const;    // the loaded name, a tab and the key
+    void writeMenuLabel(int index);             // menuLabel into the menu, as the editor rewrites it
     void setMargins(bool changeHistory);        // as the editor sets up its views, its own markers included
     void refreshShownLinks();
 };

@@ -26,6 +26,7 @@ struct FakePlugin {
     std::vector<std::wstring> currentPaths;     // NPPM_GETFULLCURRENTPATH at each notification
     NppData npp{};
     FuncItem items[2]{};
+    int withoutHandler = -1;                    // an item left as a separator
     int commandRuns = 0;
 };
 
@@ -43,6 +44,7 @@ void FakeCommand() { ++fake->commandRuns; }
 FuncItem* FakeGetFuncsArray(int* count) {
     fake->calls.push_back("getFuncsArray");
     for (FuncItem& item : fake->items) item._pFunc = FakeCommand;
+    if (fake->withoutHandler >= 0) fake->items[fake->withoutHandler]._pFunc = nullptr;
     *count = 2;
     return fake->items;
 }
@@ -1091,6 +1093,86 @@ TEST_F(DoubleTest, KeysAreCopiedAtLoadingShownInTheMenuAndPressed) {
     editor_.setUserShortcut(1, nullptr);
     EXPECT_FALSE(editor_.shortcut(1, &key));
     EXPECT_EQ(L"", editor_.menuText(1));
+}
+
+// Measured in 8.9.7: the length for a null name, the name only with room
+// for it and its terminator, and nothing from an editor before 8.7.
+TEST_F(DoubleTest, TheLocalizationIsNamedAsTheEditorNamesIt) {
+    HWND main = editor_.mainWindow();
+    auto ask = [&](WPARAM length, std::string* name) {
+        char buffer[64];
+        memset(buffer, 'x', sizeof buffer);
+        LRESULT answer = SendMessageW(main, NPPM_GETNATIVELANGFILENAME, length,
+                                      name ? reinterpret_cast<LPARAM>(buffer) : 0);
+        if (name) *name = std::string(buffer, strnlen(buffer, sizeof buffer));
+        return answer;
+    };
+    std::string name;
+    EXPECT_EQ(21, ask(0, nullptr));
+    EXPECT_EQ(21, ask(22, &name));
+    EXPECT_EQ("chineseSimplified.xml", name);
+    EXPECT_EQ(0, ask(21, &name));
+    EXPECT_EQ(std::string(64, 'x'), name);
+    editor_.setLocalization("");
+    EXPECT_EQ(0, ask(0, nullptr));
+    EXPECT_EQ(0, ask(64, &name));
+    editor_.setLocalization("english.xml");
+    editor_.setEditorVersion(8, 6, 9);
+    EXPECT_EQ(0, ask(0, nullptr));
+    editor_.setEditorVersion(8, 7);
+    EXPECT_EQ(11, ask(0, nullptr));
+}
+
+// The Plugins menu holds the plugin's submenu, built at loading. A language
+// picked in the preferences writes the plugin's items again with the names
+// read at loading, then is told (measured in 8.9.7); so does the Shortcut
+// Mapper.
+TEST_F(DoubleTest, ThePluginsMenuAndALanguageSwitch) {
+    wcscpy(plugin_.items[0]._itemName, L"One");
+    wcscpy(plugin_.items[1]._itemName, L"Two");
+    plugin_.items[1]._init2Check = true;
+    editor_.attach(FakeApi());
+    HMENU plugins = reinterpret_cast<HMENU>(SendMessageW(editor_.mainWindow(), NPPM_GETMENUHANDLE, NPPPLUGINMENU, 0));
+    ASSERT_EQ(editor_.pluginsMenu(), plugins);
+    ASSERT_EQ(1, GetMenuItemCount(plugins));
+    wchar_t text[64] = {};
+    GetMenuStringW(plugins, 0, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(L"Fake", text);
+    HMENU own = GetSubMenu(plugins, 0);
+    ASSERT_EQ(2, GetMenuItemCount(own));
+    EXPECT_EQ(22000u, GetMenuItemID(own, 0));
+    EXPECT_EQ(static_cast<UINT>(MF_CHECKED), GetMenuState(own, 1, MF_BYPOSITION) & MF_CHECKED);
+    EXPECT_EQ(L"Two", editor_.menuText(1));
+    SendMessageW(editor_.mainWindow(), NPPM_SETMENUITEMCHECK, 22001, FALSE);
+    EXPECT_EQ(0u, GetMenuState(own, 1, MF_BYPOSITION) & MF_CHECKED);
+
+    ModifyMenuW(plugins, 22000, MF_BYCOMMAND | MF_STRING, 22000, L"Renamed");
+    EXPECT_EQ(L"Renamed", editor_.menuText(0));
+    plugin_.codes.clear();
+    std::wstring atNotification;
+    plugin_.onNotify = [&](const SCNotification&) { atNotification = editor_.menuText(0); };
+    editor_.switchLanguage("english.xml");
+    plugin_.onNotify = nullptr;
+    ASSERT_EQ(1u, plugin_.codes.size());
+    EXPECT_EQ(NPPN_NATIVELANGCHANGED, plugin_.codes[0]);
+    EXPECT_EQ(editor_.mainWindow(), plugin_.senders[0]);
+    EXPECT_EQ(0u, plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(11, SendMessageW(editor_.mainWindow(), NPPM_GETNATIVELANGFILENAME, 0, 0));
+    EXPECT_EQ(L"One", atNotification);
+
+    // A key changed in the Shortcut Mapper: every item written again with
+    // the name read at loading.
+    ModifyMenuW(plugins, 22000, MF_BYCOMMAND | MF_STRING, 22000, L"Renamed");
+    ModifyMenuW(plugins, 22001, MF_BYCOMMAND | MF_STRING, 22001, L"Renamed too");
+    ShortcutKey ctrlF9 = {true, false, false, VK_F9};
+    editor_.setUserShortcut(0, &ctrlF9);
+    EXPECT_EQ(L"One\tCtrl+F9", editor_.menuText(0));
+    EXPECT_EQ(L"Two", editor_.menuText(1));
+
+    plugin_.withoutHandler = 0;
+    editor_.attach(FakeApi());
+    own = GetSubMenu(editor_.pluginsMenu(), 0);
+    EXPECT_EQ(static_cast<UINT>(MF_SEPARATOR), GetMenuState(own, 0, MF_BYPOSITION) & MF_SEPARATOR);
 }
 
 TEST_F(DoubleTest, ShuttingDownActivatesAndClosesEachDocumentBetweenTheTwoNotifications) {

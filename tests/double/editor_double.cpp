@@ -155,6 +155,7 @@ EditorDouble::~EditorDouble() {
     // Destroying the windows ends the timers set on them; the plugin ends its
     // own timer window when its library is freed.
     DestroyWindow(s.main);
+    if (s.pluginsMenu) DestroyMenu(s.pluginsMenu);
     if (s.library) FreeLibrary(s.library);
     delete state_;
 }
@@ -235,10 +236,13 @@ bool EditorDouble::State::start(const PluginApi& plugin) {
     items = api.getFuncsArray ? api.getFuncsArray(&itemCount) : nullptr;
     if (!items) itemCount = 0;
     keymap.clear();
+    loadedNames.clear();
     for (int i = 0; i < itemCount; ++i) {
         items[i]._cmdID = kFirstCommandId + i;
         if (items[i]._pShKey) keymap[i] = *items[i]._pShKey;
+        loadedNames.push_back(items[i]._itemName);
     }
+    buildPluginsMenu();
     send(main, 0, NPPN_TBMODIFICATION);
     send(main, 0, NPPN_READY);
     return true;
@@ -294,19 +298,56 @@ bool EditorDouble::shortcut(int index, ShortcutKey* key) const {
 }
 
 void EditorDouble::setUserShortcut(int index, const ShortcutKey* key) {
+    State& s = *state_;
     if (key)
-        state_->keymap[index] = *key;
+        s.keymap[index] = *key;
     else
-        state_->keymap.erase(index);
+        s.keymap.erase(index);
+    for (int i = 0; i < s.itemCount; ++i) s.writeMenuLabel(i);
+}
+
+// The text only: the item's check mark stays.
+void EditorDouble::State::writeMenuLabel(int index) {
+    if (!pluginsMenu || index < 0 || index >= itemCount || !items[index]._pFunc) return;
+    std::wstring label = menuLabel(index);
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = &label[0];
+    SetMenuItemInfoW(pluginsMenu, static_cast<UINT>(items[index]._cmdID), FALSE, &info);
+}
+
+std::wstring EditorDouble::State::menuLabel(int index) const {
+    std::wstring text = index < static_cast<int>(loadedNames.size()) ? loadedNames[index] : std::wstring();
+    auto found = keymap.find(index);
+    if (found != keymap.end()) text += L"\t" + KeyName(found->second);
+    return text;
+}
+
+void EditorDouble::State::buildPluginsMenu() {
+    if (pluginsMenu) DestroyMenu(pluginsMenu);
+    pluginsMenu = CreatePopupMenu();
+    HMENU own = CreatePopupMenu();
+    for (int i = 0; i < itemCount; ++i) {
+        if (!items[i]._pFunc) {
+            AppendMenuW(own, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        UINT flags = MF_STRING | (items[i]._init2Check ? MF_CHECKED : MF_UNCHECKED);
+        AppendMenuW(own, flags, static_cast<UINT_PTR>(items[i]._cmdID), menuLabel(i).c_str());
+    }
+    AppendMenuW(pluginsMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(own), pluginName.c_str());
 }
 
 std::wstring EditorDouble::menuText(int index) const {
-    if (index < 0 || index >= state_->itemCount) return std::wstring();
-    std::wstring text = state_->items[index]._itemName;
-    ShortcutKey key = {};
-    if (shortcut(index, &key)) text += L"\t" + KeyName(key);
+    const State& s = *state_;
+    if (index < 0 || index >= s.itemCount || !s.pluginsMenu) return std::wstring();
+    wchar_t text[256] = {};
+    GetMenuStringW(s.pluginsMenu, static_cast<UINT>(s.items[index]._cmdID), text, 256, MF_BYCOMMAND);
     return text;
 }
+
+HMENU EditorDouble::pluginsMenu() const { return state_->pluginsMenu; }
 
 bool EditorDouble::pressKey(bool ctrl, bool alt, bool shift, unsigned char key) {
     for (const auto& entry : state_->keymap) {
@@ -339,6 +380,16 @@ void EditorDouble::setAllocateMarkerAnswer(bool accept, int first) {
     state_->allocateAccept = accept;
     state_->allocateNext = first;
 }
+void EditorDouble::setLocalization(const std::string& fileName) { state_->localization = fileName; }
+
+void EditorDouble::switchLanguage(const std::string& fileName) {
+    State& s = *state_;
+    s.flushUpdates();
+    s.localization = fileName;
+    for (int i = 0; i < s.itemCount; ++i) s.writeMenuLabel(i);
+    s.send(s.main, 0, NPPN_NATIVELANGCHANGED);
+}
+
 void EditorDouble::setNppVersion(LRESULT version) {
     state_->haveEditorVersion = false;
     state_->nppVersion = version;
@@ -356,6 +407,7 @@ bool AtLeast(int major, int paddedMinor, int wantedMajor, int wantedMinor) {
 const int kFirstPaddingMinor = 410;          // 8.4.1
 const int kFirstChangeHistoryMinor = 460;    // 8.4.6
 const int kFirstWideRangeMinor = 300;        // 8.3: pointer-sized positions in Sci_TextRange on x64
+const int kFirstLocalizationMinor = 700;     // 8.7: NPPM_GETNATIVELANGFILENAME
 
 }  // namespace
 
@@ -375,6 +427,18 @@ LRESULT EditorDouble::State::versionAnswer(bool padded) const {
     int low = versionPatch ? versionMinor * 10 + versionPatch : versionMinor;
     if (padded && AtLeast(versionMajor, paddedMinor, 8, kFirstPaddingMinor)) low = paddedMinor;
     return MAKELONG(low, versionMajor);
+}
+
+LRESULT EditorDouble::State::localizationAnswer(WPARAM length, LPARAM name) const {
+    if (haveEditorVersion &&
+        !AtLeast(versionMajor, PaddedMinor(versionMinor, versionPatch), 8, kFirstLocalizationMinor))
+        return 0;
+    const LRESULT size = static_cast<LRESULT>(localization.size());
+    if (localization.empty()) return 0;
+    if (!name) return size;
+    if (length < localization.size() + 1) return 0;
+    memcpy(reinterpret_cast<char*>(name), localization.c_str(), localization.size() + 1);
+    return size;
 }
 
 void EditorDouble::hideLines(int doc, intptr_t first, intptr_t last) {

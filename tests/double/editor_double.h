@@ -224,9 +224,16 @@ public:
     // Keys, as the editor keeps them: at loading it copies each item's
     // ShortcutKey (none for a null pShKey) into its keymap; the user's
     // Shortcut Mapper then changes or clears an entry there, never the
-    // plugin's record. menuText is the item's name, and, with a key, a tab and
-    // the key's name ("上一跳转位置\tAlt+Left"). pressKey runs the command
-    // whose key it is (false when no command has it).
+    // plugin's record. pressKey runs the command whose key it is (false when
+    // no command has it).
+    // The menu, as the editor builds it at loading: its Plugins menu
+    // (NPPM_GETMENUHANDLE with NPPPLUGINMENU) holds a submenu named for the
+    // plugin with an item per command (id and text), a separator for an item
+    // without a handler. An item's text is its name, and, with a key, a tab
+    // and the key's name ("上一跳转位置\tAlt+Left"); menuText reads it from the
+    // menu, where the plugin may have renamed it. setUserShortcut writes
+    // every item of the plugin again, each with the name the editor read at
+    // loading and its key, as its Shortcut Mapper does (measured in 8.9.7).
     bool shortcut(int index, ShortcutKey* key) const;
     void setUserShortcut(int index, const ShortcutKey* key);   // null clears it
     std::wstring menuText(int index) const;
@@ -325,6 +332,19 @@ public:
     // default is 0 with the margins of an editor before 8.4.6.
     void setNppVersion(LRESULT version);
     void setPluginsConfigDir(const std::wstring& dir);          // NPPM_GETPLUGINSCONFIGDIR; default: none (returns FALSE)
+    // NPPM_GETNATIVELANGFILENAME, as 8.7 and later answer it: the file name
+    // of the editor's localization; empty: none, the editor's own English
+    // (answers 0). A null name asks for the length; a buffer without room
+    // for the name and its terminator gets nothing and 0. An editor version
+    // set before 8.7 does not know the message and answers 0. Default:
+    // "chineseSimplified.xml".
+    void setLocalization(const std::string& fileName);
+    // The user picks another language in the preferences: the answer above
+    // changes, the editor writes every plugin item again with the name it
+    // read at loading (and its key), then NPPN_NATIVELANGCHANGED comes from
+    // the main window with idFrom 0.
+    void switchLanguage(const std::string& fileName);
+    HMENU pluginsMenu() const;
     void setCharacterPointerEnabled(bool on);                   // SCI_GETCHARACTERPOINTER; default on
     void setLineCountSkew(int delta);                           // SCI_GETLINECOUNT answers the true count + delta
     void setLinkIndicatorsEnabled(bool on);                     // indicator 8 over file:// runs; default on

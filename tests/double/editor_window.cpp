@@ -131,6 +131,10 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
         return s.haveConfigDir ? CopyOut(s.configDir, wParam, lParam) : FALSE;
     case NPPM_GETNPPVERSION:
         return s.versionAnswer(wParam != FALSE);
+    case NPPM_GETNATIVELANGFILENAME:
+        return s.localizationAnswer(wParam, lParam);
+    case NPPM_GETMENUHANDLE:
+        return wParam == NPPPLUGINMENU ? reinterpret_cast<LRESULT>(s.pluginsMenu) : 0;
     case NPPM_GETCURRENTBUFFERID:
         return doc ? static_cast<LRESULT>(doc->id) : 0;
     case NPPM_ALLOCATEMARKER:
@@ -144,6 +148,8 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
         return TRUE;
     case NPPM_SETMENUITEMCHECK:
         s.menuChecks[static_cast<int>(wParam)] = lParam != 0;
+        if (s.pluginsMenu)
+            CheckMenuItem(s.pluginsMenu, static_cast<UINT>(wParam), MF_BYCOMMAND | (lParam ? MF_CHECKED : MF_UNCHECKED));
         return TRUE;
     case NPPM_ADDTOOLBARICON:
     case NPPM_ADDTOOLBARICON_FORDARKMODE:

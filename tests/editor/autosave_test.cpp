@@ -47,8 +47,9 @@ TEST(EditorAutosave, ReadOnlyFileShowsOneFailureBoxAtATime) {
     npp.Type(L"typed");
     Box box{};
     ASSERT_TRUE(npp.WaitForBox(&box, 5000));
-    EXPECT_EQ(L"Save failed", box.caption);
-    EXPECT_EQ(L"Please check whether if this file is opened in another program.", box.text);
+    // The Chinese editor's own box ("Save failed" in English).
+    EXPECT_EQ(L"保存失败", box.caption);
+    EXPECT_EQ(L"请检查文件是否在别的程序中打开。", box.text);
     // Left open for several intervals: no second box opens meanwhile.
     DWORD begin = GetTickCount();
     size_t most = 0;

@@ -47,8 +47,8 @@ TEST(EditorConfiguration, EditCreatesTheDefaultFileAndAutosaveWritesIntoIt) {
     npp.Settle();
 
     // The lines of the plugin's own default text, in the code page it holds.
-    std::vector<std::wstring> expected = FileLines(DefaultConfigurationText());
-    EXPECT_EQ(std::size(kDefaultConfigurationLines), expected.size());
+    std::vector<std::wstring> expected = FileLines(DefaultConfigurationText(UiLanguage::Chinese));
+    EXPECT_EQ(kDefaultConfigurationLineCount, expected.size());
     std::string bytes;
     ASSERT_TRUE(ReadFile(IniPath(), &bytes));
     EXPECT_EQ(expected, FileLines(bytes));

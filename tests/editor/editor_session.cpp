@@ -191,6 +191,14 @@ bool Editor::Start(const StartOptions& options) {
             CloseHandle(file);
         }
     }
+    std::wstring nativeLang = TreeFolder() + L"\\nativeLang.xml";
+    if (options.localization.empty()) {
+        DeleteFileW(nativeLang.c_str());
+    } else {
+        EXPECT_TRUE(CopyFileW((TreeFolder() + L"\\localization\\" + options.localization).c_str(), nativeLang.c_str(),
+                              FALSE))
+            << Utf8(options.localization);
+    }
     std::wstring exe = TreeFolder() + L"\\notepad++.exe";
     std::wstring command = L"\"" + exe + L"\" -nosession";
     STARTUPINFOW startup{};
@@ -506,6 +514,26 @@ void Editor::Settle() {
     Ask("sync " + std::to_string(sequence));
     WaitFor("the editor's thread handles what was posted",
             [&](const State& s) { return Num(s, "synced") >= sequence; });
+}
+
+bool Editor::PickListItem(const std::wstring& text) {
+    Ask("pick " + Utf8(text));
+    Settle();
+    return Num(Now(), "picked") == 1;
+}
+
+bool Editor::SwitchLanguage(const std::wstring& name) {
+    RunMenuId(IDM_SETTING_PREFERENCE);
+    Box dialog{};
+    if (!WaitForBox(&dialog)) return false;
+    bool picked = false;
+    // The dialog fills its pages as it opens.
+    DWORD begin = GetTickCount();
+    while (!(picked = PickListItem(name)) && GetTickCount() - begin < 5000) Sleep(50);
+    EXPECT_TRUE(picked) << "no list holds " << Utf8(name) << " in \"" << Utf8(dialog.caption) << "\"";
+    PostMessageW(dialog.window, WM_COMMAND, IDCANCEL, 0);
+    WaitFor("the preferences closed", [&](const State&) { return OpenBoxes().empty(); });
+    return picked;
 }
 
 }  // namespace editor

@@ -55,6 +55,11 @@ struct StartOptions {
     bool writeIni = false;        // write `ini` as plugins\Quillstone\Quillstone.ini
     std::string ini;              // its bytes
     bool waitForQuiet = true;     // fail when a box is open once the editor is ready
+    // The editor's localization: this file of the tree's localization folder,
+    // installed as nativeLang.xml beside notepad++.exe, where an editor that
+    // keeps its configuration locally reads its language. Empty: none, the
+    // editor's own English.
+    std::wstring localization = L"chineseSimplified.xml";
 };
 
 class Editor {
@@ -127,6 +132,13 @@ public:
     void Type(const std::wstring& text);
     // Waits until the editor's thread has handled everything posted so far.
     void Settle();
+    // Picks the item of that text in the drop-down list of the editor's
+    // window on screen that holds it, as a user's click does; false when no
+    // shown list holds it.
+    bool PickListItem(const std::wstring& text);
+    // Settings > Preferences, its General page: the editor's language picked
+    // by its name in the list ("English", "中文简体"), then the dialog closed.
+    bool SwitchLanguage(const std::wstring& name);
 
     // The probe's time of a "timeopen PATH" or "timecommand ID" request, in
     // microseconds: from the request until the editor handled it and what it

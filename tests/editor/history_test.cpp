@@ -146,7 +146,8 @@ TEST(EditorHistory, KeptAcrossARestart) {
 
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    EXPECT_EQ(std::vector<std::string>{"new 1"}, MainViewPaths(npp));
+    // The Chinese editor's untitled document ("new 1" in English).
+    EXPECT_EQ(std::vector<std::string>{"新文件1"}, MainViewPaths(npp));
     npp.Key(VK_LEFT, "A");
     ASSERT_TRUE(Landed(npp, files.b, 24));
     npp.RunCommand(kBack);

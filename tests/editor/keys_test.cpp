@@ -20,11 +20,12 @@ TEST(EditorKeys, ModifiersReachViewsAndAccelerators) {
     npp.Key(VK_END, "C");
     EXPECT_TRUE(npp.WaitFor("the caret at the end", [&](const State& s) { return Num(s, "caret") == length; }));
 
-    // Ctrl+G is the editor's accelerator for its Go To box.
+    // Ctrl+G is the editor's accelerator for its Go To box ("Go To..." in
+    // English; the suite runs the Chinese editor).
     npp.Key('G', "C");
     Box box{};
     ASSERT_TRUE(npp.WaitForBox(&box));
-    EXPECT_EQ(L"Go To...", box.caption) << Utf8(box.caption);
+    EXPECT_EQ(L"转至...", box.caption) << Utf8(box.caption);
     npp.Answer(box, IDCANCEL);
     ASSERT_TRUE(npp.WaitFor("the box closed", [&](const State&) { return npp.OpenBoxes().empty(); }));
 

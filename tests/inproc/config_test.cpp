@@ -13,11 +13,11 @@ using ConfigTest = PluginTest;
 
 namespace {
 
-// UTF-16LE with its byte-order mark.
+// UTF-16LE with its byte-order mark, the comments in Chinese.
 std::string DefaultFileBytes() {
     std::string bytes = "\xFF\xFE";
-    for (const char16_t* line : kDefaultConfigurationLines) {
-        for (const char16_t* p = line; *p; ++p) bytes += std::string{static_cast<char>(*p & 0xFF), static_cast<char>(*p >> 8)};
+    for (const std::u16string& line : DefaultConfigurationLines(UiLanguage::Chinese)) {
+        for (char16_t c : line) bytes += std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
         bytes += std::string("\r\0\n\0", 4);
     }
     return bytes;
@@ -54,6 +54,7 @@ const KeyRow kKeyRows[] = {
     {"default_language", "PYTHON", "", "PYTHON"},
     {"set_lang_delay", "250", "100", "250"},
     {"remember_history", "0", "1", "0"},
+    {"ui_language", "EN", "auto", "en"},
 };
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -72,6 +73,10 @@ std::string ValueOf(const std::string& key) {
     if (key == "default_language") return c.defaultLanguage;
     if (key == "set_lang_delay") return std::to_string(c.setLanguageDelayMs);
     if (key == "remember_history") return Flag(c.rememberHistory);
+    if (key == "ui_language") {
+        const char* names[] = {"auto", "zh", "en"};
+        return names[static_cast<int>(c.uiLanguage)];
+    }
     ADD_FAILURE() << "no field for " << key;
     return std::string();
 }
@@ -316,7 +321,7 @@ TEST_F(CodepageConfigTest, TheCreatedFilesCommentsSurviveTwoSwitches) {
     const std::string created = dbl::ReadFileBytes(InProcessIniPath());
     ASSERT_EQ(DefaultFileBytes(), created);
     const std::vector<std::string> createdLines = Utf16Lines(created);
-    ASSERT_EQ(24u, createdLines.size());
+    ASSERT_EQ(kDefaultConfigurationLineCount, createdLines.size());
     const std::string switched = Utf16Le("enable_autosave=");
 
     for (const char* value : {"1", "0"}) {

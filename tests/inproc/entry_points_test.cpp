@@ -2,6 +2,7 @@
 #include "plugin/about.h"
 #include "plugin/command_table.h"
 #include "host/host.h"
+#include "text/ui_text.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <algorithm>
@@ -140,8 +141,8 @@ TEST_F(EntryPointsTest, AboutShowsFifteenLinesWithoutOwner) {
     EXPECT_EQ(L"说明", box.caption);
     EXPECT_EQ(static_cast<UINT>(MB_OK), box.buttons);
     EXPECT_EQ(nullptr, box.owner);
-    EXPECT_EQ(std::wstring(kAboutText), box.text);
-    std::wstring text = kAboutText;
+    std::wstring text = TextIn(TextId::AboutText, UiLanguage::Chinese);
+    EXPECT_EQ(text, box.text);
     EXPECT_EQ(14, std::count(text.begin(), text.end(), L'\n'));
     EXPECT_NE(std::wstring::npos, text.find(L"控制跳转\n跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"));
     EXPECT_NE(std::wstring::npos,

@@ -2,6 +2,7 @@
 // list filling, check boxes, double-click and layout.
 #include "resources/resource_ids.h"
 #include "tests/inproc/bookmark_fixture.h"
+#include "text/ui_text.h"
 
 #include <windows.h>
 
@@ -434,15 +435,20 @@ int NeededWidth(int id) {
 
 }  // namespace
 
+// In both languages; the English texts are wider, and where the row is
+// wide enough for them is the layout's affair.
 TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
     ShowBookmarkWindow();
-    struct Case { int width, height; bool oneRow; } cases[] = {
-        {200, 400, false}, {240, 400, false}, {300, 400, true}, {400, 400, true}, {200, 90, false},
+    struct Case { int width, height; bool oneRow; bool english; } cases[] = {
+        {200, 400, false, false}, {240, 400, false, false}, {300, 400, true, false}, {400, 400, true, false},
+        {200, 90, false, false},  {200, 400, false, true},  {240, 400, false, true},  {300, 400, false, true},
+        {500, 400, false, true},  {200, 90, false, true},
     };
     const int visible[] = {IDC_MARKLIST_REFRESH, IDC_MARKLIST_LIST, IDC_MARKLIST_CAPTION, IDC_MARKLIST_AUTOREFRESH,
                            IDC_MARKLIST_AUTOSORT};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.english ? " English" : ""));
+        if (c.english && CurrentUiLanguage() == UiLanguage::Chinese) editor().switchLanguage("english.xml");
         SizeClient(c.width, c.height);
         RECT client = {};
         GetClientRect(bookmarkWindow.Self(), &client);
@@ -463,8 +469,10 @@ TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
         }
         RECT refresh = ControlRect(IDC_MARKLIST_AUTOREFRESH), sort = ControlRect(IDC_MARKLIST_AUTOSORT),
              button = ControlRect(IDC_MARKLIST_REFRESH), list = ControlRect(IDC_MARKLIST_LIST);
-        EXPECT_EQ(c.oneRow, refresh.top == sort.top);
-        if (!c.oneRow) {
+        if (!c.english) {
+            EXPECT_EQ(c.oneRow, refresh.top == sort.top);
+        }
+        if (!c.oneRow && refresh.top != sort.top) {
             // Below the button, one row each, the list shortened to match.
             EXPECT_EQ(2, refresh.left);
             EXPECT_EQ(button.bottom + 1, refresh.top);
@@ -617,4 +625,35 @@ TEST_F(MarklistTest, ABoxTheFileDoesNotTakeIsToldAndUndone) {
         EXPECT_TRUE(Checked(c.box)) << c.box;
     }
     EXPECT_EQ((std::vector<std::wstring>{L"alpha", L"mid", L"zeta"}), ListLines());
+}
+
+// The editor's language picked anew: the panel's texts follow at once, the
+// list and the check marks stay; a panel made later starts in the new one.
+TEST_F(MarklistTest, ThePanelFollowsTheEditorsLanguage) {
+    Open(L"three.txt", kThreeBookmarks);
+    pluginConfig.autoRefreshMarkView = true;
+    ShowBookmarkWindow();
+    const int texts[] = {IDC_MARKLIST_CAPTION, IDC_MARKLIST_REFRESH, IDC_MARKLIST_AUTOREFRESH, IDC_MARKLIST_AUTOSORT};
+    auto shown = [&] {
+        std::vector<std::wstring> seen;
+        for (int id : texts) seen.push_back(WindowText(Control(id)));
+        return seen;
+    };
+    const std::vector<std::wstring> chinese = {L"书签列表：", L"更新列表", L"允许自动刷新", L"自动排序"};
+    const std::vector<std::wstring> english = {L"Bookmarks:", L"Refresh", L"Auto refresh", L"Sort by name"};
+    EXPECT_EQ(chinese, shown());
+    const std::vector<std::wstring> lines = ListLines();
+
+    editor().switchLanguage("english.xml");
+    EXPECT_EQ(english, shown());
+    EXPECT_EQ(lines, ListLines());
+    EXPECT_TRUE(Checked(IDC_MARKLIST_AUTOREFRESH));
+    EXPECT_FALSE(Checked(IDC_MARKLIST_AUTOSORT));
+    EXPECT_EQ(L"Quillstone", WindowText(bookmarkWindow.Self()));
+
+    bookmarkWindow.DestroyDialog();
+    ShowBookmarkWindow();
+    EXPECT_EQ(english, shown());
+    editor().switchLanguage("chineseSimplified.xml");
+    EXPECT_EQ(chinese, shown());
 }

@@ -59,7 +59,9 @@ TEST(LanguageDelayTest, RaisedToOneHundred) {
 
 namespace {
 
-std::u16string Line(size_t index) { return kDefaultConfigurationLines[index]; }
+std::u16string Line(size_t index, UiLanguage language = UiLanguage::Chinese) {
+    return DefaultConfigurationLines(language)[index];
+}
 
 // The bytes of a UTF-16 text in little-endian order.
 std::string Utf16Le(const std::u16string& text) {
@@ -73,7 +75,7 @@ std::string Utf16Le(const std::u16string& text) {
 
 }  // namespace
 
-TEST(DefaultConfigurationTest, TwentyFourLinesWithTheirComments) {
+TEST(DefaultConfigurationTest, TwentySixLinesWithTheirComments) {
     EXPECT_EQ(u"[cfg]", Line(0));
     EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
     EXPECT_EQ(u"autosave_seconds=10", Line(10));
@@ -82,21 +84,47 @@ TEST(DefaultConfigurationTest, TwentyFourLinesWithTheirComments) {
     EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(21));
     EXPECT_EQ(u"remember_history=1", Line(22));
     EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(23));
+    EXPECT_EQ(u"ui_language=auto", Line(24));
+    EXPECT_EQ(u";插件的界面语言，auto代表跟随Notepad++的语言，zh代表中文，en代表英文，默认值为auto", Line(25));
+    ASSERT_EQ(kDefaultConfigurationLineCount, DefaultConfigurationLines(UiLanguage::Chinese).size());
     int comments = 0;
-    for (const char16_t* line : kDefaultConfigurationLines) comments += line[0] == u';';
-    EXPECT_EQ(13, comments);
+    for (const std::u16string& line : DefaultConfigurationLines(UiLanguage::Chinese)) comments += line[0] == u';';
+    EXPECT_EQ(14, comments);
+}
+
+// Keys and values read the same in both languages; only the comments change.
+TEST(DefaultConfigurationTest, AnEnglishFileHasTheSameKeysAndEnglishComments) {
+    const std::vector<std::u16string> chinese = DefaultConfigurationLines(UiLanguage::Chinese);
+    const std::vector<std::u16string> english = DefaultConfigurationLines(UiLanguage::English);
+    ASSERT_EQ(chinese.size(), english.size());
+    for (size_t i = 0; i < english.size(); ++i) {
+        ASSERT_FALSE(english[i].empty()) << i;
+        if (chinese[i][0] != u';') {
+            EXPECT_EQ(chinese[i], english[i]) << i;
+            continue;
+        }
+        EXPECT_EQ(u';', english[i][0]) << i;
+        EXPECT_NE(chinese[i], english[i]) << i;
+        for (char16_t c : english[i]) EXPECT_LT(c, 0x80) << i;
+    }
+    EXPECT_EQ(u";Hide fold lines: 0 shows them, any other value hides them; default 1", Line(7, UiLanguage::English));
+    EXPECT_EQ(u";The plugin's language: auto follows Notepad++, zh is Chinese, en is English; default auto",
+              Line(25, UiLanguage::English));
 }
 
 // UTF-16LE with its byte-order mark, so that every system reads the comments.
 TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf) {
-    const std::string text = DefaultConfigurationText();
-    std::string expected = "\xFF\xFE";
-    for (const char16_t* line : kDefaultConfigurationLines) expected += Utf16Le(std::u16string(line) + u"\r\n");
-    EXPECT_EQ(expected, text);
-    EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
-    const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23) + u"\r\n");
-    EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
-    size_t lineEnds = 0;
-    for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
-    EXPECT_EQ(24u, lineEnds);
+    for (UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
+        const std::string text = DefaultConfigurationText(language);
+        std::string expected = "\xFF\xFE";
+        for (const std::u16string& line : DefaultConfigurationLines(language)) expected += Utf16Le(line + u"\r\n");
+        EXPECT_EQ(expected, text);
+        EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
+        const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23, language) +
+                                         u"\r\nui_language=auto\r\n" + Line(25, language) + u"\r\n");
+        EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
+        size_t lineEnds = 0;
+        for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
+        EXPECT_EQ(26u, lineEnds);
+    }
 }

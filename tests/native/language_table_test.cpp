@@ -62,29 +62,32 @@ TEST(LanguageTableTest, FillingTwiceKeepsOneSetOfKeywords) {
     EXPECT_EQ(99, LanguageOffset(table, "C"));
 }
 
-// The new configuration file lists the supported keywords; each one of them,
-// in that order, is a key of the table.
+// The new configuration file lists the supported keywords, in Chinese
+// parted by the enumeration comma, in English by a comma and a blank; each
+// one of them, in that order, is a key of the table.
 TEST(LanguageTableTest, KnowsEveryKeywordTheConfigurationFileLists) {
     LanguageTable table = FilledTable();
-    const char16_t separator = u'\u3001';   // the enumeration comma
-    std::vector<std::string> listed;
-    for (int line = 18; line < 22; ++line) {
-        const char16_t* text = kDefaultConfigurationLines[line];
-        ASSERT_EQ(u';', text[0]);
-        std::string keyword;
-        for (const char16_t* p = text + 1;; ++p) {
-            if (*p == separator || *p == u'\0') {
+    for (UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
+        const std::u16string separator = language == UiLanguage::Chinese ? u"\u3001" : u", ";
+        const std::vector<std::u16string> lines = DefaultConfigurationLines(language);
+        std::vector<std::string> listed;
+        for (int line = 18; line < 22; ++line) {
+            const std::u16string& text = lines[line];
+            ASSERT_EQ(u';', text[0]);
+            for (size_t start = 1, end; start <= text.size(); start = end + separator.size()) {
+                end = text.find(separator, start);
+                if (end == std::u16string::npos) end = text.size();
+                std::string keyword;
+                for (size_t i = start; i < end; ++i) {
+                    ASSERT_LT(text[i], 0x80) << line;   // keywords are ASCII
+                    keyword += static_cast<char>(text[i]);
+                }
                 listed.push_back(keyword);
-                keyword.clear();
-                if (*p == u'\0') break;
-                continue;
             }
-            ASSERT_LT(*p, 0x80) << line;   // keywords are ASCII
-            keyword += static_cast<char>(*p);
         }
+        ASSERT_EQ(52u, listed.size());
+        EXPECT_EQ("C", listed.front());
+        EXPECT_EQ("USER_LIMIT", listed.back());
+        for (const std::string& keyword : listed) EXPECT_NE(-1, LanguageOffset(table, keyword.c_str())) << keyword;
     }
-    ASSERT_EQ(52u, listed.size());
-    EXPECT_EQ("C", listed.front());
-    EXPECT_EQ("USER_LIMIT", listed.back());
-    for (const std::string& keyword : listed) EXPECT_NE(-1, LanguageOffset(table, keyword.c_str())) << keyword;
 }

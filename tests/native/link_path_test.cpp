@@ -1,5 +1,6 @@
 #include "links/link_messages.h"
 #include "links/link_path.h"
+#include "text/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -147,34 +148,43 @@ TEST(LinkPathTest, ListedExtensionsOpenInTheEditor) {
     for (const auto& c : cases) EXPECT_EQ(c.inEditor, OpensInEditor(c.path, c.list)) << c.path << " " << (c.list ? c.list : "null");
 }
 
+namespace {
+
+const wchar_t* Chinese(TextId id) { return TextIn(id, UiLanguage::Chinese); }
+
+}  // namespace
+
 TEST(LinkNoticeTest, FormatsThePathAndTheValue) {
     wchar_t text[kLinkNoticeUnits];
-    ASSERT_TRUE(FormatLinkNotice(kFileMissingText, L"C:/w/a.txt", 0, text, kLinkNoticeUnits));
+    ASSERT_TRUE(FormatLinkNotice(Chinese(TextId::FileMissing), L"C:/w/a.txt", 0, text, kLinkNoticeUnits));
     EXPECT_STREQ(L"文件 \"C:/w/a.txt\" 不存在", text);
-    ASSERT_TRUE(FormatLinkNotice(kAskCreateText, L"C:/w/a.txt", 0, text, kLinkNoticeUnits));
+    ASSERT_TRUE(FormatLinkNotice(Chinese(TextId::AskCreateFile), L"C:/w/a.txt", 0, text, kLinkNoticeUnits));
     EXPECT_STREQ(L"文件 \"C:/w/a.txt\" 不存在，是否创建？", text);
-    ASSERT_TRUE(FormatLinkNotice(kOpenFailedText, L"C:/w/a.qs", 31, text, kLinkNoticeUnits));
+    ASSERT_TRUE(FormatLinkNotice(Chinese(TextId::OpenFileFailed), L"C:/w/a.qs", 31, text, kLinkNoticeUnits));
     EXPECT_STREQ(L"打开文件 \"C:/w/a.qs\" 失败，返回值=31", text);
-    ASSERT_TRUE(FormatLinkNotice(kOpenFailedText, L"x", -2147483647L - 1, text, kLinkNoticeUnits));
+    ASSERT_TRUE(FormatLinkNotice(Chinese(TextId::OpenFileFailed), L"x", -2147483647L - 1, text, kLinkNoticeUnits));
     EXPECT_STREQ(L"打开文件 \"x\" 失败，返回值=-2147483648", text);
-    ASSERT_TRUE(FormatLinkNotice(kNotSavedText, L"ignored", 0, text, kLinkNoticeUnits));
+    ASSERT_TRUE(FormatLinkNotice(Chinese(TextId::NotSaved), L"ignored", 0, text, kLinkNoticeUnits));
     EXPECT_STREQ(L"当前文件未保存，请先执行保存操作", text);
 }
 
-TEST(LinkNoticeTest, EveryPathThatFitsItsFieldFitsEveryNotice) {
+TEST(LinkNoticeTest, EveryPathThatFitsItsFieldFitsEveryNoticeInEveryLanguage) {
     std::wstring longest(kLongestPathUnits, L'p');
     wchar_t text[kLinkNoticeUnits];
-    for (const wchar_t* pattern : {kFileMissingText, kAskCreateText, kOpenFailedText}) {
-        ASSERT_TRUE(FormatLinkNotice(pattern, longest.c_str(), -2147483647L - 1, text, kLinkNoticeUnits));
-        EXPECT_NE(nullptr, wcsstr(text, longest.c_str()));
+    for (UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
+        for (TextId pattern : {TextId::FileMissing, TextId::AskCreateFile, TextId::OpenFileFailed}) {
+            ASSERT_TRUE(FormatLinkNotice(TextIn(pattern, language), longest.c_str(), -2147483647L - 1, text,
+                                         kLinkNoticeUnits));
+            EXPECT_NE(nullptr, wcsstr(text, longest.c_str()));
+        }
     }
 }
 
 TEST(LinkNoticeTest, ATextThatDoesNotFitIsRefusedEmpty) {
     // "文件 \"" (4 units) + the path + "\" 不存在" (5 units) + the terminator.
     wchar_t text[13];
-    ASSERT_TRUE(FormatLinkNotice(kFileMissingText, L"abc", 0, text, 13));
+    ASSERT_TRUE(FormatLinkNotice(Chinese(TextId::FileMissing), L"abc", 0, text, 13));
     EXPECT_STREQ(L"文件 \"abc\" 不存在", text);
-    EXPECT_FALSE(FormatLinkNotice(kFileMissingText, L"abcd", 0, text, 13));
+    EXPECT_FALSE(FormatLinkNotice(Chinese(TextId::FileMissing), L"abcd", 0, text, 13));
     EXPECT_STREQ(L"", text);
 }

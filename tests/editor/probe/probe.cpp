@@ -28,6 +28,7 @@ const UINT kTimedOpen = WM_APP + 5;
 const UINT kTimedCommand = WM_APP + 6;
 const UINT kTimedEnd = WM_APP + 7;
 long synced = 0;
+long picked = -1;   // the last pick: 1 made, 0 no shown list holds the item
 // The benchmark's spans: from the request until the editor has handled it
 // and everything it posted meanwhile.
 LARGE_INTEGER timedStart{};
@@ -38,6 +39,22 @@ void StartTiming() { QueryPerformanceCounter(&timedStart); }
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
+const UINT kPickItem = WM_APP + 8;
+
+// The editor's localization as it answers a plugin: the length (a null
+// name's answer), then the name with room for it and what that answered.
+struct LanguageAnswer {
+    long long length = -1;
+    std::string name;
+    long long written = -1;
+};
+LanguageAnswer languageAtSetInfo;
+// At each NPPN_NATIVELANGCHANGED: the answer then, the header, and what the
+// Quillstone menu held (the probe is told before Quillstone).
+long languageChanges = 0;
+LanguageAnswer languageAtChange;
+std::string languageChangeHeader;
+std::string menuAtLanguageChange;
 
 using editor::Utf8;
 using editor::Wide;
@@ -93,6 +110,7 @@ std::string State() {
     put("activated", Number(activated));
     put("acp", Number(GetACP()));
     put("synced", Number(synced));
+    put("picked", Number(picked));
     put("timed", Number(timedMicroseconds));
     put("timedCount", Number(timedCount));
     return out;
@@ -128,6 +146,32 @@ std::string Text() {
     Sci(view, SCI_GETTEXT, length + 1, reinterpret_cast<LPARAM>(&text[0]));
     text.resize(length);
     return text;
+}
+
+LanguageAnswer AskLanguage() {
+    LanguageAnswer answer;
+    answer.length = SendMessageW(npp._nppHandle, NPPM_GETNATIVELANGFILENAME, 0, 0);
+    std::string name(answer.length > 0 ? static_cast<size_t>(answer.length) + 1 : 1, '\0');
+    answer.written = SendMessageW(npp._nppHandle, NPPM_GETNATIVELANGFILENAME, name.size(),
+                                  reinterpret_cast<LPARAM>(&name[0]));
+    answer.name = name.c_str();
+    return answer;
+}
+
+std::string Language() {
+    LanguageAnswer now = AskLanguage();
+    std::string out;
+    auto put = [&](const char* key, const std::string& value) { out += std::string(key) + "=" + value + "\n"; };
+    auto answer = [&](const char* key, const LanguageAnswer& a) {
+        put(key, Number(a.length) + "\t" + a.name + "\t" + Number(a.written));
+    };
+    answer("setInfo", languageAtSetInfo);
+    answer("now", now);
+    put("changes", Number(languageChanges));
+    answer("atChange", languageAtChange);
+    put("changeHeader", languageChangeHeader);
+    out += menuAtLanguageChange;
+    return out;
 }
 
 // The items of the submenu named `name` in the Plugins menu: id, text, checked.
@@ -189,9 +233,21 @@ std::string Rect(const RECT& r) {
     return Number(r.left) + "\t" + Number(r.top) + "\t" + Number(r.right) + "\t" + Number(r.bottom);
 }
 
+// A control's text as drawn in its own font, in pixels.
+int TextWidth(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
 // The bookmark panel: its window and client size, each control (id, class,
-// visible, rectangle in the panel's client coordinates), and the list's
-// lines with their rectangles in the list's client coordinates.
+// visible, rectangle in the panel's client coordinates), each control's
+// text with its width in pixels, the width of a check box's mark, and the
+// list's lines with their rectangles in the list's client coordinates.
 std::string Panel() {
     HWND list = FindDescendant(npp._nppHandle, L"ListBox", 1003);
     if (!list) return "panel=0\n";
@@ -210,6 +266,12 @@ std::string Panel() {
         out += "control=" + Number(GetDlgCtrlID(child)) + "\t" + Utf8(name) + "\t" +
                Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\n";
     }
+    for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t text[256] = {};
+        GetWindowTextW(child, text, 256);
+        out += "text=" + Number(GetDlgCtrlID(child)) + "\t" + Number(TextWidth(child, text)) + "\t" + Utf8(text) + "\n";
+    }
+    out += "checkMark=" + Number(GetSystemMetrics(SM_CXMENUCHECK)) + "\n";
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
@@ -221,6 +283,44 @@ std::string Panel() {
         out += "item=" + Rect(r) + "\t" + Utf8(text) + "\n";
     }
     return out;
+}
+
+struct ItemSearch {
+    std::wstring text;
+    HWND box;
+    LRESULT index;
+};
+
+// A visible combo box holding an item of that text.
+BOOL CALLBACK MatchComboItem(HWND child, LPARAM data) {
+    auto* s = reinterpret_cast<ItemSearch*>(data);
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (lstrcmpiW(name, L"ComboBox") != 0 || !IsWindowVisible(child)) return TRUE;
+    LRESULT at = SendMessageW(child, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(s->text.c_str()));
+    if (at == CB_ERR) return TRUE;
+    s->box = child;
+    s->index = at;
+    return FALSE;
+}
+
+BOOL CALLBACK SearchTopLevel(HWND window, LPARAM data) {
+    if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId() || !IsWindowVisible(window)) return TRUE;
+    EnumChildWindows(window, MatchComboItem, data);
+    return reinterpret_cast<ItemSearch*>(data)->box ? FALSE : TRUE;
+}
+
+// What a user's pick in a drop-down list does: the item selected, and the
+// list's owner told of the change.
+bool PickComboItem(const std::wstring& text) {
+    ItemSearch search{text, nullptr, CB_ERR};
+    EnumWindows(SearchTopLevel, reinterpret_cast<LPARAM>(&search));
+    if (!search.box) return false;
+    SendMessageW(search.box, CB_SETCURSEL, static_cast<WPARAM>(search.index), 0);
+    SendMessageW(GetParent(search.box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(search.box), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(search.box));
+    return true;
 }
 
 // Holds the named modifiers down in this thread's key state, posts the key
@@ -256,6 +356,11 @@ std::string Answer(const std::string& request) {
     if (name == "text") return Text();
     if (name == "menu") return Menu(argument);
     if (name == "toolbar") return Toolbar();
+    if (name == "language") return Language();
+    if (name == "pick") {
+        PostMessageW(probeWindow, kPickItem, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
+        return "queued";
+    }
     if (name == "panel") return Panel();
     if (name == "views") {
         return "main=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaMainHandle)) +
@@ -341,6 +446,12 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         ++timedCount;
         return 0;
     }
+    case kPickItem: {
+        auto* text = reinterpret_cast<std::wstring*>(lParam);
+        picked = PickComboItem(*text) ? 1 : 0;
+        delete text;
+        return 0;
+    }
     case kSync:
         synced = static_cast<long>(wParam);
         return 0;
@@ -365,6 +476,7 @@ __declspec(dllexport) void setInfo(NppData data) {
     type.lpszClassName = QS_PROBE_CLASS;
     RegisterClassW(&type);
     probeWindow = CreateWindowW(QS_PROBE_CLASS, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance, nullptr);
+    languageAtSetInfo = AskLanguage();
 }
 
 __declspec(dllexport) const wchar_t* getName() { return L"QsProbe"; }
@@ -384,6 +496,19 @@ __declspec(dllexport) void beNotified(SCNotification* note) {
     case SCN_DOUBLECLICK: ++doubleClicks; break;
     case NPPN_FILEOPENED: ++opened; break;
     case NPPN_BUFFERACTIVATED: ++activated; break;
+    case NPPN_NATIVELANGCHANGED: {
+        ++languageChanges;
+        languageAtChange = AskLanguage();
+        languageChangeHeader = std::string(note->nmhdr.hwndFrom == npp._nppHandle ? "main" : "other") + "\t" +
+                               Number(static_cast<long long>(note->nmhdr.idFrom));
+        menuAtLanguageChange.clear();
+        std::string menu = Menu("Quillstone");
+        for (size_t start = 0, end; start < menu.size(); start = end + 1) {
+            end = menu.find('\n', start);
+            menuAtLanguageChange += "changeMenu=" + menu.substr(start, end - start) + "\n";
+        }
+        break;
+    }
     }
 }
 

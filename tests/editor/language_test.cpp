@@ -1,0 +1,180 @@
+// Scenarios 11 and 12: the plugin in the editor's language. An English
+// editor (no localization) gets the English menu, boxes and panel; a
+// language picked in the preferences renames the menu and the panel at once.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+const wchar_t* const kChineseMenu[] = {L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行",
+                                       L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
+                                       L"显示书签窗口",           L"About"};
+const wchar_t* const kEnglishMenu[] = {L"Jump Back\tAlt+Left",  L"Jump Forward\tAlt+Right", L"Mark Link Lines Again",
+                                       L"Reload Autosave Settings", L"Autosave",            L"Edit Configuration File",
+                                       L"Show Bookmark Panel",  L"About"};
+
+std::vector<std::wstring> Texts(const std::vector<Editor::MenuItem>& menu) {
+    std::vector<std::wstring> texts;
+    for (const Editor::MenuItem& item : menu) texts.push_back(item.text);
+    return texts;
+}
+
+std::vector<std::wstring> Expected(const wchar_t* const (&texts)[8]) { return {texts, texts + 8}; }
+
+// The panel's controls as the probe sees them: visible ones with their
+// rectangle, and each text with its width in the control's font.
+struct PanelControl {
+    bool visible = false;
+    long left = 0, top = 0, right = 0, bottom = 0;
+    std::wstring text;
+    long textWidth = 0;
+};
+
+struct PanelView {
+    long clientWidth = 0, checkMark = 0;
+    std::map<int, PanelControl> controls;
+};
+
+PanelView ReadPanel(Editor& npp) {
+    PanelView panel;
+    std::istringstream lines(npp.Ask("panel"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t at = line.find('=');
+        if (at == std::string::npos) continue;
+        std::string key = line.substr(0, at);
+        std::vector<std::string> fields;
+        std::istringstream values(line.substr(at + 1));
+        for (std::string field; std::getline(values, field, '\t');) fields.push_back(field);
+        if (key == "client" && fields.size() == 4) panel.clientWidth = atol(fields[2].c_str());
+        if (key == "checkMark") panel.checkMark = atol(fields[0].c_str());
+        if (key == "control" && fields.size() == 7) {
+            PanelControl& c = panel.controls[atoi(fields[0].c_str())];
+            c.visible = fields[2] == "1";
+            c.left = atol(fields[3].c_str());
+            c.top = atol(fields[4].c_str());
+            c.right = atol(fields[5].c_str());
+            c.bottom = atol(fields[6].c_str());
+        }
+        if (key == "text" && fields.size() >= 2) {
+            PanelControl& c = panel.controls[atoi(fields[0].c_str())];
+            c.textWidth = atol(fields[1].c_str());
+            c.text = fields.size() > 2 ? Wide(fields[2]) : std::wstring();
+        }
+    }
+    return panel;
+}
+
+const int kCaption = 1006, kRefreshButton = 1002, kAutoRefresh = 1007, kAutoSort = 1008;
+
+// At the first docked width, 200 pixels, every text is whole: the label's
+// and the button's inside them, each check box's beside its mark.
+void ExpectTextsFit(const PanelView& panel, const std::vector<std::wstring>& texts) {
+    EXPECT_EQ(200, panel.clientWidth);
+    const int ids[] = {kCaption, kRefreshButton, kAutoRefresh, kAutoSort};
+    for (size_t i = 0; i < 4; ++i) {
+        auto found = panel.controls.find(ids[i]);
+        ASSERT_NE(panel.controls.end(), found) << ids[i];
+        const PanelControl& c = found->second;
+        SCOPED_TRACE(Utf8(c.text));
+        EXPECT_EQ(texts[i], c.text);
+        EXPECT_TRUE(c.visible);
+        EXPECT_GE(c.left, 0);
+        EXPECT_LE(c.right, panel.clientWidth);
+        const long room = c.right - c.left;
+        const bool checkBox = ids[i] == kAutoRefresh || ids[i] == kAutoSort;
+        const long needed = c.textWidth + (checkBox ? panel.checkMark + 4 : 0) + (ids[i] == kRefreshButton ? 8 : 0);
+        EXPECT_GT(c.textWidth, 0);
+        EXPECT_LE(needed, room);
+    }
+}
+
+const std::vector<std::wstring> kChinesePanel = {L"书签列表：", L"更新列表", L"允许自动刷新", L"自动排序"};
+const std::vector<std::wstring> kEnglishPanel = {L"Bookmarks:", L"Refresh", L"Auto refresh", L"Sort by name"};
+
+bool WaitForPanelTexts(Editor& npp, const std::vector<std::wstring>& texts, PanelView* panel) {
+    return npp.WaitFor("the panel's texts", [&](const State&) {
+        *panel = ReadPanel(npp);
+        return panel->controls[kCaption].text == texts[0] && panel->controls[kAutoSort].text == texts[3] &&
+               panel->controls[kCaption].visible;
+    });
+}
+
+TEST(EditorLanguage, AnEnglishEditorGetsTheEnglishMenuBoxesAndPanel) {
+    Editor::Prepare();
+    std::wstring notes = WriteFile(L"notes.txt", NumberedLines(10, {{2, "&<zeta>"}, {6, "&<alpha>"}}));
+    Editor npp;
+    StartOptions english;
+    english.localization.clear();
+    ASSERT_TRUE(npp.Start(english));
+    std::vector<Editor::MenuItem> menu = npp.PluginMenu();
+    EXPECT_EQ(Expected(kEnglishMenu), Texts(menu));
+    for (size_t i = 1; i < menu.size(); ++i) EXPECT_EQ(menu[i - 1].id + 1, menu[i].id) << i;
+
+    ASSERT_TRUE(npp.RunCommand(L"Edit Configuration File"));
+    Box box{};
+    ASSERT_TRUE(npp.WaitForBox(&box));
+    EXPECT_EQ(L"Quillstone", box.caption);
+    EXPECT_EQ(L"The configuration file does not exist. Create it?", box.text);
+    npp.Answer(box, IDNO);
+    ASSERT_TRUE(npp.WaitFor("the box closed", [&](const State&) { return npp.OpenBoxes().empty(); }));
+
+    ASSERT_TRUE(npp.OpenAndWait(notes));
+    ASSERT_TRUE(npp.RunCommand(L"Show Bookmark Panel"));
+    PanelView panel;
+    ASSERT_TRUE(WaitForPanelTexts(npp, kEnglishPanel, &panel));
+    ExpectTextsFit(panel, kEnglishPanel);
+}
+
+TEST(EditorLanguage, ALanguagePickedInThePreferencesRenamesTheMenuAndThePanel) {
+    Editor::Prepare();
+    std::wstring notes = WriteFile(L"notes.txt", NumberedLines(10, {{2, "&<zeta>"}, {6, "&<alpha>"}}));
+    Editor npp;
+    StartOptions options;
+    options.writeIni = true;
+    options.ini = "[cfg]\r\nenable_autosave=1\r\n";
+    ASSERT_TRUE(npp.Start(options));
+    std::vector<Editor::MenuItem> before = npp.PluginMenu();
+    ASSERT_EQ(Expected(kChineseMenu), Texts(before));
+    ASSERT_TRUE(npp.OpenAndWait(notes));
+    ASSERT_TRUE(npp.RunCommand(L"显示书签窗口"));
+    PanelView panel;
+    ASSERT_TRUE(WaitForPanelTexts(npp, kChinesePanel, &panel));
+    ExpectTextsFit(panel, kChinesePanel);
+
+    ASSERT_TRUE(npp.SwitchLanguage(L"English"));
+    std::vector<Editor::MenuItem> after = npp.PluginMenu();
+    EXPECT_EQ(Expected(kEnglishMenu), Texts(after));
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(before[i].id, after[i].id) << i;
+        EXPECT_EQ(before[i].checked, after[i].checked) << i;
+    }
+    EXPECT_TRUE(after[4].checked);   // autosave
+    ASSERT_TRUE(WaitForPanelTexts(npp, kEnglishPanel, &panel));
+    ExpectTextsFit(panel, kEnglishPanel);
+
+    // Later boxes speak the new language.
+    ASSERT_TRUE(npp.RunCommand(L"About"));
+    Box box{};
+    ASSERT_TRUE(npp.WaitForBox(&box));
+    EXPECT_EQ(L"About Quillstone", box.caption);
+    npp.Answer(box, IDOK);
+    ASSERT_TRUE(npp.WaitFor("the box closed", [&](const State&) { return npp.OpenBoxes().empty(); }));
+
+    // Another English-speaking language: the editor writes the names it read
+    // at loading back, the plugin names its items again.
+    ASSERT_TRUE(npp.SwitchLanguage(L"Deutsch"));
+    EXPECT_EQ(Expected(kEnglishMenu), Texts(npp.PluginMenu()));
+    ASSERT_TRUE(npp.SwitchLanguage(L"中文简体"));
+    EXPECT_EQ(Expected(kChineseMenu), Texts(npp.PluginMenu()));
+    ASSERT_TRUE(WaitForPanelTexts(npp, kChinesePanel, &panel));
+}
+
+}  // namespace
+}  // namespace editor
