@@ -23,6 +23,7 @@ struct PluginConfig {
     char defaultLanguage[kDefaultLanguageSize];         // UTF-8
     int32_t setLanguageDelayMs;
     bool rememberHistory;                               // the caret history outlives the editor
+    bool linkCompletion;                                // lists while a link is typed
 };
 
 extern PluginConfig pluginConfig;

@@ -60,6 +60,8 @@ const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount]
     // After default_language's comment block, so that each key keeps its comment below it.
     u"remember_history=1",
     u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1",
+    u"link_completion=1",
+    u";输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1",
 };
 
 namespace {

@@ -19,4 +19,9 @@ const wchar_t kAboutText[] =
     L"支持设置后缀名为.txt文件的默认解释语言\n"
     L"支持当前文件自动保存";
 
-void ShowAbout() { MessageBoxW(nullptr, kAboutText, L"说明", MB_OK); }
+const wchar_t kAboutWritingLinksLine[] =
+    L"输入file://、路径分隔符或@时列出文件夹中的文件和书签名；支持复制当前位置链接、粘贴为文件链接，Alt+Enter打开光标处的链接";
+
+std::wstring AboutText() { return std::wstring(kAboutText) + L"\n" + kAboutWritingLinksLine; }
+
+void ShowAbout() { MessageBoxW(nullptr, AboutText().c_str(), L"说明", MB_OK); }

@@ -6,8 +6,10 @@
 #include "history/history.h"
 #include "plugin/about.h"
 #include "host/guard.h"
+#include "plugin/link_at_caret.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
+#include "writing/writing.h"
 
 #include <wchar.h>
 
@@ -31,12 +33,21 @@ void ToggleAutosaveHandler() { GuardedInSupportedEditor(ToggleAutosave); }
 void EditConfigurationHandler() { Guarded(EditConfigurationFile); }
 void ShowBookmarkWindowHandler() { GuardedInSupportedEditor(ShowBookmarkWindow); }
 void AboutHandler() { Guarded(ShowAbout); }
+void CopyLinkToHereHandler() { GuardedInSupportedEditor(CopyLinkToHere); }
+void PasteAsFileLinkHandler() { GuardedInSupportedEditor(PasteAsFileLink); }
+void OpenLinkAtCaretHandler() { GuardedInSupportedEditor(OpenLinkAtCaret); }
+
+const wchar_t kCopyLinkToHereText[] = L"复制当前位置链接";
+const wchar_t kPasteAsFileLinkText[] = L"粘贴为文件链接";
+const wchar_t kOpenLinkAtCaretText[] = L"打开光标处的链接";
 
 // The keys of the browsers and of VS Code, free in the editor's keymap. The
 // editor keeps the address and reads the records when it builds its menu;
 // a key the user sets in its Shortcut Mapper wins over these.
 ShortcutKey stepBackKey = {false, true, false, VK_LEFT};
 ShortcutKey stepForwardKey = {false, true, false, VK_RIGHT};
+// Free in the editor's and Scintilla's keymaps (Ctrl+Enter completes a word).
+ShortcutKey openLinkKey = {false, true, false, VK_RETURN};
 
 }  // namespace
 
@@ -52,6 +63,16 @@ bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, Shor
     return true;
 }
 
+bool PutSeparatorItem(int index) {
+    if (index < 0 || index >= kCommandCount) return false;
+    FuncItem& item = CommandTable[index];
+    wmemset(item._itemName, L'\0', kMenuItemSize);
+    item._pFunc = nullptr;
+    item._init2Check = false;
+    item._pShKey = nullptr;
+    return true;
+}
+
 void BuildCommandTable() {
     PutCommandItem(kCommandStepBack, L"上一跳转位置", StepBackHandler, &stepBackKey, false);
     PutCommandItem(kCommandStepForward, L"下一跳转位置", StepForwardHandler, &stepForwardKey, false);
@@ -62,4 +83,8 @@ void BuildCommandTable() {
     PutCommandItem(kCommandEditConfiguration, L"编辑配置文件", EditConfigurationHandler, nullptr, false);
     PutCommandItem(kCommandShowBookmarkWindow, L"显示书签窗口", ShowBookmarkWindowHandler, nullptr, false);
     PutCommandItem(kCommandAbout, L"About", AboutHandler, nullptr, false);
+    PutSeparatorItem(kCommandWritingSeparator);
+    PutCommandItem(kCommandCopyLinkToHere, kCopyLinkToHereText, CopyLinkToHereHandler, nullptr, false);
+    PutCommandItem(kCommandPasteAsFileLink, kPasteAsFileLinkText, PasteAsFileLinkHandler, nullptr, false);
+    PutCommandItem(kCommandOpenLinkAtCaret, kOpenLinkAtCaretText, OpenLinkAtCaretHandler, &openLinkKey, false);
 }

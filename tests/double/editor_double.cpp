@@ -272,6 +272,7 @@ std::wstring KeyName(const ShortcutKey& key) {
     case VK_RIGHT: return name + L"Right";
     case VK_UP: return name + L"Up";
     case VK_DOWN: return name + L"Down";
+    case VK_RETURN: return name + L"Enter";
     default: break;
     }
     if ((key._key >= 'A' && key._key <= 'Z') || (key._key >= '0' && key._key <= '9'))
@@ -475,6 +476,7 @@ void EditorDouble::clearRecords() {
     s.shellOpenings.clear();
     s.notifications.clear();
     s.debugLines.clear();
+    s.listsShown.clear();
 }
 
 std::map<int, bool>& EditorDouble::menuChecks() { return state_->menuChecks; }

@@ -6,8 +6,6 @@
 const UINT NPPM_GETCURRENTLANGTYPE = NPPMSG + 5;        // 2029, lParam int*
 const UINT NPPM_GETNBOPENFILES = NPPMSG + 7;            // 2031, lParam 0 all, 1 main view, 2 second view
 const UINT NPPM_GETMENUHANDLE = NPPMSG + 25;            // 2049, wParam 0: the Plugins menu
-const UINT NPPM_GETFULLPATHFROMBUFFERID = NPPMSG + 58;  // 2082
-const UINT NPPM_GETBUFFERIDFROMPOS = NPPMSG + 59;       // 2083, wParam index, lParam view
 const UINT IDM_VIEW_GOTO_ANOTHER_VIEW = 10001;
 
 const UINT SCI_GOTOPOS = 2025;

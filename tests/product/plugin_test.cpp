@@ -10,10 +10,12 @@
 
 namespace {
 
-const wchar_t* const kMenuTexts[8] = {
-    L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
-    L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About",
+const wchar_t* const kMenuTexts[12] = {
+    L"上一跳转位置", L"下一跳转位置",     L"重新标记文件超链接行", L"更新自动保存配置",
+    L"自动保存",     L"编辑配置文件",     L"显示书签窗口",         L"About",
+    L"",             L"复制当前位置链接", L"粘贴为文件链接",       L"打开光标处的链接",
 };
+const int kSeparator = 8;
 
 const wchar_t kAboutText[] =
     L"v2.0 \n"
@@ -30,7 +32,8 @@ const wchar_t kAboutText[] =
     L"支持历史光标位置跳转，可通过工具栏上的绿色箭头按钮控制跳转\n"
     L"跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"
     L"支持设置后缀名为.txt文件的默认解释语言\n"
-    L"支持当前文件自动保存";
+    L"支持当前文件自动保存\n"
+    L"输入file://、路径分隔符或@时列出文件夹中的文件和书签名；支持复制当前位置链接、粘贴为文件链接，Alt+Enter打开光标处的链接";
 
 class PluginProductTest : public ::testing::Test {
 protected:
@@ -47,12 +50,13 @@ protected:
 
 }  // namespace
 
-TEST_F(PluginProductTest, NamesItselfAndHandsOverEightCommands) {
+TEST_F(PluginProductTest, NamesItselfAndHandsOverTwelveItems) {
     Load();
     EXPECT_EQ(L"Quillstone", editor_.pluginName());
-    ASSERT_EQ(8, editor_.funcCount());
-    for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(12, editor_.funcCount());
+    for (int i = 0; i < 12; ++i) {
         EXPECT_STREQ(kMenuTexts[i], editor_.funcItems()[i]._itemName) << i;
+        EXPECT_EQ(i == kSeparator, editor_.funcItems()[i]._pFunc == nullptr) << i;
         EXPECT_EQ(22000 + i, editor_.commandId(i)) << i;
         EXPECT_FALSE(editor_.funcItems()[i]._init2Check) << i;
     }
@@ -122,11 +126,12 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     EXPECT_EQ(0u, bytes.find("\xFF\xFE" + utf16(L"[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;")));
     EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nopen_with_npp=\".txt.py.\"\r\n")));
     EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nremember_history=1\r\n;是否在重启后保留跳转历史")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nlink_completion=1\r\n;输入链接时是否自动列出")));
     EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\n;是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1\r\n")));
     EXPECT_EQ(0u, bytes.size() % 2);
     size_t lineEnds = 0;
     for (size_t i = 2; i + 3 < bytes.size(); i += 2) lineEnds += bytes.compare(i, 4, utf16(L"\r\n")) == 0;
-    EXPECT_EQ(24u, lineEnds);
+    EXPECT_EQ(26u, lineEnds);
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }

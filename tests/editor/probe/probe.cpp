@@ -246,6 +246,76 @@ void PostKey(UINT key, const std::string& modifiers) {
     PostMessageW(probeWindow, kRestoreKeys, 0, 0);
 }
 
+// Autocompletion as a plugin meets it. `autocLog` holds one line per
+// notification around a list: what the view sent, and whether a list was
+// active then. A list played from SCN_CHARADDED stands for another plugin's;
+// one played from SCN_AUTOCCOMPLETED for the next level of a choice.
+std::string autocLog;
+int playOnChar = 0;
+std::string playList;
+std::string playAfterCompletion;
+
+std::string CurrentItem(HWND view) {
+    LRESULT length = Sci(view, SCI_AUTOCGETCURRENTTEXT, 0, 0);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    Sci(view, SCI_AUTOCGETCURRENTTEXT, 0, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(strlen(text.c_str()));
+    return text;
+}
+
+// The list of the current view and the view's list settings.
+std::string Autocompletion() {
+    HWND view = CurrentView();
+    std::string out;
+    auto put = [&](const char* key, long long value) { out += std::string(key) + "=" + Number(value) + "\n"; };
+    put("active", Sci(view, SCI_AUTOCACTIVE));
+    put("posStart", Sci(view, SCI_AUTOCPOSSTART));
+    put("current", Sci(view, SCI_AUTOCGETCURRENT));
+    out += "currentText=" + CurrentItem(view) + "\n";
+    put("separator", Sci(view, SCI_AUTOCGETSEPARATOR));
+    put("typeSeparator", Sci(view, SCI_AUTOCGETTYPESEPARATOR));
+    put("ignoreCase", Sci(view, SCI_AUTOCGETIGNORECASE));
+    put("caseInsensitiveBehaviour", Sci(view, SCI_AUTOCGETCASEINSENSITIVEBEHAVIOUR));
+    put("order", Sci(view, SCI_AUTOCGETORDER));
+    put("autoHide", Sci(view, SCI_AUTOCGETAUTOHIDE));
+    put("chooseSingle", Sci(view, SCI_AUTOCGETCHOOSESINGLE));
+    put("dropRestOfWord", Sci(view, SCI_AUTOCGETDROPRESTOFWORD));
+    put("cancelAtStart", Sci(view, SCI_AUTOCGETCANCELATSTART));
+    return out;
+}
+
+const char* AutocName(unsigned code) {
+    switch (code) {
+    case SCN_CHARADDED: return "CHARADDED";
+    case SCN_AUTOCSELECTION: return "AUTOCSELECTION";
+    case SCN_AUTOCCOMPLETED: return "AUTOCCOMPLETED";
+    case SCN_AUTOCCANCELLED: return "AUTOCCANCELLED";
+    case SCN_AUTOCCHARDELETED: return "AUTOCCHARDELETED";
+    case SCN_AUTOCSELECTIONCHANGE: return "AUTOCSELECTIONCHANGE";
+    case SCN_USERLISTSELECTION: return "USERLISTSELECTION";
+    default: return nullptr;
+    }
+}
+
+void NoteAutocompletion(const SCNotification& n) {
+    const char* name = AutocName(n.nmhdr.code);
+    if (!name) return;
+    HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
+    if (view != npp._scintillaMainHandle && view != npp._scintillaSecondHandle) return;
+    autocLog += std::string(name) + " position=" + Number(n.position) + " ch=" + Number(n.ch) +
+                " text=" + (n.text ? n.text : "(null)") + " method=" + Number(n.listCompletionMethod) +
+                " wParam=" + Number(static_cast<long long>(n.wParam)) + " lParam=" + Number(n.lParam) +
+                " listType=" + Number(n.listType) + " caret=" + Number(Sci(view, SCI_GETCURRENTPOS)) +
+                " active=" + Number(Sci(view, SCI_AUTOCACTIVE)) + "\n";
+    if (n.nmhdr.code == SCN_CHARADDED && playOnChar != 0 && n.ch == playOnChar)
+        Sci(view, SCI_AUTOCSHOW, 0, reinterpret_cast<LPARAM>(playList.c_str()));
+    if (n.nmhdr.code == SCN_AUTOCCOMPLETED && !playAfterCompletion.empty()) {
+        Sci(view, SCI_AUTOCSHOW, 0, reinterpret_cast<LPARAM>(playAfterCompletion.c_str()));
+        autocLog += "shown again active=" + Number(Sci(view, SCI_AUTOCACTIVE)) + "\n";
+    }
+}
+
 std::string Answer(const std::string& request) {
     size_t space = request.find(' ');
     std::string name = request.substr(0, space);
@@ -285,6 +355,32 @@ std::string Answer(const std::string& request) {
     if (name == "timecommand") {
         PostMessageW(probeWindow, kTimedCommand, static_cast<WPARAM>(atoi(argument.c_str())), 0);
         return "queued";
+    }
+    if (name == "autoc") return Autocompletion();
+    // The tab each view shows, and the length query of that tab's path.
+    if (name == "tabs") {
+        std::string out;
+        for (int view = 0; view < 2; ++view) {
+            LRESULT tab = SendMessageW(npp._nppHandle, NPPM_GETCURRENTDOCINDEX, 0, view);
+            LRESULT buffer = tab < 0 ? 0 : SendMessageW(npp._nppHandle, NPPM_GETBUFFERIDFROMPOS, tab, view);
+            LRESULT length = buffer ? SendMessageW(npp._nppHandle, NPPM_GETFULLPATHFROMBUFFERID, buffer, 0) : -2;
+            out += "view" + Number(view) + "=" + Number(tab) + "\t" + Number(length) + "\t" + BufferPath(buffer) + "\n";
+        }
+        return out;
+    }
+    if (name == "autoclog") return autocLog;
+    // "autocplay CH LIST": SCN_CHARADDED of character CH shows LIST, as a
+    // plugin's list; "autocnext LIST": SCN_AUTOCCOMPLETED shows LIST.
+    if (name == "autocplay") {
+        size_t at = argument.find(' ');
+        playOnChar = atoi(argument.c_str());
+        playList = at == std::string::npos ? std::string() : argument.substr(at + 1);
+        autocLog.clear();
+        return "armed";
+    }
+    if (name == "autocnext") {
+        playAfterCompletion = argument;
+        return "armed";
     }
     if (name == "key") {
         size_t at = argument.find(' ');
@@ -385,6 +481,7 @@ __declspec(dllexport) void beNotified(SCNotification* note) {
     case NPPN_FILEOPENED: ++opened; break;
     case NPPN_BUFFERACTIVATED: ++activated; break;
     }
+    NoteAutocompletion(*note);
 }
 
 __declspec(dllexport) LRESULT messageProc(UINT, WPARAM, LPARAM) { return TRUE; }
