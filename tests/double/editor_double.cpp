@@ -235,8 +235,13 @@ bool EditorDouble::State::start(const PluginApi& plugin) {
     items = api.getFuncsArray ? api.getFuncsArray(&itemCount) : nullptr;
     if (!items) itemCount = 0;
     keymap.clear();
+    // An item without a handler is a separator: it takes no id (measured in
+    // Notepad++ 8.9.7: the menu's separator has id 0 and the next command
+    // the id after the one before it), and its record is left alone.
+    int nextId = kFirstCommandId;
     for (int i = 0; i < itemCount; ++i) {
-        items[i]._cmdID = kFirstCommandId + i;
+        if (!items[i]._pFunc) continue;
+        items[i]._cmdID = nextId++;
         if (items[i]._pShKey) keymap[i] = *items[i]._pShKey;
     }
     send(main, 0, NPPN_TBMODIFICATION);

@@ -241,7 +241,8 @@ public:
     NppData nppData() const;
 
     // --- loading the plugin, in the real editor's order: isUnicode, getName,
-    // setInfo, getFuncsArray (writing command ids 22000 + index into the items),
+    // setInfo, getFuncsArray (writing command ids from 22000 on into the
+    // items, a separator, an item without a handler, taking none),
     // NPPN_TBMODIFICATION from the main window, NPPN_READY.
     bool loadDll(const std::wstring& dllPath);   // LoadLibraryW + GetProcAddress of the six exports
     void attach(const PluginApi& api);           // in-process: the linked functions

@@ -36,7 +36,9 @@ TEST_F(EntryPointsTest, CommandTableHoldsTheTwelveItemsInMenuOrder) {
             EXPECT_EQ(nullptr, items[i]._pShKey) << i;
         }
         EXPECT_FALSE(items[i]._init2Check) << i;  // autosave is off by default
-        EXPECT_EQ(22000 + i, items[i]._cmdID) << i;
+        if (i != kCommandWritingSeparator) {
+            EXPECT_EQ(22000 + (i < kCommandWritingSeparator ? i : i - 1), items[i]._cmdID) << i;
+        }
     }
 }
 

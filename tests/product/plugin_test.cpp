@@ -57,7 +57,9 @@ TEST_F(PluginProductTest, NamesItselfAndHandsOverTwelveItems) {
     for (int i = 0; i < 12; ++i) {
         EXPECT_STREQ(kMenuTexts[i], editor_.funcItems()[i]._itemName) << i;
         EXPECT_EQ(i == kSeparator, editor_.funcItems()[i]._pFunc == nullptr) << i;
-        EXPECT_EQ(22000 + i, editor_.commandId(i)) << i;
+        if (i != kSeparator) {
+            EXPECT_EQ(22000 + (i < kSeparator ? i : i - 1), editor_.commandId(i)) << i;
+        }
         EXPECT_FALSE(editor_.funcItems()[i]._init2Check) << i;
     }
     EXPECT_EQ(TRUE, editor_.api().isUnicode());

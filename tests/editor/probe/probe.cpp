@@ -369,6 +369,14 @@ std::string Answer(const std::string& request) {
         return out;
     }
     if (name == "autoclog") return autocLog;
+    // "autocselect TEXT": the open list's item that TEXT selects, by its place.
+    if (name == "autocselect") {
+        HWND view = CurrentView();
+        if (!Sci(view, SCI_AUTOCACTIVE)) return "active=0\n";
+        Sci(view, SCI_AUTOCSELECT, 0, reinterpret_cast<LPARAM>(argument.c_str()));
+        return "active=1\ncurrent=" + Number(Sci(view, SCI_AUTOCGETCURRENT)) + "\ncurrentText=" + CurrentItem(view) +
+               "\n";
+    }
     // "autocplay CH LIST": SCN_CHARADDED of character CH shows LIST, as a
     // plugin's list; "autocnext LIST": SCN_AUTOCCOMPLETED shows LIST.
     if (name == "autocplay") {
