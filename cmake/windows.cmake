@@ -115,3 +115,8 @@ add_executable(editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/editor_bench.cpp)
 target_link_libraries(editor_bench PRIVATE editor_kit)
 target_link_options(editor_bench PRIVATE ${QS_STATIC_LINK})
 add_dependencies(editor_bench Quillstone QsProbe recorder)
+
+add_executable(completion_bench ${CMAKE_SOURCE_DIR}/bench/editor/completion_bench.cpp)
+target_link_libraries(completion_bench PRIVATE editor_kit)
+target_link_options(completion_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(completion_bench Quillstone QsProbe recorder)

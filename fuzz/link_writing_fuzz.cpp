@@ -2,6 +2,7 @@
 // before the caret, the bookmark names of a text, what the clipboard may
 // hold, the written forms, and relative paths, which always lead back to
 // the file they were made for.
+#include "fuzz/fuzz_parts.h"
 #include "links/link_path.h"
 #include "links/link_scan.h"
 #include "links/standard_form.h"
@@ -24,14 +25,6 @@ namespace {
 
 bool GbkLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
-// The input is cut into NUL-separated parts.
-std::string Part(const uint8_t*& data, const uint8_t* end) {
-    const uint8_t* stop = static_cast<const uint8_t*>(memchr(data, 0, end - data));
-    if (!stop) stop = end;
-    std::string part(reinterpret_cast<const char*>(data), stop - data);
-    data = stop < end ? stop + 1 : end;
-    return part;
-}
 
 char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -108,10 +101,11 @@ void CheckRelative(const std::string& folder, const std::string& target) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The input is cut into NUL-separated parts: a folder, a target.
     const uint8_t* p = data;
     const uint8_t* end = data + size;
-    std::string folder = Part(p, end);
-    std::string target = Part(p, end);
+    std::string folder = NextPart(p, end);
+    std::string target = NextPart(p, end);
     std::string text(reinterpret_cast<const char*>(data), size);
 
     CheckContext(text);

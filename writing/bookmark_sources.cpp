@@ -11,35 +11,45 @@
 #include "text/view_code_page.h"
 #include "writing/bookmark_names.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A text and the code page its bytes are in.
+// A text and the code page its bytes are in: a view's own bytes, which
+// stay valid while the plugin handles the notification, or a copy.
 struct SourceText {
-    std::string bytes;
-    unsigned codePage;
+    const char* bytes = nullptr;
+    size_t length = 0;
+    unsigned codePage = 0;
+    std::string copy;
 };
 
 std::vector<std::string> NamesOf(const SourceText& source) {
-    return BookmarkNamesInText(source.bytes.data(), source.bytes.size(),
-                               static_cast<size_t>(kBookmarkLineClasses.notReadFrom));
+    return BookmarkNamesInText(source.bytes, source.length, static_cast<size_t>(kBookmarkLineClasses.notReadFrom));
 }
 
-SourceText ViewText(HWND view) {
-    SourceText text = {std::string(), ReadableCodePage(SendToView(view, SCI_GETCODEPAGE))};
+void Hold(SourceText* text, std::string bytes, unsigned codePage) {
+    text->copy = std::move(bytes);
+    text->bytes = text->copy.data();
+    text->length = text->copy.size();
+    text->codePage = codePage;
+}
+
+void ViewText(HWND view, SourceText* text) {
+    unsigned codePage = ReadableCodePage(SendToView(view, SCI_GETCODEPAGE));
     intptr_t length = SendToView(view, SCI_GETLENGTH);
-    if (length <= 0) return text;
-    const char* bytes = reinterpret_cast<const char*>(SendToView(view, SCI_GETCHARACTERPOINTER));
-    if (bytes) {
-        text.bytes.assign(bytes, static_cast<size_t>(length));
-        return text;
+    if (length <= 0) return Hold(text, std::string(), codePage);
+    if (const char* bytes = reinterpret_cast<const char*>(SendToView(view, SCI_GETCHARACTERPOINTER))) {
+        text->bytes = bytes;
+        text->length = static_cast<size_t>(length);
+        text->codePage = codePage;
+        return;
     }
     std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
     Sci_TextRange range = {0, length, buffer.data()};
     SendToView(view, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    text.bytes.assign(buffer.data(), static_cast<size_t>(length));
-    return text;
+    Hold(text, std::string(buffer.data(), static_cast<size_t>(length)), codePage);
 }
 
 std::wstring Utf16Of(const std::string& bytes, size_t from, bool bigEndian) {
@@ -57,13 +67,14 @@ bool FileText(const std::wstring& path, SourceText* text) {
     if (IsRemotePath(path) || !ReadSmallFile(path.c_str(), kLargestBookmarkFile, &bytes)) return false;
     FileEncoding encoding = DetectFileEncoding(bytes);
     switch (encoding.encoding) {
-    case TextEncoding::Utf8: *text = {bytes.substr(encoding.markLength), CP_UTF8}; break;
-    case TextEncoding::Ansi: *text = {bytes, GetACP()}; break;
+    case TextEncoding::Utf8: Hold(text, bytes.substr(encoding.markLength), CP_UTF8); break;
+    case TextEncoding::Ansi: Hold(text, std::move(bytes), GetACP()); break;
     case TextEncoding::Utf16LittleEndian:
-    case TextEncoding::Utf16BigEndian:
-        *text = {Utf16ToUtf8(Utf16Of(bytes, encoding.markLength, encoding.encoding == TextEncoding::Utf16BigEndian)),
-                 CP_UTF8};
+    case TextEncoding::Utf16BigEndian: {
+        bool bigEndian = encoding.encoding == TextEncoding::Utf16BigEndian;
+        Hold(text, Utf16ToUtf8(Utf16Of(bytes, encoding.markLength, bigEndian)), CP_UTF8);
         break;
+    }
     }
     return true;
 }
@@ -114,7 +125,9 @@ std::vector<std::string> WrittenIn(const std::vector<std::string>& names, unsign
 
 std::vector<std::string> DocumentBookmarkNames(HWND view) {
     if (!view) return std::vector<std::string>();
-    return NamesOf(ViewText(view));
+    SourceText text;
+    ViewText(view, &text);
+    return NamesOf(text);
 }
 
 std::vector<std::string> FileBookmarkNames(const std::wstring& path, HWND view) {
@@ -122,7 +135,7 @@ std::vector<std::string> FileBookmarkNames(const std::wstring& path, HWND view) 
     if (codePage == 0) return std::vector<std::string>();
     SourceText source;
     if (HWND showing = ViewShowing(path)) {
-        source = ViewText(showing);
+        ViewText(showing, &source);
     } else if (!FileText(path, &source)) {
         return std::vector<std::string>();
     }

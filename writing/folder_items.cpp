@@ -20,11 +20,11 @@ std::vector<std::string> FolderListItems(const std::vector<FolderEntry>& entries
     return items;
 }
 
-std::string ListText(const std::vector<std::string>& items, char separator) {
+std::string ListText(const std::vector<std::string>& items, char separator, size_t limit) {
     std::string text;
-    for (const std::string& item : items) {
-        if (!text.empty()) text += separator;
-        text += item;
+    for (size_t i = 0; i < items.size() && i < limit; ++i) {
+        if (i > 0) text += separator;
+        text += items[i];
     }
     return text;
 }

@@ -17,5 +17,5 @@ struct FolderEntry {
 // name the form cannot write is left out.
 std::vector<std::string> FolderListItems(const std::vector<FolderEntry>& entries, bool withParent, LinkForm form);
 
-// The text SCI_AUTOCSHOW takes: the items joined by `separator`.
-std::string ListText(const std::vector<std::string>& items, char separator);
+// The text SCI_AUTOCSHOW takes: the first `limit` items joined by `separator`.
+std::string ListText(const std::vector<std::string>& items, char separator, size_t limit);

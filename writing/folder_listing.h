@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-// At most this many entries, and no reading after this long.
-const size_t kFolderEntryLimit = 5000;
+// No reading after this long.
 const ULONGLONG kFolderReadMs = 50;
 
 struct FolderName {

@@ -50,7 +50,7 @@ std::vector<std::string> FolderItems(const CompletionContext& context, unsigned 
     std::wstring folder;
     if (!ResolveTyped(context, codePage, &folder)) return std::vector<std::string>();
     bool withParent = HasParentFolder(folder);
-    std::vector<FolderName> names = ReadFolderEntries(folder, kFolderEntryLimit - (withParent ? 1 : 0));
+    std::vector<FolderName> names = ReadFolderEntries(folder, kLinkListLimit - (withParent ? 1 : 0));
     if (names.empty()) return std::vector<std::string>();
     SortByNameIgnoringCase(&names);
     std::vector<FolderEntry> entries;

@@ -44,7 +44,14 @@ void PutBack() {
 }  // namespace
 
 void ShowLinkList(HWND view, size_t typed, const std::vector<std::string>& items, bool ignoreCase) {
-    if (!view || items.empty()) return;
+    if (!view) return;
+    if (items.empty()) {
+        // A list of the plugin's for what was typed before would go on
+        // offering names that are no longer there.
+        if (linkList.view == view && SendToView(view, SCI_AUTOCACTIVE)) SendToView(view, SCI_AUTOCCANCEL);
+        if (linkList.view == view) PutBack();
+        return;
+    }
     // A list of the plugin's shown over another keeps the settings from before the first.
     if (linkList.view != view) {
         PutBack();
@@ -59,7 +66,7 @@ void ShowLinkList(HWND view, size_t typed, const std::vector<std::string>& items
     SendToView(view, SCI_AUTOCSETSEPARATOR, static_cast<WPARAM>(kItemSeparator));
     SendToView(view, SCI_AUTOCSETTYPESEPARATOR, static_cast<WPARAM>(kTypeSeparator));
     SendToView(view, SCI_AUTOCSETCHOOSESINGLE, 0);
-    std::string text = ListText(items, kItemSeparator);
+    std::string text = ListText(items, kItemSeparator, kLinkListLimit);
     SendToView(view, SCI_AUTOCSHOW, typed, reinterpret_cast<LPARAM>(text.c_str()));
     SendToView(view, SCI_AUTOCSETSEPARATOR, static_cast<WPARAM>(separator));
     SendToView(view, SCI_AUTOCSETTYPESEPARATOR, static_cast<WPARAM>(typeSeparator));

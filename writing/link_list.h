@@ -11,9 +11,15 @@
 #include <string>
 #include <vector>
 
-// Shows `items` in `view`, `typed` bytes before the caret already typed, in
+// A list holds at most this many items: the view fills its list box an item
+// at a time (measured in the editor under Wine: about 0.2 ms an item, 0.85 s
+// for 5,000).
+const size_t kLinkListLimit = 5000;
+
+// Shows `items` in `view` (the first kLinkListLimit of them), `typed` bytes before the caret already typed, in
 // the order given (never sorted: folders come before files). Names are
-// matched without letter case when `ignoreCase`.
+// matched without letter case when `ignoreCase`. No items: a list of the
+// plugin's still open is closed.
 void ShowLinkList(HWND view, size_t typed, const std::vector<std::string>& items, bool ignoreCase);
 
 // The list in `view` has ended (an item was chosen, or it was cancelled):

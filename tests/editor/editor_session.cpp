@@ -78,6 +78,14 @@ std::wstring WindowsPath(const std::string& value) {
 
 }  // namespace
 
+const char* Architecture() {
+#ifdef _WIN64
+    return "x64";
+#else
+    return "x86";
+#endif
+}
+
 bool ParseRunPaths(int argc, char** argv) {
     RunPaths& paths = Paths();
     for (int i = 1; i < argc; ++i) {

@@ -21,6 +21,8 @@ struct RunPaths {
     std::wstring recorder;  // the shell's stand-in program
 };
 RunPaths& Paths();
+// "x86" or "x64": the editor this program drives.
+const char* Architecture();
 // Reads the paths from --pristine= --work= --dll= --probe= --recorder=; false,
 // after saying why, when one is missing or the tree holds no editor.
 bool ParseRunPaths(int argc, char** argv);

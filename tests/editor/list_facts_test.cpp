@@ -32,6 +32,14 @@ std::vector<State> LogOf(Editor& npp) {
     return log;
 }
 
+// The editor with the probe alone, showing a note of `text`.
+bool ShowAlone(Editor& npp, const std::string& text) {
+    std::wstring notes = WriteFile(L"notes.txt", text);
+    StartOptions probeAlone;
+    probeAlone.quillstone = false;
+    return npp.Start(probeAlone) && npp.OpenAndWait(notes);
+}
+
 std::vector<State> Named(const std::vector<State>& log, const std::string& name) {
     std::vector<State> found;
     for (const State& entry : log)
@@ -41,12 +49,8 @@ std::vector<State> Named(const std::vector<State>& log, const std::string& name)
 
 TEST(EditorListFacts, AListOfAPluginStaysAndItsChoiceIsAnnouncedTwice) {
     Editor::Prepare();
-    std::wstring notes = WriteFile(L"notes.txt", "alpha alpine document dorado\r\n");
     Editor npp;
-    StartOptions probeAlone;
-    probeAlone.quillstone = false;
-    ASSERT_TRUE(npp.Start(probeAlone));
-    ASSERT_TRUE(npp.OpenAndWait(notes));
+    ASSERT_TRUE(ShowAlone(npp, "alpha alpine document dorado\r\n"));
     npp.MoveCaretTo(npp.Sci(npp.CurrentView(), SCI_GETLENGTH));
     State rest = npp.List();
     EXPECT_EQ("32", rest["separator"]);
@@ -118,12 +122,9 @@ TEST(EditorListFacts, AListOfAPluginStaysAndItsChoiceIsAnnouncedTwice) {
 // for by its buffer with a null text answers its length.
 TEST(EditorListFacts, TheViewsTellTheirTabs) {
     Editor::Prepare();
-    std::wstring notes = WriteFile(L"notes.txt", "x\r\n");
     Editor npp;
-    StartOptions probeAlone;
-    probeAlone.quillstone = false;
-    ASSERT_TRUE(npp.Start(probeAlone));
-    ASSERT_TRUE(npp.OpenAndWait(notes));
+    ASSERT_TRUE(ShowAlone(npp, "x\r\n"));
+    std::wstring notes = FilesFolder() + L"\\notes.txt";
     std::istringstream lines(npp.Ask("tabs"));
     std::string main, second;
     std::getline(lines, main);

@@ -22,21 +22,24 @@ bool ListShows(Editor& npp, const std::vector<std::string>& items) {
 
 bool ListOpen(Editor& npp) { return Num(npp.List(), "active") == 1; }
 
-// The caret at the end of the current document.
-void CaretToEnd(Editor& npp) { npp.MoveCaretTo(npp.Sci(npp.CurrentView(), SCI_GETLENGTH)); }
-
 // "document" and "dorado" are what the editor's word completion would list for a "d".
 const char kWords[] = "document dorado\r\n";
 
+// The editor showing notes.txt (which holds kWords) with the caret at its end.
+bool ReadyToType(Editor& npp, const StartOptions& options = StartOptions()) {
+    std::wstring notes = FilesFolder() + L"\\notes.txt";
+    if (!FileExists(notes)) WriteFile(L"notes.txt", kWords);
+    if (!npp.Start(options) || !npp.OpenAndWait(notes)) return false;
+    npp.MoveCaretTo(npp.Sci(npp.CurrentView(), SCI_GETLENGTH));
+    return true;
+}
+
 TEST(EditorWriting, FileSlashSlashListsTheFolderAndAChosenFolderItsFiles) {
     Editor::Prepare();
-    std::wstring notes = WriteFile(L"notes.txt", kWords);
     WriteFile(L"docs\\plan.txt", "&<budget>\r\n");
     WriteFile(L"docs\\Alpha.txt", "");
     Editor npp;
-    ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    CaretToEnd(npp);
+    ASSERT_TRUE(ReadyToType(npp));
     State before = npp.List();
 
     npp.Type(L"see file://");
@@ -65,12 +68,9 @@ TEST(EditorWriting, FileSlashSlashListsTheFolderAndAChosenFolderItsFiles) {
 
 TEST(EditorWriting, AnAtAfterAFileLinkListsItsBookmarks) {
     Editor::Prepare();
-    std::wstring notes = WriteFile(L"notes.txt", kWords);
     WriteFile(L"docs\\plan.txt", "&<budget> 1200\r\n&<Alpha>\r\n&<budget>\r\n");
     Editor npp;
-    ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    CaretToEnd(npp);
+    ASSERT_TRUE(ReadyToType(npp));
     npp.Type(L"see file://docs/plan.txt@");
     ASSERT_TRUE(ListOpen(npp)) << Dump(npp.List());
     EXPECT_TRUE(ListShows(npp, {"Alpha", "budget"}));
@@ -133,25 +133,16 @@ TEST(EditorWriting, ALinkToHerePastedElsewhereLeadsBackByClickAndByKey) {
     EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
 }
 
-}  // namespace
-}  // namespace editor
-
-namespace editor {
-namespace {
-
 // The contrast: with link_completion=0 the list after "file://d" is the
 // editor's own, of the document's words.
 TEST(EditorWriting, WithTheSwitchOffTheEditorsWordListComes) {
     Editor::Prepare();
-    std::wstring notes = WriteFile(L"notes.txt", kWords);
     WriteFile(L"docs\\plan.txt", "");
     Editor npp;
     StartOptions options;
     options.writeIni = true;
     options.ini = "[cfg]\r\nlink_completion=0\r\n";
-    ASSERT_TRUE(npp.Start(options));
-    ASSERT_TRUE(npp.OpenAndWait(notes));
-    CaretToEnd(npp);
+    ASSERT_TRUE(ReadyToType(npp, options));
     npp.Type(L"see file://");
     EXPECT_FALSE(ListOpen(npp)) << Dump(npp.List());
     npp.Type(L"d");

@@ -121,14 +121,20 @@ TEST_F(LinkCompletionTest, EachSeparatorShowsTheFolderNamedSoFar) {
     MakeFolder(L"docs");
     Make(L"docs\\plan.txt");
     Show("x ");
+    MakeFolder(L"docs\\empty");
     editor().typeText("FILE://docs\\");
-    EXPECT_EQ((std::vector<std::string>{"../", "plan.txt"}), Listed());
+    EXPECT_EQ((std::vector<std::string>{"../", "empty/", "plan.txt"}), Listed());
     editor().typeText("../docs/");
-    EXPECT_EQ((std::vector<std::string>{"../", "plan.txt"}), Listed());
+    EXPECT_EQ((std::vector<std::string>{"../", "empty/", "plan.txt"}), Listed());
+
+    // An empty folder has nothing to offer: the list of the folder before
+    // it, which holds its name, is closed.
+    editor().typeText("empty/");
+    EXPECT_TRUE(Listed().empty());
 
     std::string absolute = Slashed(dbl::WideToUtf8(folder_));
     editor().typeText(" file://" + absolute + "/docs/");
-    EXPECT_EQ((std::vector<std::string>{"../", "plan.txt"}), Listed());
+    EXPECT_EQ((std::vector<std::string>{"../", "empty/", "plan.txt"}), Listed());
     // The root of a drive has no parent.
     editor().typeText(" file://" + absolute.substr(0, 2) + "\\");
     ASSERT_FALSE(Listed().empty());
@@ -299,6 +305,19 @@ TEST_F(LinkCompletionTest, AFileLinksAtListsTheBookmarksOfItsFile) {
         EXPECT_EQ(c.names, Listed());
         editor().cancelList();
     }
+}
+
+// No more than 5,000 names: the editor fills its list an item at a time.
+TEST_F(LinkCompletionTest, AtMost5000BookmarkNamesAreListed) {
+    std::string text;
+    for (int i = 0; i < 6000; ++i) text += "&<mark" + std::to_string(100000 + i) + ">\r\n";
+    Make(L"marks.txt", text);
+    Show("x ");
+    editor().typeText("file://marks.txt@");
+    std::vector<std::string> items = Listed();
+    ASSERT_EQ(5000u, items.size());
+    EXPECT_EQ("mark100000", items.front());
+    EXPECT_EQ("mark104999", items.back());
 }
 
 // The open document, not the file, when a view shows it: its unsaved

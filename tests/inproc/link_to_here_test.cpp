@@ -15,6 +15,7 @@ namespace {
 
 const wchar_t kNotSaved[] = L"当前文档尚未保存，无法生成链接";
 const wchar_t kNoPath[] = L"剪贴板中没有可用的文件路径";
+const wchar_t kOnTheNetwork[] = L"当前文档位于网络路径，无法生成链接";
 
 void SetClipboard(const std::wstring& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -118,6 +119,14 @@ TEST_F(LinkToHereTest, CopyPutsTheLinkToTheCaretsPlaceOnTheClipboard) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandCopyLinkToHere);
     ExpectBox(kNotSaved);
+    EXPECT_EQ(L"before", Clipboard());
+
+    // A link to a share would be followed as a relative path: none is made.
+    int shared = Show(path, text, 65001, 0);
+    editor().document(shared).path = L"\\\\server\\notes\\plan.txt";
+    editor().queueAnswer(IDOK);
+    editor().runCommand(kCommandCopyLinkToHere);
+    ExpectBox(kOnTheNetwork);
     EXPECT_EQ(L"before", Clipboard());
 }
 

@@ -177,5 +177,6 @@ TEST(LinkWritingTest, FolderItemsComeParentFoldersThenFiles) {
               FolderListItems(entries, true, LinkForm::TwoSlash));
     EXPECT_EQ((std::vector<std::string>{"Docs/", "a%20b/", "b.txt", "x%40y.txt", "%ED%95%9C"}),
               FolderListItems(entries, false, LinkForm::Standard));
-    EXPECT_EQ("a\nb c", ListText({"a", "b c"}, '\n'));
+    EXPECT_EQ("a\nb c", ListText({"a", "b c"}, '\n', 5000));
+    EXPECT_EQ("a", ListText({"a", "b c"}, '\n', 1));
 }

@@ -27,6 +27,7 @@ const UINT kSync = WM_APP + 4;
 const UINT kTimedOpen = WM_APP + 5;
 const UINT kTimedCommand = WM_APP + 6;
 const UINT kTimedEnd = WM_APP + 7;
+const UINT kTimedChar = WM_APP + 8;
 long synced = 0;
 // The benchmark's spans: from the request until the editor has handled it
 // and everything it posted meanwhile.
@@ -352,6 +353,12 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kTimedOpen, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
         return "queued";
     }
+    // A character typed into the current view, timed until the view and
+    // the plugins that saw it are done (its list shown).
+    if (name == "timechar") {
+        PostMessageW(probeWindow, kTimedChar, static_cast<WPARAM>(atoi(argument.c_str())), 0);
+        return "queued";
+    }
     if (name == "timecommand") {
         PostMessageW(probeWindow, kTimedCommand, static_cast<WPARAM>(atoi(argument.c_str())), 0);
         return "queued";
@@ -369,6 +376,21 @@ std::string Answer(const std::string& request) {
         return out;
     }
     if (name == "autoclog") return autocLog;
+    // How many items the open list holds: the list box inside the view's
+    // list window (Scintilla's "ListBoxX").
+    if (name == "autoccount") {
+        HWND popup = nullptr;
+        DWORD pid = GetCurrentProcessId();
+        for (HWND w = FindWindowExW(nullptr, nullptr, L"ListBoxX", nullptr); w;
+             w = FindWindowExW(nullptr, w, L"ListBoxX", nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == pid && IsWindowVisible(w)) popup = w;
+        }
+        HWND box = popup ? FindWindowExW(popup, nullptr, L"ListBox", nullptr) : nullptr;
+        return "popup=" + Number(popup != nullptr) +
+               "\ncount=" + Number(box ? SendMessageW(box, LB_GETCOUNT, 0, 0) : -1) + "\n";
+    }
     // "autocselect TEXT": the open list's item that TEXT selects, by its place.
     if (name == "autocselect") {
         HWND view = CurrentView();
@@ -432,6 +454,11 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         delete path;
         return 0;
     }
+    case kTimedChar:
+        StartTiming();
+        SendMessageW(CurrentView(), WM_CHAR, wParam, 1);
+        EndTimingOnceHandled();
+        return 0;
     case kTimedCommand:
         StartTiming();
         SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
