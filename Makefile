@@ -40,6 +40,10 @@ bench: x86 x64
 	@scripts/wine-stop.sh
 	@scripts/editor-run.sh editor_bench x86 build/x86
 	@scripts/editor-run.sh editor_bench x64 build/x64
+	@scripts/make-big-folder.sh build/x86/folder-of-100000
+	@scripts/make-big-folder.sh build/x64/folder-of-100000
+	@scripts/editor-run.sh completion_bench x86 build/x86
+	@scripts/editor-run.sh completion_bench x64 build/x64
 
 clean:
 	rm -rf build dist

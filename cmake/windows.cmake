@@ -82,6 +82,12 @@ add_test(NAME product_${QS_ARCH} COMMAND ${QS_WINE_RUN} $<TARGET_FILE:product_te
          --dll=$<TARGET_FILE:Quillstone>)
 set_tests_properties(inproc_${QS_ARCH} inproc_${QS_ARCH}_cp1252 inproc_${QS_ARCH}_cp65001 product_${QS_ARCH}
                      PROPERTIES TIMEOUT 1200)
+# The in-process tests read a folder of 100,000 files beside their program,
+# made by the shell: under Wine it would take hours.
+add_test(NAME big_folder_${QS_ARCH} COMMAND ${CMAKE_SOURCE_DIR}/scripts/make-big-folder.sh
+         ${CMAKE_BINARY_DIR}/folder-of-100000)
+set_tests_properties(big_folder_${QS_ARCH} PROPERTIES FIXTURES_SETUP big_folder)
+set_tests_properties(inproc_${QS_ARCH} PROPERTIES FIXTURES_REQUIRED big_folder)
 
 # The real-editor suite: a test-only probe plugin (never in dist/) and the
 # driver that starts Notepad++ itself with both plugins.
@@ -112,3 +118,8 @@ add_executable(editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/editor_bench.cpp)
 target_link_libraries(editor_bench PRIVATE editor_kit)
 target_link_options(editor_bench PRIVATE ${QS_STATIC_LINK})
 add_dependencies(editor_bench Quillstone QsProbe recorder)
+
+add_executable(completion_bench ${CMAKE_SOURCE_DIR}/bench/editor/completion_bench.cpp)
+target_link_libraries(completion_bench PRIVATE editor_kit)
+target_link_options(completion_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(completion_bench Quillstone QsProbe recorder)

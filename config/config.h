@@ -26,6 +26,7 @@ struct PluginConfig {
     int32_t setLanguageDelayMs;
     bool rememberHistory;                               // the caret history outlives the editor
     UiLanguageChoice uiLanguage;                        // auto: the editor's language
+    bool linkCompletion;                                // lists while a link is typed
 };
 
 extern PluginConfig pluginConfig;

@@ -75,4 +75,5 @@ void ReadConfigurationKeys() {
     char language[16] = {};
     ReadConfigString("ui_language", "auto", language, sizeof language);
     c.uiLanguage = UiLanguageChoiceFromValue(language);
+    c.linkCompletion = ReadConfigInt("link_completion", 1) != 0;
 }

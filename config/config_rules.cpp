@@ -73,6 +73,8 @@ const DefaultLine kDefaultLines[kDefaultConfigurationLineCount] = {
     {nullptr, TextId::CommentRememberHistory},
     {u"ui_language=auto", {}},
     {nullptr, TextId::CommentUiLanguage},
+    {u"link_completion=1", {}},
+    {nullptr, TextId::CommentLinkCompletion},
 };
 
 // The table's texts are wchar_t: UTF-16 on Windows, UTF-32 elsewhere.

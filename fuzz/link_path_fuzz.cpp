@@ -1,5 +1,6 @@
 // Resolution, the folder of a missing file, the extension rule and the notice
 // texts on arbitrary directories, paths and extension lists.
+#include "fuzz/fuzz_parts.h"
 #include "links/link_messages.h"
 #include "links/link_path.h"
 #include "text/ui_text.h"
@@ -11,25 +12,13 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-// The input is cut into NUL-separated parts: directory, path, extension list.
-std::string Part(const uint8_t*& data, const uint8_t* end) {
-    const uint8_t* stop = static_cast<const uint8_t*>(memchr(data, 0, end - data));
-    if (!stop) stop = end;
-    std::string part(reinterpret_cast<const char*>(data), stop - data);
-    data = stop < end ? stop + 1 : end;
-    return part;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The input is cut into NUL-separated parts: directory, path, extension list.
     const uint8_t* p = data;
     const uint8_t* end = data + size;
-    std::string directory = Part(p, end);
-    std::string path = Part(p, end);
-    std::string list = Part(p, end);
+    std::string directory = NextPart(p, end);
+    std::string path = NextPart(p, end);
+    std::string list = NextPart(p, end);
 
     std::unique_ptr<char[]> resolved(new char[kResolvedPathSize]);
     Resolution result = ResolveLinkPath(path.c_str(), directory.c_str(), resolved.get(), kResolvedPathSize);

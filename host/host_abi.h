@@ -117,6 +117,7 @@ static_assert(sizeof(SCNotification) == 100 && offsetof(SCNotification, position
 // Editor messages.
 const UINT NPPMSG = WM_USER + 1000;
 const UINT NPPM_GETCURRENTSCINTILLA = NPPMSG + 4;      // 2028
+const UINT NPPM_GETCURRENTDOCINDEX = NPPMSG + 23;      // 2047, lParam the view: its current tab, -1 when hidden
 const UINT NPPM_MODELESSDIALOG = NPPMSG + 12;          // 2036
 const UINT NPPM_DMMSHOW = NPPMSG + 30;                 // 2054
 const UINT NPPM_DMMREGASDCKDLG = NPPMSG + 33;          // 2057
@@ -127,6 +128,8 @@ const UINT NPPM_ADDTOOLBARICON = NPPMSG + 41;          // 2065
 const UINT NPPM_GETPLUGINSCONFIGDIR = NPPMSG + 46;     // 2070
 const UINT NPPM_MENUCOMMAND = NPPMSG + 48;             // 2072
 const UINT NPPM_GETNPPVERSION = NPPMSG + 50;           // 2074
+const UINT NPPM_GETFULLPATHFROMBUFFERID = NPPMSG + 58; // 2082
+const UINT NPPM_GETBUFFERIDFROMPOS = NPPMSG + 59;      // 2083, wParam the tab, lParam the view
 const UINT NPPM_GETCURRENTBUFFERID = NPPMSG + 60;      // 2084
 const UINT NPPM_DOOPEN = NPPMSG + 77;                  // 2101
 const UINT NPPM_ALLOCATEMARKER = NPPMSG + 82;          // 2106
@@ -211,6 +214,13 @@ typedef intptr_t(__cdecl* SciFnDirect)(intptr_t ptr, unsigned int msg, uintptr_t
 const unsigned int SCN_DOUBLECLICK = 2006;
 const unsigned int SCN_UPDATEUI = 2007;
 const unsigned int SCN_MODIFIED = 2008;
+const unsigned int SCN_CHARADDED = 2001;
+const unsigned int SCN_USERLISTSELECTION = 2014;
+const unsigned int SCN_AUTOCSELECTION = 2022;
+const unsigned int SCN_AUTOCCANCELLED = 2025;
+const unsigned int SCN_AUTOCCHARDELETED = 2026;
+const unsigned int SCN_AUTOCCOMPLETED = 2030;
+const unsigned int SCN_AUTOCSELECTIONCHANGE = 2032;
 
 // SCNotification.modificationType bits: only the first two change the text.
 const int SC_MOD_INSERTTEXT = 0x1;
@@ -230,3 +240,38 @@ const UINT SCI_FINDCOLUMN = 2456;
 
 // The editor's link indicator.
 const int kEditorLinkIndicator = 8;
+
+// Autocompletion lists: shown with the length already typed, filtered as the
+// user goes on typing, and their settings, which belong to the view.
+const UINT SCI_AUTOCSHOW = 2100;
+const UINT SCI_AUTOCCANCEL = 2101;
+const UINT SCI_AUTOCACTIVE = 2102;
+const UINT SCI_AUTOCPOSSTART = 2103;
+const UINT SCI_AUTOCSETSEPARATOR = 2106;
+const UINT SCI_AUTOCGETSEPARATOR = 2107;
+const UINT SCI_AUTOCSETCANCELATSTART = 2110;
+const UINT SCI_AUTOCGETCANCELATSTART = 2111;
+const UINT SCI_AUTOCSETCHOOSESINGLE = 2113;
+const UINT SCI_AUTOCGETCHOOSESINGLE = 2114;
+const UINT SCI_AUTOCSETIGNORECASE = 2115;
+const UINT SCI_AUTOCGETIGNORECASE = 2116;
+const UINT SCI_AUTOCSETAUTOHIDE = 2118;
+const UINT SCI_AUTOCGETAUTOHIDE = 2119;
+const UINT SCI_AUTOCSETDROPRESTOFWORD = 2270;
+const UINT SCI_AUTOCGETDROPRESTOFWORD = 2271;
+const UINT SCI_AUTOCGETTYPESEPARATOR = 2285;
+const UINT SCI_AUTOCSETTYPESEPARATOR = 2286;
+const UINT SCI_AUTOCGETCURRENT = 2445;
+const UINT SCI_AUTOCGETCURRENTTEXT = 2610;
+const UINT SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR = 2634;
+const UINT SCI_AUTOCGETCASEINSENSITIVEBEHAVIOUR = 2635;
+const UINT SCI_AUTOCSETORDER = 2660;
+const UINT SCI_AUTOCGETORDER = 2661;
+const int SC_ORDER_PRESORTED = 0;
+const int SC_ORDER_PERFORMSORT = 1;
+const int SC_ORDER_CUSTOM = 2;
+
+// Editing as one step of undo.
+const UINT SCI_BEGINUNDOACTION = 2078;
+const UINT SCI_ENDUNDOACTION = 2079;
+const UINT SCI_REPLACESEL = 2170;

@@ -4,6 +4,7 @@
 #include "links/link_opener.h"
 #include "links/link_scan.h"
 #include "links/standard_form.h"
+#include "links/view_text.h"
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/notice.h"
@@ -14,34 +15,7 @@
 
 namespace {
 
-// The view's bytes in [range.start, range.end), followed by a zero byte.
-std::vector<char> FetchText(HWND view, ByteRange range) {
-    std::vector<char> text(static_cast<size_t>(range.end - range.start) + 1, '\0');
-    Sci_TextRange request = {range.start, range.end, text.data()};
-    SendToView(view, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&request));
-    text.back() = '\0';
-    return text;
-}
-
-// The view's bytes of a window from its first character on, with a zero
-// byte after them; `start` is the document position of the first byte.
-struct WindowText {
-    std::vector<char> bytes;
-    intptr_t start;
-};
-
-WindowText FetchWindow(HWND view, ByteRange window, LeadByteTest isLeadByte) {
-    ByteRange fetched = WithLookBack(window, isLeadByte);
-    WindowText text = {FetchText(view, fetched), fetched.start};
-    size_t first = WindowStartIn(text.bytes.data(), fetched, window, isLeadByte);
-    text.bytes.erase(text.bytes.begin(), text.bytes.begin() + static_cast<std::ptrdiff_t>(first));
-    text.start += static_cast<intptr_t>(first);
-    return text;
-}
-
 intptr_t CaretOf(HWND view) { return static_cast<intptr_t>(SendToView(view, SCI_GETCURRENTPOS)); }
-
-LeadByteTest LeadByteTestOf(HWND view) { return LeadByteTestForCodePage(SendToView(view, SCI_GETCODEPAGE)); }
 
 }  // namespace
 
@@ -81,10 +55,8 @@ bool DecodeOrTell(unsigned codePage, const LinkText& link, const std::string& by
 // and names something is what the user meant; a cut has no target or line.
 bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::string* cutPath) {
     for (size_t cut : CutsAtSpaces(link, caret)) {
-        std::wstring wide;
-        if (!StrictCodePageToUtf16(codePage, link.path.substr(0, cut).c_str(), &wide)) continue;
-        std::string path = Utf16ToUtf8(wide);
-        if (link.standardForm && !DecodeStandardFormPath(std::string(path), &path)) continue;
+        std::string path;
+        if (!DecodeLinkPath(codePage, link.standardForm, link.path.substr(0, cut), &path)) continue;
         if (LinkPathNamesSomething(path.c_str())) {
             *cutPath = path;
             return true;
@@ -94,6 +66,16 @@ bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::st
 }
 
 }  // namespace
+
+bool DecodeLinkPath(unsigned codePage, bool standardForm, const std::string& bytes, std::string* path) {
+    std::wstring wide;
+    if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) return false;
+    std::string utf8 = Utf16ToUtf8(wide);
+    std::string decoded = utf8;
+    if (standardForm && !DecodeStandardFormPath(utf8, &decoded)) return false;
+    if (path) *path = decoded;
+    return true;
+}
 
 OpenResult OpenFileLinkAtCaret() {
     HWND view = CurrentView();

@@ -148,10 +148,14 @@ OpenResult HandToShell(const std::wstring& path, const JumpPlace& place) {
 
 }  // namespace
 
+bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved) {
+    Resolution resolution = Resolution::Resolved;
+    return Resolve(path, resolved, &resolution);
+}
+
 bool LinkPathNamesSomething(const char* path) {
     std::wstring resolved;
-    Resolution resolution = Resolution::Resolved;
-    return Resolve(path, &resolved, &resolution) && PathOrShortcutExists(resolved);
+    return ResolveLinkPathQuietly(path, &resolved) && PathOrShortcutExists(resolved);
 }
 
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place, OpenRule rule) {

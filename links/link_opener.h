@@ -3,6 +3,8 @@
 
 #include "navigation/pending_jump.h"
 
+#include <string>
+
 // What decides between opening a file inside the editor and handing it to
 // the shell.
 enum class OpenRule {
@@ -25,6 +27,11 @@ enum class OpenResult {
 // tested, offered for creation, opened or parked.
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place = JumpPlace(),
                           OpenRule rule = OpenRule::ByExtensionList);
+
+// The path (UTF-8) as OpenLinkTarget resolves it, in the editor's own form.
+// False when it names nothing to open: a relative path in a document never
+// saved, or a path too long. Shows nothing.
+bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved);
 
 // Whether the path, resolved as OpenLinkTarget resolves it, names a file or
 // a folder, or has a shortcut twin. Shows nothing.

@@ -7,9 +7,11 @@
 #include "plugin/about.h"
 #include "host/guard.h"
 #include "host/host.h"
+#include "plugin/link_at_caret.h"
 #include "plugin/old_editor.h"
 #include "services/services.h"
 #include "text/ui_text.h"
+#include "writing/writing.h"
 
 #include <wchar.h>
 
@@ -35,12 +37,17 @@ void ToggleAutosaveHandler() { GuardedInSupportedEditor(ToggleAutosave); }
 void EditConfigurationHandler() { Guarded(EditConfigurationFile); }
 void ShowBookmarkWindowHandler() { GuardedInSupportedEditor(ShowBookmarkWindow); }
 void AboutHandler() { Guarded(ShowAbout); }
+void CopyLinkToHereHandler() { GuardedInSupportedEditor(CopyLinkToHere); }
+void PasteAsFileLinkHandler() { GuardedInSupportedEditor(PasteAsFileLink); }
+void OpenLinkAtCaretHandler() { GuardedInSupportedEditor(OpenLinkAtCaret); }
 
 // The keys of the browsers and of VS Code, free in the editor's keymap. The
 // editor keeps the address and reads the records when it builds its menu;
 // a key the user sets in its Shortcut Mapper wins over these.
 ShortcutKey stepBackKey = {false, true, false, VK_LEFT};
 ShortcutKey stepForwardKey = {false, true, false, VK_RIGHT};
+// Free in the editor's and Scintilla's keymaps (Ctrl+Enter completes a word).
+ShortcutKey openLinkKey = {false, true, false, VK_RETURN};
 
 struct CommandSpec {
     int index;
@@ -58,6 +65,9 @@ const CommandSpec kCommands[] = {
     {kCommandEditConfiguration, TextId::MenuEditConfiguration, EditConfigurationHandler, nullptr},
     {kCommandShowBookmarkWindow, TextId::MenuShowBookmarkWindow, ShowBookmarkWindowHandler, nullptr},
     {kCommandAbout, TextId::MenuAbout, AboutHandler, nullptr},
+    {kCommandCopyLinkToHere, TextId::MenuCopyPositionLink, CopyLinkToHereHandler, nullptr},
+    {kCommandPasteAsFileLink, TextId::MenuPasteAsFileLink, PasteAsFileLinkHandler, nullptr},
+    {kCommandOpenLinkAtCaret, TextId::MenuOpenLinkAtCaret, OpenLinkAtCaretHandler, &openLinkKey},
 };
 
 void CopyItemName(FuncItem& item, const wchar_t* name) {
@@ -93,7 +103,18 @@ bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, Shor
     return true;
 }
 
+bool PutSeparatorItem(int index) {
+    if (index < 0 || index >= kCommandCount) return false;
+    FuncItem& item = CommandTable[index];
+    wmemset(item._itemName, L'\0', kMenuItemSize);
+    item._pFunc = nullptr;
+    item._init2Check = false;
+    item._pShKey = nullptr;
+    return true;
+}
+
 void BuildCommandTable() {
+    PutSeparatorItem(kCommandWritingSeparator);
     for (const CommandSpec& command : kCommands) {
         const bool checked = command.index == kCommandToggleAutosave && pluginConfig.autosaveEnabled;
         PutCommandItem(command.index, Text(command.name), command.handler, command.key, checked);

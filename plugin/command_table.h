@@ -1,9 +1,11 @@
-// The eight menu commands handed to the editor.
+// The menu commands handed to the editor: the first eight keep their places
+// (the editor's shortcuts.xml names a plugin's command by its place), then a
+// separator and the commands that write and follow links.
 #pragma once
 
 #include "host/host_abi.h"
 
-const int kCommandCount = 8;
+const int kCommandCount = 12;
 
 enum CommandIndex {
     kCommandStepBack = 0,
@@ -14,15 +16,21 @@ enum CommandIndex {
     kCommandEditConfiguration = 5,
     kCommandShowBookmarkWindow = 6,
     kCommandAbout = 7,
+    kCommandWritingSeparator = 8,
+    kCommandCopyLinkToHere = 9,
+    kCommandPasteAsFileLink = 10,
+    kCommandOpenLinkAtCaret = 11,
 };
 
 // Lives as long as the library: the editor keeps its address and writes each
 // item's command id into it.
 extern FuncItem CommandTable[kCommandCount];
 
-// Refuses (false, nothing written) an index of 8 or more, or a null handler.
+// Refuses (false, nothing written) an index outside the table, or a null handler.
 bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, ShortcutKey* shortcut,
                     bool checked);
+// An item without a handler, which the editor shows as a separator.
+bool PutSeparatorItem(int index);
 void BuildCommandTable();
 // The items' names in the plugin's language now, in the table and in the
 // editor's menu; their order, ids and keys stay.

@@ -5,27 +5,26 @@
 #include "history/history.h"
 #include "history/history_store.h"
 #include "links/editor_link.h"
-#include "links/file_link.h"
 #include "host/host.h"
-#include "navigation/pending_jump_tick.h"
 #include "navigation/recording_state.h"
 #include "plugin/language.h"
+#include "plugin/link_at_caret.h"
 #include "plugin/old_editor.h"
 #include "plugin/startup.h"
 #include "plugin/toolbar.h"
 #include "services/services.h"
+#include "writing/writing.h"
 
 namespace {
 
+// After the plugins, the editor opens a link under a double-click itself.
 void OnDoubleClick(const SCNotification& n) {
-    HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
-    if (DetectFileLink()) {
-        OpenFileLinkAtCaret();
-        StartPendingJumpTimer();
-        ClearEditorLinkAt(view, n.position);
-    } else {
-        FollowBookmarkLink();
-    }
+    if (FollowLinkAtCaret()) ClearEditorLinkAt(static_cast<HWND>(n.nmhdr.hwndFrom), n.position);
+}
+
+void OnUpdateUI(const SCNotification& n) {
+    RecordCaretMove();
+    OnViewUpdated(n);
 }
 
 // The opened document may not be shown yet: fold lines are the view's, and
@@ -56,7 +55,10 @@ void DispatchNotification(const SCNotification& n) {
     }
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
-    case SCN_UPDATEUI: RecordCaretMove(); break;
+    case SCN_UPDATEUI: OnUpdateUI(n); break;
+    case SCN_CHARADDED: OnCharacterTyped(n); break;
+    case SCN_AUTOCCOMPLETED: OnListItemChosen(n); break;
+    case SCN_AUTOCCANCELLED: OnListCancelled(n); break;
     case SCN_MODIFIED: ApplyModifiedRule(n); break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # From the bottom: host/, text/, ui/, config/, navigation/, links/ and
 # bookmarks/ (side by side: neither includes the other), history/,
-# services/, plugin/; the demonstration and the benchmarks on top.
+# services/, writing/ (which needs both links/ and bookmarks/), plugin/; the
+# demonstration and the benchmarks on top.
 # resources/ holds only ids and images: any layer may take them.
 awk '
 function rank(dir) {
@@ -19,8 +20,9 @@ function rank(dir) {
     if (dir == "links" || dir == "bookmarks") return 5
     if (dir == "history") return 6
     if (dir == "services") return 7
-    if (dir == "plugin") return 8
-    if (dir == "demo" || dir == "bench") return 9
+    if (dir == "writing") return 8
+    if (dir == "plugin") return 9
+    if (dir == "demo" || dir == "bench") return 10
     return -1
 }
 function unit(path) { sub(/\.(h|cpp)$/, "", path); return path }
@@ -63,4 +65,4 @@ END {
     for (u in out) if (state[u] == 0) visit(u)
     exit bad
 }' $(git ls-files 'host/*' 'text/*' 'ui/*' 'config/*' 'navigation/*' 'links/*' 'bookmarks/*' 'history/*' \
-                  'services/*' 'plugin/*' 'demo/*' 'bench/*' | grep -E '\.(h|cpp)$')
+                  'services/*' 'writing/*' 'plugin/*' 'demo/*' 'bench/*' | grep -E '\.(h|cpp)$')

@@ -69,6 +69,14 @@ std::string Utf16ToCodePage(unsigned codePage, const wchar_t* text) {
     return out;
 }
 
+bool Utf16ToCodePageExactly(unsigned codePage, const std::wstring& text, std::string* out) {
+    std::string bytes = Utf16ToCodePage(codePage, text.c_str());
+    std::wstring back;
+    bool exact = StrictCodePageToUtf16(codePage, bytes.c_str(), &back) && back == text;
+    if (out) *out = exact ? bytes : std::string();
+    return exact;
+}
+
 std::string Utf8ToAnsi(const char* text) { return Utf16ToCodePage(GetACP(), Utf8ToUtf16(text).c_str()); }
 
 bool Utf16ToUtf8Cut(const wchar_t* text, char* out, size_t size) {

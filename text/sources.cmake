@@ -2,6 +2,7 @@ list(APPEND QS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/characters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/debug_trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_split.cpp
   ${CMAKE_CURRENT_LIST_DIR}/same_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slashes.cpp

@@ -37,7 +37,8 @@ const TextRow kTextRows[kTextCount] = {
       L"支持历史光标位置跳转，可通过工具栏上的绿色箭头按钮控制跳转\n"
       L"跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"
       L"支持设置后缀名为.txt文件的默认解释语言\n"
-      L"支持当前文件自动保存",
+      L"支持当前文件自动保存\n"
+      L"输入file://、路径分隔符或@时列出文件夹中的文件和书签名；支持复制当前位置链接、粘贴为文件链接，Alt+Enter打开光标处的链接",
       L"v2.0 \n"
       L"Double-click a link that begins with file:// to open a local file; a path may be relative to the current file\n"
       L"Bookmarks within a file: '&<name>' defines a bookmark, '@name' links to it\n"
@@ -52,7 +53,8 @@ const TextRow kTextRows[kTextCount] = {
       L"The caret history: jump back and forward with the green arrows of the toolbar\n"
       L"The jump history is kept when Notepad++ closes and restored at the next start; remember_history turns that off\n"
       L"A default language for files with the extension .txt\n"
-      L"Autosave of the current file"}},
+      L"Autosave of the current file\n"
+      L"Typing file://, a path separator or @ lists a folder's files and the bookmark names; copy a link to the current position, paste a path as a file link, Alt+Enter opens the link at the caret"}},
 
     {TextId::NoticeCaption, {L"提示", L"Quillstone"}},
     {TextId::NotSaved, {L"当前文件未保存，请先执行保存操作", L"The current file is not saved yet. Save it first."}},
@@ -71,6 +73,8 @@ const TextRow kTextRows[kTextCount] = {
     {TextId::NoLinkForUnsavedDocument,
      {L"当前文档尚未保存，无法生成链接", L"The current document is not saved yet, so no link to it can be made."}},
     {TextId::NoPathOnClipboard, {L"剪贴板中没有可用的文件路径", L"The clipboard holds no usable file path."}},
+    {TextId::NoLinkForNetworkDocument,
+     {L"当前文档位于网络路径，无法生成链接", L"The current document is on a network path, so no link to it can be made."}},
 
     {TextId::PanelCaption, {L"书签列表：", L"Bookmarks:"}},
     {TextId::PanelRefresh, {L"更新列表", L"Refresh"}},
@@ -119,6 +123,9 @@ const TextRow kTextRows[kTextCount] = {
     {TextId::CommentUiLanguage,
      {L"插件的界面语言，auto代表跟随Notepad++的语言，zh代表中文，en代表英文，默认值为auto",
       L"The plugin's language: auto follows Notepad++, zh is Chinese, en is English; default auto"}},
+    {TextId::CommentLinkCompletion,
+     {L"输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1",
+      L"List a folder's files and the bookmark names while a link is typed: 0 does not, any other value does; default 1"}},
 };
 
 const wchar_t* TextIn(TextId id, UiLanguage language) {

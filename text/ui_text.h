@@ -41,6 +41,7 @@ enum class TextId {
     EditorTooOld,
     NoLinkForUnsavedDocument,
     NoPathOnClipboard,
+    NoLinkForNetworkDocument,
     // The bookmark panel.
     PanelCaption,
     PanelRefresh,
@@ -62,6 +63,7 @@ enum class TextId {
     CommentLanguages4,
     CommentRememberHistory,
     CommentUiLanguage,
+    CommentLinkCompletion,
     Count
 };
 

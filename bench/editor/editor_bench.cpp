@@ -105,11 +105,7 @@ std::string Ratio(long long with, long long without) {
 
 int main(int argc, char** argv) {
     if (!ParseRunPaths(argc, argv)) return 2;
-#ifdef _WIN64
-    const char* arch = "x64";
-#else
-    const char* arch = "x86";
-#endif
+    const char* arch = Architecture();
     std::string big = BenchText();
     std::string small = "a small file\r\n";
     printf("real editor, %s: Notepad++ 8.9.7 under Wine, a document of %d lines (%.1f MB), every 10th line a file\n"

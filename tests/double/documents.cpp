@@ -93,14 +93,6 @@ int EditorDouble::State::viewOf(HWND window) const {
 
 void EditorDouble::State::send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position, const char* text,
                                intptr_t length, int modificationType, intptr_t linesAdded) {
-    if (shutDown) return;
-    NotificationSent record;
-    record.from = from;
-    record.idFrom = idFrom;
-    record.code = code;
-    record.position = position;
-    notifications.push_back(record);
-    if (!api.beNotified) return;
     SCNotification n;
     memset(&n, 0, sizeof n);
     n.nmhdr.hwndFrom = from;
@@ -111,7 +103,22 @@ void EditorDouble::State::send(HWND from, uintptr_t idFrom, unsigned code, intpt
     n.length = length;
     n.modificationType = modificationType;
     n.linesAdded = linesAdded;
-    api.beNotified(&n);
+    sendNotification(n);
+}
+
+void EditorDouble::State::sendNotification(SCNotification& n) {
+    if (shutDown) return;
+    NotificationSent record;
+    record.from = static_cast<HWND>(n.nmhdr.hwndFrom);
+    record.idFrom = n.nmhdr.idFrom;
+    record.code = n.nmhdr.code;
+    record.position = n.position;
+    notifications.push_back(record);
+    if (n.nmhdr.code == SCN_MODIFIED && (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+        int view = viewOf(record.from);
+        if (view >= 0) countUndoStep(view);
+    }
+    if (api.beNotified) api.beNotified(&n);
 }
 
 void EditorDouble::State::sendEditor(unsigned code, int doc) {
@@ -462,6 +469,7 @@ void EditorDouble::setCaret(intptr_t pos) {
     State& s = *state_;
     s.flushUpdates();
     int view = s.activeView();
+    if (s.lists[view].active) cancelList();
     Document& d = s.shownIn(view);
     d.caret = d.anchor = ClampPosition(d, pos);
     ScrollCaretIntoView(d);

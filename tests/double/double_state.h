@@ -79,6 +79,13 @@ struct EditorDouble::State {
     int currentView = 0;
     int untitledCount = 0;
     bool inUpdateUI[kViewCount] = {};
+    AutocompletionList lists[kViewCount];
+    ListSettings listSettings[kViewCount];
+    std::vector<ListShown> listsShown;
+    bool wordCompletion = true;
+    std::map<int, int> undoSteps;          // document id -> steps
+    int undoGroupDepth[kViewCount] = {};
+    bool undoGroupCounted[kViewCount] = {};
     bool updatePending[kViewCount] = {};   // a deferred SCN_UPDATEUI is on its way
 
     // --- answers
@@ -145,6 +152,7 @@ struct EditorDouble::State {
     void send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position = 0, const char* text = nullptr,
               intptr_t length = 0, int modificationType = 0, intptr_t linesAdded = 0);
     void sendEditor(unsigned code, int doc);          // NPPN_ from the main window, idFrom = doc's id
+    void sendNotification(SCNotification& n);         // records it, then hands it to beNotified
     void sendUpdateUI(int view);          // now, followed by smart highlighting's change
     void sendIndicatorChange(int view, intptr_t position, intptr_t length);
     void requestUpdateUI(int view);       // from the message loop, once for all changes until then
@@ -171,7 +179,20 @@ struct EditorDouble::State {
     void writeMenuLabel(int index);             // menuLabel into the menu, as the editor rewrites it
     void setMargins(bool changeHistory);        // as the editor sets up its views, its own markers included
     void refreshShownLinks();
+
+    // Autocompletion (autocompletion.cpp).
+    void showList(int view, intptr_t lenEntered, const char* text, bool byEditor);
+    void filterList(int view);                       // after a character: select, or hide
+    void cancelListQuietly(int view);
+    void chooseSelected(int view, int method);
+    void countUndoStep(int view);                     // a change of the view's document
+    std::string typedForList(int view);               // the bytes typed since the list's start
+    LRESULT replaceSelection(int view, const char* text);
 };
+
+// The answers to the autocompletion and undo messages (autocompletion.cpp);
+// false when `message` is none of them.
+bool HandleListMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 // Answers of the windows (editor_window.cpp, views.cpp).
 LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam, LPARAM lParam);

@@ -237,10 +237,15 @@ bool EditorDouble::State::start(const PluginApi& plugin) {
     if (!items) itemCount = 0;
     keymap.clear();
     loadedNames.clear();
+    // An item without a handler is a separator: it takes no id (measured in
+    // Notepad++ 8.9.7: the menu's separator has id 0 and the next command
+    // the id after the one before it), and its record is left alone.
+    int nextId = kFirstCommandId;
     for (int i = 0; i < itemCount; ++i) {
-        items[i]._cmdID = kFirstCommandId + i;
-        if (items[i]._pShKey) keymap[i] = *items[i]._pShKey;
         loadedNames.push_back(items[i]._itemName);
+        if (!items[i]._pFunc) continue;
+        items[i]._cmdID = nextId++;
+        if (items[i]._pShKey) keymap[i] = *items[i]._pShKey;
     }
     buildPluginsMenu();
     send(main, 0, NPPN_TBMODIFICATION);
@@ -276,6 +281,7 @@ std::wstring KeyName(const ShortcutKey& key) {
     case VK_RIGHT: return name + L"Right";
     case VK_UP: return name + L"Up";
     case VK_DOWN: return name + L"Down";
+    case VK_RETURN: return name + L"Enter";
     default: break;
     }
     if ((key._key >= 'A' && key._key <= 'Z') || (key._key >= '0' && key._key <= '9'))
@@ -539,6 +545,7 @@ void EditorDouble::clearRecords() {
     s.shellOpenings.clear();
     s.notifications.clear();
     s.debugLines.clear();
+    s.listsShown.clear();
 }
 
 std::map<int, bool>& EditorDouble::menuChecks() { return state_->menuChecks; }

@@ -158,6 +158,36 @@ struct NotificationSent {
     intptr_t position = 0;
 };
 
+// A view's autocompletion settings (SCI_AUTOCSET...), Scintilla's defaults.
+struct ListSettings {
+    int separator = ' ';
+    int typeSeparator = '?';
+    bool ignoreCase = false;
+    int caseInsensitiveBehaviour = 0;   // 0: an exact-case match first; 1: letter case ignored
+    int order = 0;                      // SC_ORDER_PRESORTED, _PERFORMSORT, _CUSTOM
+    bool autoHide = true;
+    bool chooseSingle = false;
+    bool dropRestOfWord = false;
+    bool cancelAtStart = true;
+};
+
+// A view's autocompletion list.
+struct AutocompletionList {
+    bool active = false;
+    intptr_t posStart = 0;             // the caret when it was shown
+    intptr_t lenEntered = 0;           // what had been typed before it, as SCI_AUTOCSHOW said
+    std::vector<std::string> items;    // in the order shown, type suffixes cut off
+    int selected = -1;
+    bool byEditor = false;             // the editor's word completion showed it
+};
+
+// A list as it was shown: by whom, and the settings it was made with.
+struct ListShown {
+    int view = 0;
+    AutocompletionList list;
+    ListSettings settings;
+};
+
 struct ShellOpening {              // the editor's own link check after a double-click
     std::string url;               // the indicator-8 run it found, bytes of the document
 };
@@ -211,7 +241,8 @@ public:
     NppData nppData() const;
 
     // --- loading the plugin, in the real editor's order: isUnicode, getName,
-    // setInfo, getFuncsArray (writing command ids 22000 + index into the items),
+    // setInfo, getFuncsArray (writing command ids from 22000 on into the
+    // items, a separator, an item without a handler, taking none),
     // NPPN_TBMODIFICATION from the main window, NPPN_READY.
     bool loadDll(const std::wstring& dllPath);   // LoadLibraryW + GetProcAddress of the six exports
     void attach(const PluginApi& api);           // in-process: the linked functions
@@ -287,6 +318,7 @@ public:
     void insertText(intptr_t pos, const std::string& bytes);     // in the current document
     void deleteText(intptr_t pos, intptr_t length);
     void setCaret(intptr_t pos);                                  // caret and anchor, then SCN_UPDATEUI
+                                                                  // (an open list is cancelled first, as by an arrow key)
     // Selects the word at pos (anchor at its start, caret at its end; word
     // bytes: ASCII letters and digits, '_', bytes from 0x80), sends
     // SCN_UPDATEUI, then SCN_DOUBLECLICK (position = pos) from the current
@@ -295,6 +327,40 @@ public:
     void doubleClick(intptr_t pos);
     void scroll();                   // SCN_UPDATEUI without a caret change
     void saveCurrent();              // writes the file, sends NPPN_FILESAVED (untitled: nothing)
+
+    // --- typing, and the autocompletion list, as Scintilla and the editor's
+    // word completion (on by default, from the first character) play them.
+    // typeText types `bytes` at the caret in the current view, a character at
+    // a time (a GBK pair or a UTF-8 sequence whole): the character is inserted
+    // (SCN_MODIFIED) and announced (SCN_CHARADDED, `ch` the byte, a GBK pair
+    // as lead * 256 + trail, a UTF-8 character as its code point); then, when
+    // no list is open and the character belongs to a word, the editor's word
+    // completion shows the document's other words that begin with the word
+    // before the caret (its settings: separator ' ', type separator 0x1E,
+    // letter case ignored); then an open list is filtered by what was typed
+    // since it was shown and, with autohide, hides itself when nothing
+    // matches, without a notification; then SCN_UPDATEUI. SCI_AUTOCSHOW
+    // reads the separator, the type separator, the order and chooseSingle
+    // when it is sent; the filter reads ignoreCase and autohide as they are.
+    void typeText(const std::string& bytes);
+    // Enter (or Tab) on an open list: SCN_AUTOCSELECTION (position and
+    // lParam the start of what was typed, text the item, ch 0,
+    // listCompletionMethod 4, or 3 for Tab), with the list still open; unless
+    // the plugin cancelled it then, the item replaces what was typed, the
+    // list closes and SCN_AUTOCCOMPLETED follows with the same fields; then
+    // SCN_UPDATEUI. False, and nothing typed, when no list is open.
+    bool chooseListItem(bool byTab = false);
+    // Escape on an open list: SCN_AUTOCCANCELLED while it is still open, then
+    // it closes. Nothing without one.
+    void cancelList();
+    const AutocompletionList& list(int view) const;
+    ListSettings& listSettings(int view);
+    std::vector<ListShown>& listsShown();             // every list shown, in order
+    void setWordCompletion(bool on);
+    // Undo steps of a document: a change outside SCI_BEGINUNDOACTION and
+    // SCI_ENDUNDOACTION is one (SCI_REPLACESEL one in all), the changes
+    // between them one together.
+    int undoSteps(int doc) const;
 
     // Notifications by hand (a whole SCNotification each); the type is that of
     // an insertion unless given.
@@ -385,7 +451,8 @@ public:
     std::vector<SentMessage>& sentToViews();       // every message to a view (up to setViewLogLimit)
     size_t countSent(UINT message) const;          // to the editor and the views together
     void clearRecords();                           // empties every record below, the message boxes and
-                                                   // counts, notifications() and debugLines(); keeps
+                                                   // counts, notifications(), debugLines() and
+                                                   // listsShown(); keeps
                                                    // menuChecks, modelessDialogs and queued answers
     std::map<int, bool>& menuChecks();             // NPPM_SETMENUITEMCHECK: command id -> checked
     std::vector<ToolbarIconRequest>& toolbarIcons();

@@ -105,6 +105,38 @@ LRESULT AllocateMarkers(EditorDouble::State& s, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+// A view's open documents in tab order: the order they were opened in.
+std::vector<int> TabsOf(const EditorDouble::State& s, int view) {
+    std::vector<int> tabs;
+    for (size_t i = 0; i < s.docs.size(); ++i)
+        if (!s.docs[i].closed && s.docs[i].view == view) tabs.push_back(static_cast<int>(i));
+    return tabs;
+}
+
+// A view without documents is hidden: it has no current tab.
+LRESULT CurrentTab(const EditorDouble::State& s, LPARAM view) {
+    if (view != 0 && view != 1) return -1;
+    std::vector<int> tabs = TabsOf(s, static_cast<int>(view));
+    auto found = std::find(tabs.begin(), tabs.end(), s.viewDoc[view]);
+    return found == tabs.end() ? -1 : static_cast<LRESULT>(found - tabs.begin());
+}
+
+LRESULT BufferAt(const EditorDouble::State& s, WPARAM tab, LPARAM view) {
+    if (view != 0 && view != 1) return 0;
+    std::vector<int> tabs = TabsOf(s, static_cast<int>(view));
+    return tab < tabs.size() ? s.docs[static_cast<size_t>(tabs[tab])].id : 0;
+}
+
+// The length alone for a null buffer; -1 for a buffer id that is no document's.
+LRESULT PathOfBuffer(const EditorDouble::State& s, WPARAM buffer, LPARAM out) {
+    for (const Document& doc : s.docs) {
+        if (doc.closed || static_cast<WPARAM>(doc.id) != buffer) continue;
+        if (wchar_t* text = reinterpret_cast<wchar_t*>(out)) wmemcpy(text, doc.path.c_str(), doc.path.size() + 1);
+        return static_cast<LRESULT>(doc.path.size());
+    }
+    return -1;
+}
+
 LRESULT DoOpen(EditorDouble::State& s, LPARAM lParam) {
     const wchar_t* path = reinterpret_cast<const wchar_t*>(lParam);
     s.doOpens.push_back(StringOrEmpty(path));
@@ -137,6 +169,12 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
         return wParam == NPPPLUGINMENU ? reinterpret_cast<LRESULT>(s.pluginsMenu) : 0;
     case NPPM_GETCURRENTBUFFERID:
         return doc ? static_cast<LRESULT>(doc->id) : 0;
+    case NPPM_GETCURRENTDOCINDEX:
+        return CurrentTab(s, lParam);
+    case NPPM_GETBUFFERIDFROMPOS:
+        return BufferAt(s, wParam, lParam);
+    case NPPM_GETFULLPATHFROMBUFFERID:
+        return PathOfBuffer(s, wParam, lParam);
     case NPPM_ALLOCATEMARKER:
         return AllocateMarkers(s, wParam, lParam);
     case NPPM_DOOPEN:

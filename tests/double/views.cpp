@@ -346,6 +346,8 @@ intptr_t FindColumn(Document& doc, intptr_t line, intptr_t column) {
 // Every answer is computed before a notification goes out: the plugin may
 // open documents from its handler, which can move `docs` in memory.
 LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT listAnswer = 0;
+    if (HandleListMessage(s, view, message, wParam, lParam, &listAnswer)) return listAnswer;
     Document& doc = s.shownIn(view);
     RefreshIndex(doc);
     const intptr_t position = static_cast<intptr_t>(wParam);

@@ -78,6 +78,14 @@ std::wstring WindowsPath(const std::string& value) {
 
 }  // namespace
 
+const char* Architecture() {
+#ifdef _WIN64
+    return "x64";
+#else
+    return "x86";
+#endif
+}
+
 bool ParseRunPaths(int argc, char** argv) {
     RunPaths& paths = Paths();
     for (int i = 1; i < argc; ++i) {
@@ -133,6 +141,30 @@ bool ReadFile(const std::wstring& path, std::string* bytes) {
 }
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const wchar_t* units = static_cast<const wchar_t*>(GlobalLock(data))) text = units;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) {
+        ADD_FAILURE() << "the clipboard did not open";
+        return;
+    }
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
 
 std::string NumberedLines(int lines, const std::map<int, std::string>& special) {
     std::string text;
@@ -507,6 +539,29 @@ void Editor::Type(const std::wstring& text) {
     HWND view = View(CurrentView());
     for (wchar_t c : text) PostMessageW(view, WM_CHAR, c, 1);
     Settle();
+}
+
+namespace {
+
+State ParseState(const std::string& reply) {
+    State state;
+    std::istringstream lines(reply);
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t at = line.find('=');
+        if (at != std::string::npos) state[line.substr(0, at)] = line.substr(at + 1);
+    }
+    return state;
+}
+
+}  // namespace
+
+State Editor::List() { return ParseState(Ask("autoc")); }
+
+long Editor::PlaceInList(const std::string& item) {
+    State state = ParseState(Ask("autocselect " + item));
+    if (Num(state, "active") != 1 || state["currentText"] != item) return -1;
+    return static_cast<long>(Num(state, "current"));
 }
 
 void Editor::Settle() {

@@ -21,6 +21,8 @@ struct RunPaths {
     std::wstring recorder;  // the shell's stand-in program
 };
 RunPaths& Paths();
+// "x86" or "x64": the editor this program drives.
+const char* Architecture();
 // Reads the paths from --pristine= --work= --dll= --probe= --recorder=; false,
 // after saying why, when one is missing or the tree holds no editor.
 bool ParseRunPaths(int argc, char** argv);
@@ -35,6 +37,9 @@ std::wstring ShellLog();       // what the shell's stand-in was handed, one UTF-
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes);
 bool ReadFile(const std::wstring& path, std::string* bytes);
 bool FileExists(const std::wstring& path);
+// The clipboard's text (CF_UNICODETEXT), shared with the editor's process.
+std::wstring ClipboardText();
+void SetClipboardText(const std::wstring& text);
 // Text of `lines` lines, "line N" each unless `special` names the line (1-based).
 std::string NumberedLines(int lines, const std::map<int, std::string>& special);
 // Byte offset of the start of `line` (0-based) in `text`, lines ending in CR LF.
@@ -139,6 +144,14 @@ public:
     // Settings > Preferences, its General page: the editor's language picked
     // by its name in the list ("English", "中文简体"), then the dialog closed.
     bool SwitchLanguage(const std::wstring& name);
+
+    // The autocompletion list of the current view: "active", "current",
+    // "currentText" and the view's list settings.
+    State List();
+    // The place in the open list of the item that `item` selects (as
+    // SCI_AUTOCSELECT selects), -1 when the list holds no item of that text
+    // or none is open. Selects it.
+    long PlaceInList(const std::string& item);
 
     // The probe's time of a "timeopen PATH" or "timecommand ID" request, in
     // microseconds: from the request until the editor handled it and what it

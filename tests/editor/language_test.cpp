@@ -13,10 +13,14 @@ namespace {
 
 const wchar_t* const kChineseMenu[] = {L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行",
                                        L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
-                                       L"显示书签窗口",           L"About"};
+                                       L"显示书签窗口",           L"About",
+                                       L"",                       L"复制当前位置链接",        L"粘贴为文件链接",
+                                       L"打开光标处的链接\tAlt+Enter"};
 const wchar_t* const kEnglishMenu[] = {L"Jump Back\tAlt+Left",  L"Jump Forward\tAlt+Right", L"Mark Link Lines Again",
                                        L"Reload Autosave Settings", L"Autosave",            L"Edit Configuration File",
-                                       L"Show Bookmark Panel",  L"About"};
+                                       L"Show Bookmark Panel",  L"About",
+                                       L"",                     L"Copy Link to Current Position", L"Paste as File Link",
+                                       L"Open Link at Caret\tAlt+Enter"};
 
 std::vector<std::wstring> Texts(const std::vector<Editor::MenuItem>& menu) {
     std::vector<std::wstring> texts;
@@ -24,7 +28,21 @@ std::vector<std::wstring> Texts(const std::vector<Editor::MenuItem>& menu) {
     return texts;
 }
 
-std::vector<std::wstring> Expected(const wchar_t* const (&texts)[8]) { return {texts, texts + 8}; }
+const size_t kMenuItems = sizeof kChineseMenu / sizeof kChineseMenu[0];
+const size_t kSeparator = 8;
+
+std::vector<std::wstring> Expected(const wchar_t* const (&texts)[kMenuItems]) { return {texts, texts + kMenuItems}; }
+
+// The ids run on from one command to the next; the separator has none.
+void ExpectConsecutiveIds(const std::vector<Editor::MenuItem>& menu) {
+    for (size_t i = 1; i < menu.size(); ++i) {
+        if (i == kSeparator) {
+            EXPECT_EQ(0, menu[i].id);
+            continue;
+        }
+        EXPECT_EQ(menu[i == kSeparator + 1 ? i - 2 : i - 1].id + 1, menu[i].id) << i;
+    }
+}
 
 // The panel's controls as the probe sees them: visible ones with their
 // rectangle, and each text with its width in the control's font.
@@ -114,7 +132,7 @@ TEST(EditorLanguage, AnEnglishEditorGetsTheEnglishMenuBoxesAndPanel) {
     ASSERT_TRUE(npp.Start(english));
     std::vector<Editor::MenuItem> menu = npp.PluginMenu();
     EXPECT_EQ(Expected(kEnglishMenu), Texts(menu));
-    for (size_t i = 1; i < menu.size(); ++i) EXPECT_EQ(menu[i - 1].id + 1, menu[i].id) << i;
+    ExpectConsecutiveIds(menu);
 
     ASSERT_TRUE(npp.RunCommand(L"Edit Configuration File"));
     Box box{};

@@ -35,18 +35,22 @@ TEST(EditorLoading, MenuToolbarAndNoBox) {
     EXPECT_EQ("936", state["acp"]);
 
     std::vector<Editor::MenuItem> menu = npp.PluginMenu();
-    // The two history commands come with their keys; the editor shows them after a tab.
+    // The history commands and the link command come with their keys; the
+    // editor shows them after a tab. An item without a handler is a separator.
     const wchar_t* expected[] = {L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行",
                                  L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
-                                 L"显示书签窗口",           L"About"};
-    ASSERT_EQ(8u, menu.size());
+                                 L"显示书签窗口",           L"About",                   L"",
+                                 L"复制当前位置链接",       L"粘贴为文件链接",          L"打开光标处的链接\tAlt+Enter"};
+    ASSERT_EQ(12u, menu.size());
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(expected[i], menu[i].text) << "item " << i;
         EXPECT_FALSE(menu[i].checked) << "item " << i;
-        if (i > 0) {
-            EXPECT_EQ(menu[i - 1].id + 1, menu[i].id) << "item " << i;
+        if (i > 0 && i != 8) {
+            EXPECT_EQ(menu[i == 9 ? 7 : i - 1].id + 1, menu[i].id) << "item " << i;
         }
     }
+    // The separator takes no id.
+    EXPECT_EQ(0, menu[8].id);
 
     std::vector<int> ids = ToolbarIds(npp);
     std::string seen;

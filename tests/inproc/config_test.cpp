@@ -55,6 +55,7 @@ const KeyRow kKeyRows[] = {
     {"set_lang_delay", "250", "100", "250"},
     {"remember_history", "0", "1", "0"},
     {"ui_language", "EN", "auto", "en"},
+    {"link_completion", "0", "1", "0"},
 };
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -77,6 +78,7 @@ std::string ValueOf(const std::string& key) {
         const char* names[] = {"auto", "zh", "en"};
         return names[static_cast<int>(c.uiLanguage)];
     }
+    if (key == "link_completion") return Flag(c.linkCompletion);
     ADD_FAILURE() << "no field for " << key;
     return std::string();
 }

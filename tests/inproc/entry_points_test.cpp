@@ -14,38 +14,46 @@ namespace {
 void Handler() {}
 
 const wchar_t* const kMenuTexts[kCommandCount] = {
-    L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
-    L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About",
+    L"上一跳转位置", L"下一跳转位置",     L"重新标记文件超链接行", L"更新自动保存配置",
+    L"自动保存",     L"编辑配置文件",     L"显示书签窗口",         L"About",
+    L"",             L"复制当前位置链接", L"粘贴为文件链接",       L"打开光标处的链接",
 };
 
 }  // namespace
 
 using EntryPointsTest = PluginTest;
 
-TEST_F(EntryPointsTest, CommandTableHoldsTheEightItemsInMenuOrder) {
-    ASSERT_EQ(8, editor().funcCount());
+// The eight first commands keep their places (the editor's shortcuts.xml
+// names a command by its place); a separator, an item without a handler,
+// comes before the three that write and follow links.
+TEST_F(EntryPointsTest, CommandTableHoldsTheTwelveItemsInMenuOrder) {
+    ASSERT_EQ(12, editor().funcCount());
     FuncItem* items = editor().funcItems();
     ASSERT_EQ(CommandTable, items);
     for (int i = 0; i < kCommandCount; ++i) {
         EXPECT_STREQ(kMenuTexts[i], items[i]._itemName) << i;
-        EXPECT_NE(nullptr, items[i]._pFunc) << i;
-        if (i > kCommandStepForward) {
+        EXPECT_EQ(i == kCommandWritingSeparator, items[i]._pFunc == nullptr) << i;
+        if (i > kCommandStepForward && i != kCommandOpenLinkAtCaret) {
             EXPECT_EQ(nullptr, items[i]._pShKey) << i;
         }
         EXPECT_FALSE(items[i]._init2Check) << i;  // autosave is off by default
-        EXPECT_EQ(22000 + i, items[i]._cmdID) << i;
+        if (i != kCommandWritingSeparator) {
+            EXPECT_EQ(22000 + (i < kCommandWritingSeparator ? i : i - 1), items[i]._cmdID) << i;
+        }
     }
 }
 
-// Alt+Left and Alt+Right, the browsers' keys; the other six commands have none.
-TEST_F(EntryPointsTest, TheHistoryCommandsCarryAltLeftAndAltRight) {
+// Alt+Left and Alt+Right, the browsers' keys, and Alt+Enter, which the
+// editor's keymap leaves free; the other commands have none.
+TEST_F(EntryPointsTest, TheHistoryCommandsAndTheLinkCommandCarryTheirAltKeys) {
     FuncItem* items = editor().funcItems();
     const struct {
         int command;
         unsigned char key;
         const wchar_t* menu;
     } cases[] = {{kCommandStepBack, VK_LEFT, L"上一跳转位置\tAlt+Left"},
-                 {kCommandStepForward, VK_RIGHT, L"下一跳转位置\tAlt+Right"}};
+                 {kCommandStepForward, VK_RIGHT, L"下一跳转位置\tAlt+Right"},
+                 {kCommandOpenLinkAtCaret, VK_RETURN, L"打开光标处的链接\tAlt+Enter"}};
     for (const auto& c : cases) {
         const ShortcutKey* key = items[c.command]._pShKey;
         ASSERT_NE(nullptr, key) << c.command;
@@ -75,8 +83,9 @@ TEST_F(EntryPointsTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
 TEST_F(EntryPointsTest, PutCommandItemRefusesABadIndexOrANullHandler) {
     FuncItem before[kCommandCount];
     memcpy(before, CommandTable, sizeof before);
-    EXPECT_FALSE(PutCommandItem(8, L"x", Handler, nullptr, true));
-    EXPECT_FALSE(PutCommandItem(9, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(kCommandCount, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(kCommandCount + 1, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutSeparatorItem(kCommandCount));
     EXPECT_FALSE(PutCommandItem(-1, L"x", Handler, nullptr, true));
     EXPECT_FALSE(PutCommandItem(3, L"x", nullptr, nullptr, true));
     EXPECT_EQ(0, memcmp(before, CommandTable, sizeof before));
@@ -130,10 +139,10 @@ TEST_F(EntryPointsTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(std::wstring(L"Quillstone"), editor().pluginName());
     int count = -1;
     EXPECT_EQ(CommandTable, getFuncsArray(&count));
-    EXPECT_EQ(8, count);
+    EXPECT_EQ(12, count);
 }
 
-TEST_F(EntryPointsTest, AboutShowsFifteenLinesWithoutOwner) {
+TEST_F(EntryPointsTest, AboutShowsSixteenLinesWithoutOwner) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandAbout);
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -143,10 +152,13 @@ TEST_F(EntryPointsTest, AboutShowsFifteenLinesWithoutOwner) {
     EXPECT_EQ(nullptr, box.owner);
     std::wstring text = TextIn(TextId::AboutText, UiLanguage::Chinese);
     EXPECT_EQ(text, box.text);
-    EXPECT_EQ(14, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_EQ(15, std::count(text.begin(), text.end(), L'\n'));
     EXPECT_NE(std::wstring::npos, text.find(L"控制跳转\n跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"));
     EXPECT_NE(std::wstring::npos,
               text.find(L"\n文件超链接还可写作file://路径:行号:列号、file://C:\\目录\\文件名、file:///C:/My%20Notes/文件名\n"));
     EXPECT_EQ(0u, text.find(L"v2.0 \n支持双击打开以file://开头的本地文件超链接"));
-    EXPECT_EQ(text.size() - wcslen(L"支持当前文件自动保存"), text.rfind(L"支持当前文件自动保存"));
+    EXPECT_NE(std::wstring::npos, text.find(L"\n支持当前文件自动保存\n"));
+    const std::wstring writingLinks =
+        L"\n输入file://、路径分隔符或@时列出文件夹中的文件和书签名；支持复制当前位置链接、粘贴为文件链接，Alt+Enter打开光标处的链接";
+    EXPECT_EQ(text.size() - writingLinks.size(), text.rfind(writingLinks));
 }

@@ -17,11 +17,19 @@ namespace {
 const wchar_t* const kChineseMenu[kCommandCount] = {
     L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行", L"更新自动保存配置",
     L"自动保存",               L"编辑配置文件",             L"显示书签窗口",         L"About",
+    L"",                       L"复制当前位置链接",         L"粘贴为文件链接",       L"打开光标处的链接\tAlt+Enter",
 };
 const wchar_t* const kEnglishMenu[kCommandCount] = {
     L"Jump Back\tAlt+Left",     L"Jump Forward\tAlt+Right", L"Mark Link Lines Again", L"Reload Autosave Settings",
     L"Autosave",                L"Edit Configuration File", L"Show Bookmark Panel",   L"About",
+    L"",                        L"Copy Link to Current Position", L"Paste as File Link", L"Open Link at Caret\tAlt+Enter",
 };
+
+// The separator takes no id: the commands after it have the ids after About's.
+int ExpectedId(int index) {
+    if (index == kCommandWritingSeparator) return 0;
+    return 22000 + (index < kCommandWritingSeparator ? index : index - 1);
+}
 
 std::vector<std::wstring> Expected(const wchar_t* const (&texts)[kCommandCount]) {
     return std::vector<std::wstring>(texts, texts + kCommandCount);
@@ -147,10 +155,10 @@ TEST_F(UiLanguageTest, ALanguageSwitchRenamesTheMenuItems) {
     std::vector<std::wstring> names;
     for (const wchar_t* text : kEnglishMenu) names.push_back(std::wstring(text).substr(0, wcscspn(text, L"\t")));
     EXPECT_EQ(names, ItemNames());
-    for (int i = 0; i < kCommandCount; ++i) EXPECT_EQ(22000 + i, editor().commandId(i)) << i;
+    for (int i = 0; i < kCommandCount; ++i) EXPECT_EQ(ExpectedId(i), editor().commandId(i)) << i;
     HMENU own = GetSubMenu(menu, 0);
     ASSERT_EQ(kCommandCount, GetMenuItemCount(own));
-    for (int i = 0; i < kCommandCount; ++i) EXPECT_EQ(static_cast<UINT>(22000 + i), GetMenuItemID(own, i)) << i;
+    for (int i = 0; i < kCommandCount; ++i) EXPECT_EQ(static_cast<UINT>(ExpectedId(i)), GetMenuItemID(own, i)) << i;
     EXPECT_EQ(static_cast<UINT>(MF_CHECKED), GetMenuState(menu, autosave, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_TRUE(editor().pressKey(false, true, false, VK_LEFT));   // the keys stay
 

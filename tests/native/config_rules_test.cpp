@@ -75,7 +75,7 @@ std::string Utf16Le(const std::u16string& text) {
 
 }  // namespace
 
-TEST(DefaultConfigurationTest, TwentySixLinesWithTheirComments) {
+TEST(DefaultConfigurationTest, TwentyEightLinesWithTheirComments) {
     EXPECT_EQ(u"[cfg]", Line(0));
     EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
     EXPECT_EQ(u"autosave_seconds=10", Line(10));
@@ -86,10 +86,12 @@ TEST(DefaultConfigurationTest, TwentySixLinesWithTheirComments) {
     EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(23));
     EXPECT_EQ(u"ui_language=auto", Line(24));
     EXPECT_EQ(u";插件的界面语言，auto代表跟随Notepad++的语言，zh代表中文，en代表英文，默认值为auto", Line(25));
+    EXPECT_EQ(u"link_completion=1", Line(26));
+    EXPECT_EQ(u";输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1", Line(27));
     ASSERT_EQ(kDefaultConfigurationLineCount, DefaultConfigurationLines(UiLanguage::Chinese).size());
     int comments = 0;
     for (const std::u16string& line : DefaultConfigurationLines(UiLanguage::Chinese)) comments += line[0] == u';';
-    EXPECT_EQ(14, comments);
+    EXPECT_EQ(15, comments);
 }
 
 // Keys and values read the same in both languages; only the comments change.
@@ -121,10 +123,11 @@ TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf)
         EXPECT_EQ(expected, text);
         EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
         const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23, language) +
-                                         u"\r\nui_language=auto\r\n" + Line(25, language) + u"\r\n");
+                                         u"\r\nui_language=auto\r\n" + Line(25, language) +
+                                         u"\r\nlink_completion=1\r\n" + Line(27, language) + u"\r\n");
         EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
         size_t lineEnds = 0;
         for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
-        EXPECT_EQ(26u, lineEnds);
+        EXPECT_EQ(28u, lineEnds);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(EditorVersionTest, AnOldEditorRunsOnlyTheConfigurationAndAboutCommands) {
         SCOPED_TRACE(c.name);
         Load(c, true);
         OpenNotes();
-        for (int command : {0, 1, 2, 3, 4, 6}) {
+        for (int command : {0, 1, 2, 3, 4, 6, 9, 10, 11}) {
             SCOPED_TRACE(command);
             editor().clearRecords();
             editor().runCommand(command);

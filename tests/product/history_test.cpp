@@ -16,6 +16,7 @@ namespace {
 
 const int kStepBack = 0;
 const int kStepForward = 1;
+const int kOpenLinkAtCaret = 11;
 const int kLandingTimeoutMs = 5000;
 const UINT_PTR kPendingJumpTimer = 1200;
 
@@ -241,6 +242,7 @@ TEST_F(HistoryProductTest, AltLeftStepsBackAndAltRightForward) {
     EXPECT_EQ(L"上一跳转位置\tAlt+Left", editor_.menuText(kStepBack));
     EXPECT_EQ(L"下一跳转位置\tAlt+Right", editor_.menuText(kStepForward));
     for (int i = 2; i < editor_.funcCount(); ++i) {
+        if (i == kOpenLinkAtCaret) continue;   // Alt+Enter
         EXPECT_FALSE(editor_.shortcut(i, nullptr)) << i;
         EXPECT_EQ(nullptr, editor_.funcItems()[i]._pShKey) << i;
     }

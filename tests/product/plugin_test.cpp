@@ -12,12 +12,15 @@
 
 namespace {
 
-// The plugin's own texts, in the language the double's editor speaks.
-const TextId kMenuNames[8] = {
+// The plugin's own texts, in the language the double's editor speaks. The
+// separator's place holds no name.
+const TextId kMenuNames[12] = {
     TextId::MenuStepBack,       TextId::MenuStepForward,       TextId::MenuMarkLinkLines,
     TextId::MenuReloadAutosave, TextId::MenuToggleAutosave,    TextId::MenuEditConfiguration,
-    TextId::MenuShowBookmarkWindow, TextId::MenuAbout,
+    TextId::MenuShowBookmarkWindow, TextId::MenuAbout,         TextId::Count,
+    TextId::MenuCopyPositionLink, TextId::MenuPasteAsFileLink, TextId::MenuOpenLinkAtCaret,
 };
+const int kSeparator = 8;
 
 const wchar_t* Chinese(TextId id) { return TextIn(id, UiLanguage::Chinese); }
 
@@ -36,13 +39,16 @@ protected:
 
 }  // namespace
 
-TEST_F(PluginProductTest, NamesItselfAndHandsOverEightCommands) {
+TEST_F(PluginProductTest, NamesItselfAndHandsOverTwelveItems) {
     Load();
     EXPECT_EQ(L"Quillstone", editor_.pluginName());
-    ASSERT_EQ(8, editor_.funcCount());
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_STREQ(Chinese(kMenuNames[i]), editor_.funcItems()[i]._itemName) << i;
-        EXPECT_EQ(22000 + i, editor_.commandId(i)) << i;
+    ASSERT_EQ(12, editor_.funcCount());
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_STREQ(i == kSeparator ? L"" : Chinese(kMenuNames[i]), editor_.funcItems()[i]._itemName) << i;
+        EXPECT_EQ(i == kSeparator, editor_.funcItems()[i]._pFunc == nullptr) << i;
+        if (i != kSeparator) {
+            EXPECT_EQ(22000 + (i < kSeparator ? i : i - 1), editor_.commandId(i)) << i;
+        }
         EXPECT_FALSE(editor_.funcItems()[i]._init2Check) << i;
     }
     EXPECT_EQ(TRUE, editor_.api().isUnicode());

@@ -27,6 +27,7 @@ const UINT kSync = WM_APP + 4;
 const UINT kTimedOpen = WM_APP + 5;
 const UINT kTimedCommand = WM_APP + 6;
 const UINT kTimedEnd = WM_APP + 7;
+const UINT kTimedChar = WM_APP + 8;
 long synced = 0;
 long picked = -1;   // the last pick: 1 made, 0 no shown list holds the item
 // The benchmark's spans: from the request until the editor has handled it
@@ -39,7 +40,7 @@ void StartTiming() { QueryPerformanceCounter(&timedStart); }
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
-const UINT kPickItem = WM_APP + 8;
+const UINT kPickItem = WM_APP + 9;
 
 // The editor's localization as it answers a plugin: the length (a null
 // name's answer), then the name with room for it and what that answered.
@@ -346,6 +347,76 @@ void PostKey(UINT key, const std::string& modifiers) {
     PostMessageW(probeWindow, kRestoreKeys, 0, 0);
 }
 
+// Autocompletion as a plugin meets it. `autocLog` holds one line per
+// notification around a list: what the view sent, and whether a list was
+// active then. A list played from SCN_CHARADDED stands for another plugin's;
+// one played from SCN_AUTOCCOMPLETED for the next level of a choice.
+std::string autocLog;
+int playOnChar = 0;
+std::string playList;
+std::string playAfterCompletion;
+
+std::string CurrentItem(HWND view) {
+    LRESULT length = Sci(view, SCI_AUTOCGETCURRENTTEXT, 0, 0);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    Sci(view, SCI_AUTOCGETCURRENTTEXT, 0, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(strlen(text.c_str()));
+    return text;
+}
+
+// The list of the current view and the view's list settings.
+std::string Autocompletion() {
+    HWND view = CurrentView();
+    std::string out;
+    auto put = [&](const char* key, long long value) { out += std::string(key) + "=" + Number(value) + "\n"; };
+    put("active", Sci(view, SCI_AUTOCACTIVE));
+    put("posStart", Sci(view, SCI_AUTOCPOSSTART));
+    put("current", Sci(view, SCI_AUTOCGETCURRENT));
+    out += "currentText=" + CurrentItem(view) + "\n";
+    put("separator", Sci(view, SCI_AUTOCGETSEPARATOR));
+    put("typeSeparator", Sci(view, SCI_AUTOCGETTYPESEPARATOR));
+    put("ignoreCase", Sci(view, SCI_AUTOCGETIGNORECASE));
+    put("caseInsensitiveBehaviour", Sci(view, SCI_AUTOCGETCASEINSENSITIVEBEHAVIOUR));
+    put("order", Sci(view, SCI_AUTOCGETORDER));
+    put("autoHide", Sci(view, SCI_AUTOCGETAUTOHIDE));
+    put("chooseSingle", Sci(view, SCI_AUTOCGETCHOOSESINGLE));
+    put("dropRestOfWord", Sci(view, SCI_AUTOCGETDROPRESTOFWORD));
+    put("cancelAtStart", Sci(view, SCI_AUTOCGETCANCELATSTART));
+    return out;
+}
+
+const char* AutocName(unsigned code) {
+    switch (code) {
+    case SCN_CHARADDED: return "CHARADDED";
+    case SCN_AUTOCSELECTION: return "AUTOCSELECTION";
+    case SCN_AUTOCCOMPLETED: return "AUTOCCOMPLETED";
+    case SCN_AUTOCCANCELLED: return "AUTOCCANCELLED";
+    case SCN_AUTOCCHARDELETED: return "AUTOCCHARDELETED";
+    case SCN_AUTOCSELECTIONCHANGE: return "AUTOCSELECTIONCHANGE";
+    case SCN_USERLISTSELECTION: return "USERLISTSELECTION";
+    default: return nullptr;
+    }
+}
+
+void NoteAutocompletion(const SCNotification& n) {
+    const char* name = AutocName(n.nmhdr.code);
+    if (!name) return;
+    HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
+    if (view != npp._scintillaMainHandle && view != npp._scintillaSecondHandle) return;
+    autocLog += std::string(name) + " position=" + Number(n.position) + " ch=" + Number(n.ch) +
+                " text=" + (n.text ? n.text : "(null)") + " method=" + Number(n.listCompletionMethod) +
+                " wParam=" + Number(static_cast<long long>(n.wParam)) + " lParam=" + Number(n.lParam) +
+                " listType=" + Number(n.listType) + " caret=" + Number(Sci(view, SCI_GETCURRENTPOS)) +
+                " active=" + Number(Sci(view, SCI_AUTOCACTIVE)) + "\n";
+    if (n.nmhdr.code == SCN_CHARADDED && playOnChar != 0 && n.ch == playOnChar)
+        Sci(view, SCI_AUTOCSHOW, 0, reinterpret_cast<LPARAM>(playList.c_str()));
+    if (n.nmhdr.code == SCN_AUTOCCOMPLETED && !playAfterCompletion.empty()) {
+        Sci(view, SCI_AUTOCSHOW, 0, reinterpret_cast<LPARAM>(playAfterCompletion.c_str()));
+        autocLog += "shown again active=" + Number(Sci(view, SCI_AUTOCACTIVE)) + "\n";
+    }
+}
+
 std::string Answer(const std::string& request) {
     size_t space = request.find(' ');
     std::string name = request.substr(0, space);
@@ -387,9 +458,64 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kTimedOpen, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
         return "queued";
     }
+    // A character typed into the current view, timed until the view and
+    // the plugins that saw it are done (its list shown).
+    if (name == "timechar") {
+        PostMessageW(probeWindow, kTimedChar, static_cast<WPARAM>(atoi(argument.c_str())), 0);
+        return "queued";
+    }
     if (name == "timecommand") {
         PostMessageW(probeWindow, kTimedCommand, static_cast<WPARAM>(atoi(argument.c_str())), 0);
         return "queued";
+    }
+    if (name == "autoc") return Autocompletion();
+    // The tab each view shows, and the length query of that tab's path.
+    if (name == "tabs") {
+        std::string out;
+        for (int view = 0; view < 2; ++view) {
+            LRESULT tab = SendMessageW(npp._nppHandle, NPPM_GETCURRENTDOCINDEX, 0, view);
+            LRESULT buffer = tab < 0 ? 0 : SendMessageW(npp._nppHandle, NPPM_GETBUFFERIDFROMPOS, tab, view);
+            LRESULT length = buffer ? SendMessageW(npp._nppHandle, NPPM_GETFULLPATHFROMBUFFERID, buffer, 0) : -2;
+            out += "view" + Number(view) + "=" + Number(tab) + "\t" + Number(length) + "\t" + BufferPath(buffer) + "\n";
+        }
+        return out;
+    }
+    if (name == "autoclog") return autocLog;
+    // How many items the open list holds: the list box inside the view's
+    // list window (Scintilla's "ListBoxX").
+    if (name == "autoccount") {
+        HWND popup = nullptr;
+        DWORD pid = GetCurrentProcessId();
+        for (HWND w = FindWindowExW(nullptr, nullptr, L"ListBoxX", nullptr); w;
+             w = FindWindowExW(nullptr, w, L"ListBoxX", nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == pid && IsWindowVisible(w)) popup = w;
+        }
+        HWND box = popup ? FindWindowExW(popup, nullptr, L"ListBox", nullptr) : nullptr;
+        return "popup=" + Number(popup != nullptr) +
+               "\ncount=" + Number(box ? SendMessageW(box, LB_GETCOUNT, 0, 0) : -1) + "\n";
+    }
+    // "autocselect TEXT": the open list's item that TEXT selects, by its place.
+    if (name == "autocselect") {
+        HWND view = CurrentView();
+        if (!Sci(view, SCI_AUTOCACTIVE)) return "active=0\n";
+        Sci(view, SCI_AUTOCSELECT, 0, reinterpret_cast<LPARAM>(argument.c_str()));
+        return "active=1\ncurrent=" + Number(Sci(view, SCI_AUTOCGETCURRENT)) + "\ncurrentText=" + CurrentItem(view) +
+               "\n";
+    }
+    // "autocplay CH LIST": SCN_CHARADDED of character CH shows LIST, as a
+    // plugin's list; "autocnext LIST": SCN_AUTOCCOMPLETED shows LIST.
+    if (name == "autocplay") {
+        size_t at = argument.find(' ');
+        playOnChar = atoi(argument.c_str());
+        playList = at == std::string::npos ? std::string() : argument.substr(at + 1);
+        autocLog.clear();
+        return "armed";
+    }
+    if (name == "autocnext") {
+        playAfterCompletion = argument;
+        return "armed";
     }
     if (name == "key") {
         size_t at = argument.find(' ');
@@ -433,6 +559,11 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         delete path;
         return 0;
     }
+    case kTimedChar:
+        StartTiming();
+        SendMessageW(CurrentView(), WM_CHAR, wParam, 1);
+        EndTimingOnceHandled();
+        return 0;
     case kTimedCommand:
         StartTiming();
         SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
@@ -510,6 +641,7 @@ __declspec(dllexport) void beNotified(SCNotification* note) {
         break;
     }
     }
+    NoteAutocompletion(*note);
 }
 
 __declspec(dllexport) LRESULT messageProc(UINT, WPARAM, LPARAM) { return TRUE; }
