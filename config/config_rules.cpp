@@ -49,6 +49,8 @@ const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount]
     u";自动保存间隔秒数，小于等于0时，将不会自动保存",
     u"auto_refresh_mark_view=1",
     u";控制文档打开或标签切换时，自动更新书签列表窗口,非0代表允许，默认值为1",
+    u"auto_sort_mark_view=1",
+    u";控制书签列表窗口是否按书签名排序，非0代表排序，默认值为1",
     u"set_lang_delay=100",
     u";控制当txt文件打开多少毫秒后设置语言，该项用以提高文件格式识别的准确性",
     u"default_language=",

@@ -12,6 +12,10 @@
 // False, with `out` empty, when the result does not fit in `size` bytes.
 bool MakeIniPath(const char* modulePath, char* out, size_t size);
 
+// The interval of a file without autosave_seconds: the one the default file
+// writes.
+const int32_t kDefaultAutosaveSeconds = 10;
+
 // Seconds to milliseconds; 0 for values of 0 or less, bounded at the largest
 // whole second that fits in 32 bits.
 int32_t AutosaveIntervalFromSeconds(int32_t seconds);
@@ -20,7 +24,7 @@ int32_t AutosaveIntervalFromSeconds(int32_t seconds);
 int32_t LanguageDelayFromValue(int32_t value);
 
 // The lines of a newly created configuration file, each without its line end.
-const size_t kDefaultConfigurationLineCount = 24;
+const size_t kDefaultConfigurationLineCount = 26;
 extern const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount];
 
 // The bytes of a newly created configuration file: UTF-16LE with its

@@ -98,7 +98,7 @@ TEST_F(AutosaveTest, StartUpFollowsTheSwitchAndTheInterval) {
         {"[cfg]\nenable_autosave=1\nautosave_seconds=1\n", true, true},
         {"[cfg]\nenable_autosave=1\nautosave_seconds=0\n", true, false},   // checked, but nothing runs
         {"[cfg]\nenable_autosave=1\nautosave_seconds=-5\n", true, false},
-        {"[cfg]\nenable_autosave=1\n", true, false},
+        {"[cfg]\nenable_autosave=1\n", true, true},   // the default interval, 10 s
         {"[cfg]\nenable_autosave=0\nautosave_seconds=1\n", false, false},
         {"", false, false},
     };
@@ -110,21 +110,26 @@ TEST_F(AutosaveTest, StartUpFollowsTheSwitchAndTheInterval) {
     }
 }
 
-TEST_F(AutosaveTest, TheToggleWritesTheSwitchIntoAFileThatDidNotExist) {
+// Measured before: without a file the interval was 0, so the switch set its
+// check mark and never saved, while the file it then wrote held one key.
+TEST_F(AutosaveTest, TheToggleWithoutAFileSavesEveryTenSecondsAndWritesTheCommentedFile) {
     Start();
     ASSERT_FALSE(dbl::FileExists(InProcessIniPath()));
+    EXPECT_EQ(10000, pluginConfig.autosaveIntervalMs);
 
     editor().runCommand(kCommandToggleAutosave);
     EXPECT_TRUE(pluginConfig.autosaveEnabled);
     EXPECT_EQ(1u, editor().menuChecks().count(kAutosaveCommandId));
     EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", IniText());
-    EXPECT_FALSE(AutosaveTimerWasArmed());   // no interval: no timer
+    EXPECT_EQ(0u, IniText().find("\xFF\xFE[\0c\0f\0g\0]\0", 0, 12));   // the commented UTF-16 file
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, pluginConfig.iniPath));
+    EXPECT_EQ(10, GetPrivateProfileIntW(L"cfg", L"autosave_seconds", -1, pluginConfig.iniPath));
+    EXPECT_TRUE(AutosaveTimerWasArmed());
 
     editor().runCommand(kCommandToggleAutosave);
     EXPECT_FALSE(pluginConfig.autosaveEnabled);
     EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", IniText());
+    EXPECT_EQ(0, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, pluginConfig.iniPath));
 }
 
 TEST_F(AutosaveTest, TheToggleStartsAndStopsTheTimer) {

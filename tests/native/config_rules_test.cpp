@@ -73,18 +73,23 @@ std::string Utf16Le(const std::u16string& text) {
 
 }  // namespace
 
-TEST(DefaultConfigurationTest, TwentyFourLinesWithTheirComments) {
+TEST(DefaultConfigurationTest, TwentySixLinesWithTheirComments) {
     EXPECT_EQ(u"[cfg]", Line(0));
     EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
     EXPECT_EQ(u"autosave_seconds=10", Line(10));
-    EXPECT_EQ(u"default_language=", Line(16));
+    EXPECT_EQ(u"auto_sort_mark_view=1", Line(14));
+    EXPECT_EQ(u";控制书签列表窗口是否按书签名排序，非0代表排序，默认值为1", Line(15));
+    EXPECT_EQ(u"default_language=", Line(18));
     EXPECT_EQ(u";是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1", Line(7));
-    EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(21));
-    EXPECT_EQ(u"remember_history=1", Line(22));
-    EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(23));
+    EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(23));
+    EXPECT_EQ(u"remember_history=1", Line(24));
+    EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(25));
     int comments = 0;
     for (const char16_t* line : kDefaultConfigurationLines) comments += line[0] == u';';
-    EXPECT_EQ(13, comments);
+    EXPECT_EQ(14, comments);
+    // The interval a file without the key gets is the one this file writes.
+    const std::string seconds = std::to_string(kDefaultAutosaveSeconds);
+    EXPECT_EQ(u"autosave_seconds=" + std::u16string(seconds.begin(), seconds.end()), Line(10));
 }
 
 // UTF-16LE with its byte-order mark, so that every system reads the comments.
@@ -94,9 +99,9 @@ TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf)
     for (const char16_t* line : kDefaultConfigurationLines) expected += Utf16Le(std::u16string(line) + u"\r\n");
     EXPECT_EQ(expected, text);
     EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
-    const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23) + u"\r\n");
+    const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(25) + u"\r\n");
     EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
     size_t lineEnds = 0;
     for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
-    EXPECT_EQ(24u, lineEnds);
+    EXPECT_EQ(26u, lineEnds);
 }

@@ -126,7 +126,7 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     EXPECT_EQ(0u, bytes.size() % 2);
     size_t lineEnds = 0;
     for (size_t i = 2; i + 3 < bytes.size(); i += 2) lineEnds += bytes.compare(i, 4, utf16(L"\r\n")) == 0;
-    EXPECT_EQ(24u, lineEnds);
+    EXPECT_EQ(26u, lineEnds);
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
