@@ -6,7 +6,8 @@
 // What decides between opening a file inside the editor and handing it to
 // the shell.
 enum class OpenRule {
-    // File links: the extensions listed in open_with_npp open inside the editor.
+    // File links: the extensions listed in open_with_npp open inside the
+    // editor, and so does every file a link names a line or a target of.
     ByExtensionList,
     // History steps: every recorded file was a document of the editor, so it
     // opens there again, whatever its extension; only a shortcut twin found

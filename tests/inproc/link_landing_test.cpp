@@ -130,6 +130,26 @@ TEST_F(LinkLandingTest, ALineAndAColumnLandInTheFileTheClickOpens) {
     }
 }
 
+// Measured before: .c is not listed, so the shell got main.c and dropped the
+// line; and PLAN.TXT went to the shell though .txt is listed.
+TEST_F(LinkLandingTest, ALineOpensInTheEditorWhateverTheListAndTheListIgnoresLetterCase) {
+    std::string code;
+    for (int i = 1; i <= 130; ++i) code += "int line" + std::to_string(i) + ";\n";
+    Make(L"src\\main.c", code);
+    Make(L"PLAN.TXT", "notes\n");
+    Show(L"notes.txt", "see file://src/main.c:120:7 and file://PLAN.TXT here\n");
+    ClickAndLand("7 and");
+    EXPECT_EQ(L"main.c", CurrentName());
+    const intptr_t line120 = static_cast<intptr_t>(code.find("int line120;"));
+    EXPECT_EQ(std::make_pair(line120 + 6, line120 + 6), Selection());
+    Show(L"notes.txt", "see file://src/main.c:120:7 and file://PLAN.TXT here\n");
+    ClickAndLand("TXT here");
+    EXPECT_EQ(L"PLAN.TXT", CurrentName());
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(dir_ + L"\\PLAN.TXT", editor().doOpenRequests()[0]);
+    EXPECT_TRUE(editor().messageBoxes().empty());
+}
+
 // Backslashes after the drive keep the link going, and a line may follow.
 TEST_F(LinkLandingTest, ABackslashedDrivePathWithALineLands) {
     Make(L"log.txt", kLog);
