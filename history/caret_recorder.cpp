@@ -45,9 +45,9 @@ CaretPlaceTest CaretPlaceIn(HWND view) {
 }
 
 // A file deleted since it was recorded is passed over like the caret's own
-// place, rather than offered for creation; its shortcut twin still counts,
-// and goes to the shell.
-bool FileIsGone(const char* file) { return !PathOrShortcutExists(Utf8ToUtf16(file)); }
+// place, rather than offered for creation; so is one that a shortcut twin or
+// a folder stands in for: a step never hands anything to the shell.
+bool FileIsGone(const char* file) { return !PathExists(Utf8ToUtf16(file).c_str(), PathKind::FileOnly); }
 
 CaretPlaceTest PassedOverIn(HWND view) {
     CaretPlaceTest isCaretPlace = CaretPlaceIn(view);

@@ -89,9 +89,11 @@ bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule,
 }
 
 // Ends with `resolved` naming an existing file or folder, falling back to its
-// shortcut or, for a link, creating it on request. A history step never
-// creates a file: one that went missing just now ends the step silently.
+// shortcut or, for a link, creating it on request. A history step takes a
+// file only: one that went missing just now ends the step silently.
 Found FindOrCreate(std::wstring* resolved, OpenRule rule, const JumpPlace& place) {
+    if (rule == OpenRule::InsideEditor)
+        return PathExists(resolved->c_str(), PathKind::FileOnly) ? Found::File : Found::Nothing;
     if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return FoundAt(*resolved);
     std::wstring shortcut = *resolved + L".lnk";
     if (PathExists(shortcut.c_str(), PathKind::FileOrFolder)) {
@@ -102,7 +104,6 @@ Found FindOrCreate(std::wstring* resolved, OpenRule rule, const JumpPlace& place
         ShowNotice(kPathTooLongText);
         return Found::Nothing;
     }
-    if (rule == OpenRule::InsideEditor) return Found::Nothing;
     std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str());
     if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
         ShowPathNotice(kFileMissingText, *resolved);

@@ -10,9 +10,10 @@ enum class OpenRule {
     // editor, and so does every file a link names a line or a target of.
     ByExtensionList,
     // History steps: every recorded file was a document of the editor, so it
-    // opens there again, whatever its extension; only a shortcut twin found
-    // in place of a deleted file goes by the list (and so to the shell). A
-    // missing file is never offered for creation.
+    // opens there again, whatever its extension. A step only returns to a
+    // place in a document: a file that is gone opens nothing, whatever
+    // shortcut twin or folder stands in its place, and is never offered for
+    // creation.
     InsideEditor,
 };
 

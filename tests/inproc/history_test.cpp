@@ -407,24 +407,32 @@ TEST_F(HistoryTest, AStepPassesOverFilesThatNoLongerExist) {
     EXPECT_TRUE(editor().messageBoxes().empty());
 }
 
-// A shortcut left in place of the file counts as the file, and goes to the shell.
-TEST_F(HistoryTest, AStepIntoADeletedFileWithAShortcutTwinHandsTheShortcutToTheShell) {
-    OpenSaved(L"a.txt");
+// Measured before: a shortcut left in place of the file counted as the file,
+// and the step handed it to the shell, which starts whatever it points to. A
+// step only returns to a place in a document: a file that is gone, whatever
+// twin stands beside it, and a folder now standing at its path, are passed
+// over.
+TEST_F(HistoryTest, AStepPassesOverADeletedFileWhateverStandsBesideOrInPlaceOfIt) {
+    int a = OpenSaved(L"a.txt");
     editor().setCaret(5);
     int b = OpenSaved(L"b.qsnone");
     editor().setCaret(7);
-    OpenSaved(L"c.txt");
+    int c = OpenSaved(L"c.txt");
     editor().setCaret(9);
+    OpenSaved(L"d.txt");
+    editor().setCaret(11);
     const std::wstring path = editor().document(b).path;
     ASSERT_TRUE(DeleteFileW(path.c_str()));
     dbl::WriteFileBytes(path + L".lnk", "not a real shortcut");
+    ASSERT_TRUE(DeleteFileW(editor().document(c).path.c_str()));
+    ASSERT_TRUE(CreateDirectoryW(editor().document(c).path.c_str(), nullptr));
     editor().clearRecords();
 
-    editor().queueAnswer(IDOK);
-    editor().runCommand(kStepBack);
-
-    ASSERT_EQ(1u, editor().messageBoxes().size());
-    EXPECT_EQ(0u, editor().messageBoxes()[0].text.find(L"打开文件 \"" + path + L".lnk\" 失败，返回值="));
-    EXPECT_TRUE(editor().doOpenRequests().empty());
-    EXPECT_EQ(2, positionHistory.cursor());
+    StepAndLand(kStepBack);   // over d#11, the caret's place, c#9, a folder, and b#7, gone
+    EXPECT_EQ(a, editor().currentDocument());
+    EXPECT_EQ(5, Caret());
+    EXPECT_EQ(4, positionHistory.cursor());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_EQ((std::vector<std::wstring>{editor().document(a).path}), editor().doOpenRequests());
+    RemoveDirectoryW(editor().document(c).path.c_str());
 }

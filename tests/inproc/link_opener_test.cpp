@@ -387,16 +387,17 @@ TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
         EXPECT_TRUE(editor().messageBoxes().empty()) << name;
     }
 
-    // A file deleted since, or its folder too: a history step passes over
-    // such entries, and one that went missing just now ends silently; no
-    // file is offered for creation.
-    for (const std::string& gone : {dir_ + "\\gone.bat", dir_ + "\\lost\\a.bat"}) {
+    // A file deleted since, or its folder too, or a folder now standing at
+    // its path: a history step passes over such entries, and one that went
+    // missing just now ends silently; no file is offered for creation and
+    // nothing goes to the shell.
+    for (const std::string& gone : {dir_ + "\\gone.bat", dir_ + "\\lost\\a.bat", dir_ + "\\sub"}) {
         editor().clearRecords();
         EXPECT_EQ(OpenResult::Nothing, OpenLinkTarget(gone.c_str(), PositionPlace(4), OpenRule::InsideEditor)) << gone;
         EXPECT_TRUE(editor().messageBoxes().empty()) << gone;
         EXPECT_TRUE(editor().doOpenRequests().empty()) << gone;
-        EXPECT_FALSE(dbl::FileExists(dbl::AnsiToWide(gone))) << gone;
     }
+    EXPECT_FALSE(dbl::FileExists(dbl::AnsiToWide(dir_ + "\\gone.bat")));
 
     // An editor that refuses the file ends silently.
     editor().clearRecords();
@@ -584,10 +585,12 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
 
-    // So does a history step into the deleted t.txt, whose twin is a shortcut.
+    // A history step into the deleted t.txt launches nothing: a step only
+    // returns to a place in a document, and the shortcut is none.
     DeleteFileW(log_.c_str());
-    EXPECT_EQ(OpenResult::ByShell, OpenLinkTarget((dir_ + "\\t.txt").c_str(), PositionPlace(5), OpenRule::InsideEditor));
-    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
+    EXPECT_EQ(OpenResult::Nothing, OpenLinkTarget((dir_ + "\\t.txt").c_str(), PositionPlace(5), OpenRule::InsideEditor));
+    editor().pump(500);
+    EXPECT_FALSE(dbl::FileExists(log_));
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     CoUninitialize();
