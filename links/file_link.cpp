@@ -54,47 +54,48 @@ bool DetectFileLink() {
 
 namespace {
 
-// The link's path bytes as UTF-8, decoded from the view's code page and, in
-// the standard form, from its percent escapes. Tells the user when it cannot.
-bool DecodeOrTell(unsigned codePage, const LinkText& link, const std::string& bytes, std::string* path) {
+// Bytes of the view's code page as UTF-8, decoded, in the standard form,
+// from their percent escapes too; false when they are no text.
+bool DecodePath(unsigned codePage, bool standardForm, const std::string& bytes, std::string* path) {
     // Straight from the view's code page to UTF-16: no code page on the way
     // can put another character in place of one it lacks.
     std::wstring wide;
-    if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) {
-        MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
-        return false;
-    }
+    if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) return false;
     *path = Utf16ToUtf8(wide);
-    if (!link.standardForm) return true;
+    if (!standardForm) return true;
     std::string decoded;
-    if (!DecodeStandardFormPath(*path, &decoded)) {
-        MessageBoxW(hostHandles.main, kPathDecodingText, kLinkNoticeCaption, MB_OK);
-        return false;
-    }
+    if (!DecodeStandardFormPath(*path, &decoded)) return false;
     *path = decoded;
     return true;
 }
 
-// A link in a sentence runs on over the words after it. When the whole run
-// names nothing, its longest cut at a space that still reaches the caret
-// and names something is what the user meant; a cut has no target or line.
-bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::string* cutPath) {
-    for (size_t cut : CutsAtSpaces(link, caret)) {
-        std::wstring wide;
-        if (!StrictCodePageToUtf16(codePage, link.path.substr(0, cut).c_str(), &wide)) continue;
-        std::string path = Utf16ToUtf8(wide);
-        if (link.standardForm && !DecodeStandardFormPath(std::string(path), &path)) continue;
-        if (LinkPathNamesSomething(path.c_str())) {
-            *cutPath = path;
-            return true;
-        }
-    }
+// The same, telling the user why when it cannot.
+bool DecodeOrTell(unsigned codePage, bool standardForm, const std::string& bytes, std::string* path) {
+    if (DecodePath(codePage, standardForm, bytes, path)) return true;
+    std::wstring wide;
+    bool isText = codePage != 0 && StrictCodePageToUtf16(codePage, bytes.c_str(), &wide);
+    MessageBoxW(hostHandles.main, isText ? kPathDecodingText : kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
     return false;
+}
+
+// A link in a sentence runs on over the words after it: the longest of its
+// cuts that names something is what the user meant. A cut on a share or a
+// remote drive is never tested (LinkPathNamesSomething), so such a link ends
+// at its first end.
+LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t wordStart, bool textEndsDocument,
+                      LeadByteTest isLeadByte) {
+    return ChooseLinkCut(link, wordStart, textEndsDocument, MarkBytesOfCodePage(codePage), isLeadByte,
+                         [&](size_t length) {
+                             std::string path;
+                             return DecodePath(codePage, link.standardForm, link.path.substr(0, length), &path) &&
+                                    LinkPathNamesSomething(path.c_str());
+                         });
 }
 
 }  // namespace
 
-OpenResult OpenFileLinkAtCaret() {
+OpenResult OpenFileLinkAtCaret(bool* taken) {
+    if (taken) *taken = true;
     HWND view = CurrentView();
     if (!view) return OpenResult::Nothing;
     LRESULT viewCodePage = SendToView(view, SCI_GETCODEPAGE);
@@ -107,20 +108,33 @@ OpenResult OpenFileLinkAtCaret() {
     LinkText link;
     size_t caretAt = static_cast<size_t>(caret - text.start);
     if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return OpenResult::Nothing;
-    // Cut by the window, it is a name the user never wrote.
-    if (link.reachesTextEnd && window.end < length) {
+    // A double-click selects its word, and leaves the caret at the word's
+    // end: where the word starts tells whether it is part of the link.
+    intptr_t wordStart = static_cast<intptr_t>(SendToView(view, SCI_GETSELECTIONSTART));
+    if (wordStart > caret) wordStart = caret;
+    size_t wordAt = wordStart > text.start ? static_cast<size_t>(wordStart - text.start) : 0;
+
+    unsigned codePage = ReadableCodePage(viewCodePage);
+    if (codePage == 0) {
+        MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
+        return OpenResult::Nothing;
+    }
+    LinkCut cut = CutInSentence(codePage, link, wordAt, window.end >= length, isLeadByte);
+    if (cut.verdict == CutVerdict::LaterWord) {
+        if (taken) *taken = false;
+        return OpenResult::Nothing;
+    }
+    // Cut by the window with no end before: a name the user never wrote.
+    if (cut.verdict == CutVerdict::TooLong) {
         MessageBoxW(hostHandles.main, kPathTooLongText, kLinkNoticeCaption, MB_OK);
         return OpenResult::Nothing;
     }
-
-    unsigned codePage = ReadableCodePage(viewCodePage);
     std::string path;
-    if (!DecodeOrTell(codePage, link, link.path, &path)) return OpenResult::Nothing;
-    std::string cut;
-    if (!LinkPathNamesSomething(path.c_str()) && FindNamedCut(codePage, link, caretAt, &cut))
-        return OpenLinkTarget(cut.c_str());
+    if (!DecodeOrTell(codePage, link.standardForm, link.path.substr(0, cut.length), &path)) return OpenResult::Nothing;
     JumpPlace place;
-    place.target = link.target.c_str();
-    place.line = {link.line, link.column};
+    if (cut.whole) {
+        place.target = link.target.c_str();
+        place.line = {link.line, link.column};
+    }
     return OpenLinkTarget(path.c_str(), place);
 }

@@ -16,10 +16,13 @@
 
 namespace {
 
+// A link the plugin takes is not the editor's to open as well. A word after
+// a link's end is no part of it, and may be a bookmark link.
 void OnDoubleClick(const SCNotification& n) {
     HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
-    if (DetectFileLink()) {
-        OpenFileLinkAtCaret();
+    bool taken = false;
+    if (DetectFileLink()) OpenFileLinkAtCaret(&taken);
+    if (taken) {
         StartPendingJumpTimer();
         ClearEditorLinkAt(view, n.position);
     } else {

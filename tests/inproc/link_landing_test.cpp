@@ -281,17 +281,14 @@ TEST_F(LinkLandingTest, ALinkInASentenceOpensTheLongestCutThatExists) {
     EXPECT_EQ(dir_ + L"\\docs\\plan.txt", editor().doOpenRequests()[0]);
     EXPECT_TRUE(editor().messageBoxes().empty());
 
-    // A later word never opens an earlier path: the question, for the whole run.
+    // A later word is no part of the link: nothing opens and nothing is
+    // asked (measured before: the question, for the whole run).
     for (const char* word : {"for", "details"}) {
         Show(L"notes.txt", text);
-        editor().queueAnswer(IDNO);
         ClickAndLand(word);
-        ASSERT_EQ(1u, editor().messageBoxes().size()) << word;
-        EXPECT_EQ(L"文件 \"" + dir_ + L"\\docs\\plan.txt for details\" 不存在，是否创建？",
-                  editor().messageBoxes()[0].text)
-            << word;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << word;
         EXPECT_TRUE(editor().doOpenRequests().empty()) << word;
-        EXPECT_FALSE(dbl::FileExists(dir_ + L"\\docs\\plan.txt for details")) << word;
+        EXPECT_EQ(L"notes.txt", CurrentName()) << word;
     }
 
     // A longer cut that exists wins; a cut drops the run's target.

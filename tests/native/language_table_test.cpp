@@ -68,7 +68,7 @@ TEST(LanguageTableTest, KnowsEveryKeywordTheConfigurationFileLists) {
     LanguageTable table = FilledTable();
     const char16_t separator = u'\u3001';   // the enumeration comma
     std::vector<std::string> listed;
-    for (int line = 18; line < 22; ++line) {
+    for (int line = 20; line < 24; ++line) {
         const char16_t* text = kDefaultConfigurationLines[line];
         ASSERT_EQ(u';', text[0]);
         std::string keyword;
