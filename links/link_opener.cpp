@@ -8,6 +8,7 @@
 #include "text/encoding.h"
 #include "text/files.h"
 #include "text/path_text.h"
+#include "text/remote_path.h"
 
 #include <shellapi.h>
 
@@ -92,6 +93,10 @@ bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule,
 // shortcut or, for a link, creating it on request. A history step takes a
 // file only: one that went missing just now ends the step silently.
 Found FindOrCreate(std::wstring* resolved, OpenRule rule, const JumpPlace& place) {
+    // A share or a remote drive may be disconnected, and a test would hold
+    // the editor for seconds: such a path is taken as a file that is there,
+    // and the editor or the shell finds out.
+    if (IsRemotePath(*resolved)) return Found::File;
     if (rule == OpenRule::InsideEditor)
         return PathExists(resolved->c_str(), PathKind::FileOnly) ? Found::File : Found::Nothing;
     if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return FoundAt(*resolved);
@@ -160,7 +165,7 @@ OpenResult HandToShell(const std::wstring& path, const JumpPlace& place) {
 bool LinkPathNamesSomething(const char* path) {
     std::wstring resolved;
     Resolution resolution = Resolution::Resolved;
-    return Resolve(path, &resolved, &resolution) && PathOrShortcutExists(resolved);
+    return Resolve(path, &resolved, &resolution) && !IsRemotePath(resolved) && PathOrShortcutExists(resolved);
 }
 
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place, OpenRule rule) {

@@ -29,5 +29,7 @@ OpenResult OpenLinkTarget(const char* path, const JumpPlace& place = JumpPlace()
                           OpenRule rule = OpenRule::ByExtensionList);
 
 // Whether the path, resolved as OpenLinkTarget resolves it, names a file or
-// a folder, or has a shortcut twin. Shows nothing.
+// a folder, or has a shortcut twin. Shows nothing. A path on a share or a
+// remote drive is never tested on the editor's thread, and answers false;
+// OpenLinkTarget takes it as a file that exists.
 bool LinkPathNamesSomething(const char* path);
