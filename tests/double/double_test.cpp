@@ -423,23 +423,74 @@ TEST_F(DoubleTest, ClosingADocumentShowsTheLatestOtherOneAndReportsItsId) {
     EXPECT_EQ(static_cast<LRESULT>(editor_.document(c).id), ToEditor(NPPM_GETCURRENTBUFFERID));
     Forget();
     editor_.closeDocument(a);                            // not shown: the closing alone
-    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED}), plugin_.codes);
     EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[1].nmhdr.idFrom);
     EXPECT_EQ(c, editor_.currentDocument());
     Forget();
     editor_.closeDocument(c);
-    EXPECT_EQ((Codes{NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED}), plugin_.codes);
-    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[0].nmhdr.idFrom);
-    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[2].nmhdr.idFrom);
+    // Measured: File > Close of the shown document.
+    EXPECT_EQ((Codes{NPPN_FILEBEFORECLOSE, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[1].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[3].nmhdr.idFrom);
     EXPECT_EQ(b, editor_.currentDocument());
     EXPECT_TRUE(editor_.document(c).closed);
     EXPECT_EQ(-1, editor_.findDocument(dir_ + L"\\c.txt"));
     Forget();
     editor_.closeDocument(c);                            // closed already
     editor_.closeDocument(b);
-    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED}), plugin_.codes);
     EXPECT_EQ(-1, editor_.currentDocument());
     EXPECT_EQ(0, ToEditor(NPPM_GETCURRENTBUFFERID));
+}
+
+// Measured in the editor: what Rename, Save As and Move to Recycle Bin send,
+// and the buffer's path at each notification.
+TEST_F(DoubleTest, RenameSaveAsAndDeleteSendWhatTheEditorSends) {
+    int other = editor_.openFile(File(L"other.txt", "other"));
+    int doc = editor_.openFile(File(L"draft.txt", "draft"));
+    const uintptr_t id = static_cast<uintptr_t>(editor_.document(doc).id);
+    auto pathOf = [&](uintptr_t buffer) {
+        LRESULT length = ToEditor(NPPM_GETFULLPATHFROMBUFFERID, buffer, 0);
+        if (length < 0) return std::wstring(L"none");
+        std::wstring path(static_cast<size_t>(length) + 1, L'\0');
+        EXPECT_EQ(length, ToEditor(NPPM_GETFULLPATHFROMBUFFERID, buffer, reinterpret_cast<LPARAM>(&path[0])));
+        path.resize(static_cast<size_t>(length));
+        return path;
+    };
+    std::vector<std::wstring> seen;
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code >= 1000 && n.nmhdr.code < 1100) seen.push_back(pathOf(n.nmhdr.idFrom));
+    };
+    Forget();
+    editor_.renameCurrent(dir_ + L"\\final.txt");
+    EXPECT_EQ((Codes{NPPN_FILEBEFORERENAME, NPPN_FILERENAMED}), plugin_.codes);
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\draft.txt", dir_ + L"\\final.txt"}), seen);
+    EXPECT_FALSE(dbl::FileExists(dir_ + L"\\draft.txt"));
+    EXPECT_EQ("draft", dbl::ReadFileBytes(dir_ + L"\\final.txt"));
+    EXPECT_EQ(id, plugin_.records[1].nmhdr.idFrom);
+
+    Forget();
+    seen.clear();
+    editor_.saveCurrentAs(dir_ + L"\\saved.txt");
+    EXPECT_EQ((Codes{NPPN_FILEBEFORESAVE, NPPN_FILESAVED}), plugin_.codes);
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\final.txt", dir_ + L"\\saved.txt"}), seen);
+    EXPECT_EQ("draft", dbl::ReadFileBytes(dir_ + L"\\final.txt"));
+    EXPECT_EQ("draft", dbl::ReadFileBytes(dir_ + L"\\saved.txt"));
+
+    Forget();
+    seen.clear();
+    editor_.deleteCurrent();
+    EXPECT_EQ((Codes{NPPN_FILEBEFOREDELETE, NPPN_FILEBEFORECLOSE, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
+                     NPPN_FILECLOSED, NPPN_FILEDELETED}),
+              plugin_.codes);
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\saved.txt", dir_ + L"\\saved.txt", dir_ + L"\\other.txt",
+                                         L"none", L"none"}),
+              seen);
+    EXPECT_FALSE(dbl::FileExists(dir_ + L"\\saved.txt"));
+    EXPECT_EQ(other, editor_.currentDocument());
+    plugin_.onNotify = nullptr;
 }
 
 TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
@@ -838,7 +889,14 @@ TEST_F(DoubleTest, SavingWritesTheFileAndNotifies) {
     EXPECT_EQ("new text", dbl::ReadFileBytes(path));
     EXPECT_FALSE(editor_.document(doc).modified);
     EXPECT_EQ(1, editor_.document(doc).savedCount);
-    EXPECT_EQ((Codes{NPPN_FILESAVED}), plugin_.codes);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORESAVE, NPPN_FILESAVED}), plugin_.codes);
+    // Measured: an unmodified document is not written, and nothing is sent.
+    dbl::WriteFileBytes(path, "changed on disk");
+    Forget();
+    EXPECT_TRUE(ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ("changed on disk", dbl::ReadFileBytes(path));
+    EXPECT_EQ(1, editor_.document(doc).savedCount);
+    EXPECT_TRUE(plugin_.codes.empty());
 
     editor_.newUntitled();
     Forget();
@@ -1103,11 +1161,13 @@ TEST_F(DoubleTest, ShuttingDownActivatesAndClosesEachDocumentBetweenTheTwoNotifi
         EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN}), plugin_.codes);
     });
     EXPECT_TRUE(ran);
-    EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
-                     NPPN_FILECLOSED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED, NPPN_SHUTDOWN}),
+    EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILEBEFORECLOSE,
+                     NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
+                     NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED, NPPN_SHUTDOWN}),
               plugin_.codes);
     EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[1].nmhdr.idFrom);
-    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[4].nmhdr.idFrom);
     EXPECT_EQ(editor_.mainWindow(), plugin_.senders.back());
     EXPECT_TRUE(editor_.document(a).closed && editor_.document(b).closed);
     Forget();

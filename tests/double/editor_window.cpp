@@ -105,6 +105,18 @@ LRESULT AllocateMarkers(EditorDouble::State& s, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+// The path of an open document by its id: its length without the
+// terminator, the path written when a buffer is given; -1 for no open
+// document of that id.
+LRESULT PathOfBuffer(EditorDouble::State& s, WPARAM id, LPARAM buffer) {
+    for (const Document& d : s.docs) {
+        if (d.closed || static_cast<WPARAM>(d.id) != id) continue;
+        if (wchar_t* out = reinterpret_cast<wchar_t*>(buffer)) wmemcpy(out, d.path.c_str(), d.path.size() + 1);
+        return static_cast<LRESULT>(d.path.size());
+    }
+    return -1;
+}
+
 LRESULT DoOpen(EditorDouble::State& s, LPARAM lParam) {
     const wchar_t* path = reinterpret_cast<const wchar_t*>(lParam);
     s.doOpens.push_back(StringOrEmpty(path));
@@ -131,6 +143,8 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
         return s.haveConfigDir ? CopyOut(s.configDir, wParam, lParam) : FALSE;
     case NPPM_GETNPPVERSION:
         return s.versionAnswer(wParam != FALSE);
+    case NPPM_GETFULLPATHFROMBUFFERID:
+        return PathOfBuffer(s, wParam, lParam);
     case NPPM_GETCURRENTBUFFERID:
         return doc ? static_cast<LRESULT>(doc->id) : 0;
     case NPPM_ALLOCATEMARKER:

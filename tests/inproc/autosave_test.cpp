@@ -61,9 +61,13 @@ TEST_F(AutosaveTest, EachTickSavesTheCurrentFileOnly) {
     int current = OpenModified(L"current.txt", "current", "current, edited");
     ASSERT_EQ(current, editor().currentDocument());
 
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(current) >= 1; }, 6000));
+    // The editor writes only a modified document: edited again, saved again.
+    editor().setText(current, "current, edited again");
+    editor().document(current).modified = true;
     ASSERT_TRUE(editor().pumpUntil([&] { return Saved(current) >= 2; }, 6000));
     EXPECT_EQ(0, Saved(other));
-    EXPECT_EQ("current, edited", dbl::ReadFileBytes(dir_ + L"\\current.txt"));
+    EXPECT_EQ("current, edited again", dbl::ReadFileBytes(dir_ + L"\\current.txt"));
     EXPECT_EQ("other", dbl::ReadFileBytes(dir_ + L"\\other.txt"));
     for (const dbl::SentMessage& m : editor().sentToEditor()) {
         if (m.message == NPPM_GETCURRENTDIRECTORY) {

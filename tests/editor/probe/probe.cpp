@@ -38,6 +38,10 @@ void StartTiming() { QueryPerformanceCounter(&timedStart); }
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
+// The editor's notifications in order, one line each: code, idFrom, the path
+// of the buffer idFrom names, the current path. Kept from "clearevents" on.
+std::string events;
+bool loggingEvents = false;
 
 using editor::Utf8;
 using editor::Wide;
@@ -246,6 +250,40 @@ void PostKey(UINT key, const std::string& modifiers) {
     PostMessageW(probeWindow, kRestoreKeys, 0, 0);
 }
 
+// The main menu's command items, one line each: id, the submenu's text, the
+// item's text.
+void ListMenu(HMENU menu, const std::string& where, std::string* out) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            ListMenu(sub, where.empty() ? Utf8(text) : where + "/" + Utf8(text), out);
+        } else {
+            *out += Number(static_cast<int>(GetMenuItemID(menu, i))) + "\t" + where + "\t" + Utf8(text) + "\n";
+        }
+    }
+}
+
+std::string MainMenu() {
+    std::string out;
+    ListMenu(GetMenu(npp._nppHandle), "", &out);
+    return out;
+}
+
+std::string CurrentPath() {
+    wchar_t path[1024] = {};
+    SendMessageW(npp._nppHandle, NPPM_GETFULLCURRENTPATH, 1024, reinterpret_cast<LPARAM>(path));
+    return Utf8(path);
+}
+
+void LogEvent(const SCNotification& note) {
+    if (!loggingEvents || note.nmhdr.hwndFrom != npp._nppHandle) return;
+    unsigned code = note.nmhdr.code;
+    if (code < 1000 || code > 1100) return;
+    events += Number(code) + "\t" + Number(static_cast<long long>(note.nmhdr.idFrom)) + "\t" +
+              BufferPath(static_cast<LRESULT>(note.nmhdr.idFrom)) + "\t" + CurrentPath() + "\n";
+}
+
 std::string Answer(const std::string& request) {
     size_t space = request.find(' ');
     std::string name = request.substr(0, space);
@@ -256,6 +294,14 @@ std::string Answer(const std::string& request) {
     if (name == "text") return Text();
     if (name == "menu") return Menu(argument);
     if (name == "toolbar") return Toolbar();
+    if (name == "mainmenu") return MainMenu();
+    if (name == "events") return events;
+    if (name == "clearevents") {
+        events.clear();
+        loggingEvents = true;
+        return "cleared";
+    }
+    if (name == "enabled") return Number(IsWindowEnabled(npp._nppHandle) ? 1 : 0);
     if (name == "panel") return Panel();
     if (name == "views") {
         return "main=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaMainHandle)) +
@@ -378,6 +424,7 @@ __declspec(dllexport) FuncItem* getFuncsArray(int* count) {
 
 __declspec(dllexport) void beNotified(SCNotification* note) {
     if (!note) return;
+    LogEvent(*note);
     switch (note->nmhdr.code) {
     case NPPN_READY: ready = true; break;
     case SCN_UPDATEUI: ++updates; break;
