@@ -62,7 +62,15 @@ void DispatchNotification(const SCNotification& n) {
     case SCN_MODIFIED: ApplyModifiedRule(n); break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
-    case NPPN_FILESAVED: RememberCurrentFilePath(); break;
+    case NPPN_FILEBEFORESAVE:
+    case NPPN_FILEBEFORERENAME:
+    case NPPN_FILEBEFOREDELETE: NoteDocumentPath(n.nmhdr.idFrom); break;
+    case NPPN_FILESAVED:
+        FollowRenamedDocument(n.nmhdr.idFrom);
+        RememberCurrentFilePath();
+        break;
+    case NPPN_FILERENAMED: FollowRenamedDocument(n.nmhdr.idFrom); break;
+    case NPPN_FILEDELETED: ForgetDeletedDocument(n.nmhdr.idFrom); break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
