@@ -562,6 +562,28 @@ void EditorDouble::renameCurrent(const std::wstring& path) {
     s.sendEditor(NPPN_FILERENAMED, doc);
 }
 
+void EditorDouble::checkFilesOnDisk(int questionOpenMs, const std::function<void()>& whileOpen) {
+    State& s = *state_;
+    s.flushUpdates();
+    int doc = s.viewDoc[s.activeView()];
+    if (doc < 0) return;
+    const Document& d = s.docs[static_cast<size_t>(doc)];
+    if (d.untitled || !IsFile(d.path)) return;
+    if (!d.modified) {
+        s.reloadIfChangedOnDisk(doc);
+        return;
+    }
+    if (ReadFileBytes(d.path) == d.bytes) return;
+    EditorBoxRequest request;
+    request.openMs = questionOpenMs;
+    request.whileOpen = whileOpen;
+    ShowEditorBox(s,
+                  (L"\"" + d.path + L"\"\r\n\r\nThis file has been modified by another program.\r\n"
+                                    L"Do you want to reload it and lose the changes made in Notepad++?")
+                      .c_str(),
+                  L"Reload", request);
+}
+
 void EditorDouble::deleteCurrent() {
     State& s = *state_;
     s.flushUpdates();

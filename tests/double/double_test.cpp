@@ -493,6 +493,34 @@ TEST_F(DoubleTest, RenameSaveAsAndDeleteSendWhatTheEditorSends) {
     plugin_.onNotify = nullptr;
 }
 
+// Measured: on WM_ACTIVATEAPP the editor finds the file changed on disk and,
+// for a modified document, asks in a box of its own, its main window
+// disabled meanwhile.
+TEST_F(DoubleTest, AFileChangedOnDiskIsReloadedOrAskedAbout) {
+    std::wstring path = File(L"watched.txt", "old");
+    int doc = editor_.openFile(path);
+    dbl::WriteFileBytes(path, "new on disk");
+    bool asked = false;
+    editor_.checkFilesOnDisk(100, [&] { asked = true; });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ("new on disk", editor_.document(doc).bytes);   // unmodified: reloaded
+
+    editor_.setText(doc, "mine");
+    editor_.document(doc).modified = true;
+    dbl::WriteFileBytes(path, "theirs");
+    BOOL enabled = TRUE;
+    editor_.checkFilesOnDisk(100, [&] {
+        asked = true;
+        enabled = IsWindowEnabled(editor_.mainWindow());
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(IsWindowEnabled(editor_.mainWindow()));
+    EXPECT_EQ("mine", editor_.document(doc).bytes);   // answered No
+    EXPECT_EQ("theirs", dbl::ReadFileBytes(path));
+    EXPECT_TRUE(editor_.messageBoxes().empty());   // the editor's box, not the plugin's
+}
+
 TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
     wchar_t buffer[512];
     editor_.newUntitled();

@@ -303,6 +303,13 @@ public:
     // file deleted, the document closed (closeDocument), then
     // NPPN_FILEDELETED, when the buffer names no path any more.
     void deleteCurrent();
+    // What the editor does when its window becomes active again (measured:
+    // WM_ACTIVATEAPP): the current document's file changed on disk is
+    // reloaded silently when the document is unmodified; a modified one gets
+    // the editor's own question, "Reload", a modal box owned by the main
+    // window (which is disabled meanwhile), open for `questionOpenMs` with
+    // `whileOpen` run from its loop, and answered No: the document stays.
+    void checkFilesOnDisk(int questionOpenMs, const std::function<void()>& whileOpen = nullptr);
 
     // Notifications by hand (a whole SCNotification each); the type is that of
     // an insertion unless given.
