@@ -59,7 +59,10 @@ void DispatchNotification(const SCNotification& n) {
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: RecordCaretMove(); break;
-    case SCN_MODIFIED: ApplyModifiedRule(n); break;
+    case SCN_MODIFIED:
+        ApplyModifiedRule(n);
+        NoteModification(n);
+        break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
     case NPPN_FILEBEFORESAVE:

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -278,5 +279,78 @@ TEST_F(AutosaveTest, ASwitchTheFileDoesNotTakeIsToldAndUndone) {
         EXPECT_FALSE(pluginConfig.autosaveEnabled) << i;
         EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]) << i;
         EXPECT_FALSE(AutosaveTimerWasArmed()) << i;
+    }
+}
+
+// Measured before: ticks came inside the editor's question whether to reload
+// a file changed on disk, and their saves overwrote that change.
+TEST_F(AutosaveTest, NothingIsSavedWhileTheEditorShowsAModalBox) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"notes.txt", "first", "first, edited");
+    dbl::WriteFileBytes(dir_ + L"\\notes.txt", "changed outside");
+    editor().clearRecords();
+    bool mainEnabled = true;
+    editor().checkFilesOnDisk(2600, [&] { mainEnabled = IsWindowEnabled(editor().mainWindow()) != FALSE; });
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_EQ("changed outside", dbl::ReadFileBytes(dir_ + L"\\notes.txt"));
+    EXPECT_EQ(0, Saved(doc));
+    EXPECT_EQ(0u, editor().countSent(NPPM_SAVECURRENTFILE));
+    // Once it is answered (No: the document stays as it is), the next tick saves.
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(doc) >= 1; }, 3000));
+    EXPECT_EQ("first, edited", dbl::ReadFileBytes(dir_ + L"\\notes.txt"));
+}
+
+namespace {
+
+// Waits, pumping, until the document has been saved once more; the tick
+// count then, 0 when it was not within `ms`.
+DWORD NextSave(dbl::EditorDouble& editor, int doc, int ms) {
+    const int before = editor.document(doc).savedCount;
+    if (!editor.pumpUntil([&] { return editor.document(doc).savedCount > before; }, ms)) return 0;
+    return GetTickCount();
+}
+
+}  // namespace
+
+// Measured before: a tick saved in the middle of typing, and the editor
+// stopped for as long as the save lasted.
+TEST_F(AutosaveTest, AKeyInTheLastSecondMakesTheTickWaitForAPause) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"typed.txt", "x", "x, edited");
+    ASSERT_NE(0u, NextSave(editor(), doc, 3000));
+    // A key 300 ms after a save: the next tick, 700 ms later, waits until a
+    // second has passed since the key.
+    editor().pump(300);
+    editor().insertText(0, "a");
+    const DWORD typed = GetTickCount();
+    const DWORD saved = NextSave(editor(), doc, 3000);
+    ASSERT_NE(0u, saved);
+    EXPECT_GE(saved - typed, 900u);
+    EXPECT_LE(saved - typed, 1500u);
+}
+
+// Typing on: each wait ends one interval after its tick, so no more than two
+// intervals of work are ever unsaved.
+TEST_F(AutosaveTest, TypingOnIsSavedEveryTwoIntervalsAtMost) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"typed.txt", "x", "x, edited");
+    ASSERT_NE(0u, NextSave(editor(), doc, 3000));
+    std::vector<DWORD> saves;
+    const DWORD begin = GetTickCount();
+    int seen = Saved(doc);
+    while (GetTickCount() - begin < 5000) {
+        editor().insertText(0, "k");   // a key every 100 ms
+        editor().pump(100);
+        if (Saved(doc) > seen) {
+            seen = Saved(doc);
+            saves.push_back(GetTickCount());
+        }
+    }
+    ASSERT_GE(saves.size(), 2u);
+    // Two intervals, and room for a busy machine's late timers.
+    EXPECT_LE(saves[0] - begin, 2700u);
+    for (size_t i = 1; i < saves.size(); ++i) {
+        EXPECT_GE(saves[i] - saves[i - 1], 1600u) << i;
+        EXPECT_LE(saves[i] - saves[i - 1], 2700u) << i;
     }
 }
