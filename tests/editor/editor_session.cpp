@@ -501,6 +501,45 @@ void Editor::Type(const std::wstring& text) {
     Settle();
 }
 
+bool Editor::FillFileDialog(const std::wstring& path, DWORD timeoutMs) {
+    const int kFileNameEdit = 1152;  // the dialog's file name box
+    DWORD begin = GetTickCount();
+    HWND dialog = nullptr;
+    while (!dialog && GetTickCount() - begin < timeoutMs) {
+        for (const Box& box : OpenBoxes())
+            if (GetDlgItem(box.window, kFileNameEdit)) dialog = box.window;
+        if (!dialog) Sleep(50);
+    }
+    if (!dialog) {
+        ADD_FAILURE() << "no file dialog within " << timeoutMs << " ms";
+        return false;
+    }
+    SendMessageTimeoutW(GetDlgItem(dialog, kFileNameEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()),
+                        SMTO_NORMAL, 5000, nullptr);
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    while (IsWindow(dialog) && GetTickCount() - begin < timeoutMs) Sleep(30);
+    if (IsWindow(dialog)) {
+        ADD_FAILURE() << "the file dialog stayed open for " << Utf8(path);
+        return false;
+    }
+    Settle();
+    return true;
+}
+
+bool Editor::MainEnabled() { return Ask("enabled") == "1"; }
+
+void Editor::CloseBoxes(int button) {
+    DWORD begin = GetTickCount();
+    for (std::vector<Box> boxes = OpenBoxes(); !boxes.empty() && GetTickCount() - begin < 10000; boxes = OpenBoxes()) {
+        NoteBoxes();
+        for (const Box& box : boxes) {
+            PostMessageW(box.window, WM_COMMAND, button, 0);
+            PostMessageW(box.window, WM_COMMAND, IDCANCEL, 0);
+        }
+        Sleep(100);
+    }
+}
+
 void Editor::Settle() {
     long sequence = ++syncSequence;
     Ask("sync " + std::to_string(sequence));

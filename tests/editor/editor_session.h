@@ -127,6 +127,23 @@ public:
     void Type(const std::wstring& text);
     // Waits until the editor's thread has handled everything posted so far.
     void Settle();
+    // The editor's file dialog (Save As, Rename) once it opens: the file name
+    // `path` typed into it and confirmed; true once it has closed.
+    bool FillFileDialog(const std::wstring& path, DWORD timeoutMs = 10000);
+    // Whether the editor's main window takes input: a modal box of its own
+    // disables it while it is open.
+    bool MainEnabled();
+    // Answers every open box with `button` (and, for a box without it, its
+    // cancel), until none is open: the editor ends badly when it is closed
+    // with one of its own boxes open.
+    void CloseBoxes(int button);
+
+    // Closes the boxes left open when it goes out of scope (a scenario that
+    // failed half-way), before the editor is stopped.
+    struct BoxesClosedAtEnd {
+        Editor& editor;
+        ~BoxesClosedAtEnd() { editor.CloseBoxes(IDNO); }
+    };
 
     // The probe's time of a "timeopen PATH" or "timecommand ID" request, in
     // microseconds: from the request until the editor handled it and what it
