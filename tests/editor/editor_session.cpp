@@ -112,12 +112,16 @@ std::wstring ShellLog() { return Paths().work + L"\\shell.log"; }
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes) {
     std::wstring path = FilesFolder() + L"\\" + name;
     fs::create_directories(fs::path(path).parent_path());
+    WriteFileAt(path, bytes);
+    return path;
+}
+
+void WriteFileAt(const std::wstring& path, const std::string& bytes) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(INVALID_HANDLE_VALUE, file) << Utf8(path);
     DWORD written = 0;
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
-    return path;
 }
 
 bool ReadFile(const std::wstring& path, std::string* bytes) {

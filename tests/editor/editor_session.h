@@ -33,6 +33,8 @@ std::wstring ShellLog();       // what the shell's stand-in was handed, one UTF-
 
 // Files below FilesFolder(): written as given bytes, read back whole.
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes);
+// The same at a full path (a share's, say), whose folder exists.
+void WriteFileAt(const std::wstring& path, const std::string& bytes);
 bool ReadFile(const std::wstring& path, std::string* bytes);
 bool FileExists(const std::wstring& path);
 // Text of `lines` lines, "line N" each unless `special` names the line (1-based).

@@ -30,11 +30,7 @@ std::wstring ShareFolder() {
 
 std::wstring WriteOnShare(const std::wstring& name, const std::string& bytes) {
     std::wstring path = std::wstring(kShare) + L"\\" + name;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    EXPECT_NE(INVALID_HANDLE_VALUE, file) << Utf8(path);
-    DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    WriteFileAt(path, bytes);
     return path;
 }
 
