@@ -82,9 +82,9 @@ bool DecodeOrTell(unsigned codePage, bool standardForm, const std::string& bytes
 // cuts that names something is what the user meant. A cut on a share or a
 // remote drive is never tested (LinkPathNamesSomething), so such a link ends
 // at its first end.
-LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t wordStart, bool textEndsDocument,
+LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t clicked, bool textEndsDocument,
                       LeadByteTest isLeadByte) {
-    return ChooseLinkCut(link, wordStart, textEndsDocument, MarkBytesOfCodePage(codePage), isLeadByte,
+    return ChooseLinkCut(link, clicked, textEndsDocument, MarkBytesOfCodePage(codePage), isLeadByte,
                          [&](size_t length) {
                              std::string path;
                              return DecodePath(codePage, link.standardForm, link.path.substr(0, length), &path) &&
@@ -94,7 +94,7 @@ LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t wordStart,
 
 }  // namespace
 
-OpenResult OpenFileLinkAtCaret(bool* taken) {
+OpenResult OpenFileLinkAtCaret(bool* taken, intptr_t clicked) {
     if (taken) *taken = true;
     HWND view = CurrentView();
     if (!view) return OpenResult::Nothing;
@@ -108,18 +108,19 @@ OpenResult OpenFileLinkAtCaret(bool* taken) {
     LinkText link;
     size_t caretAt = static_cast<size_t>(caret - text.start);
     if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return OpenResult::Nothing;
-    // A double-click selects its word, and leaves the caret at the word's
-    // end: where the word starts tells whether it is part of the link.
-    intptr_t wordStart = static_cast<intptr_t>(SendToView(view, SCI_GETSELECTIONSTART));
-    if (wordStart > caret) wordStart = caret;
-    size_t wordAt = wordStart > text.start ? static_cast<size_t>(wordStart - text.start) : 0;
+    // A double-click leaves the caret at the end of the word it selects,
+    // which in a GBK view runs over full-width marks into the next words:
+    // where the click landed tells whether it was on the link.
+    if (clicked < 0) clicked = static_cast<intptr_t>(SendToView(view, SCI_GETSELECTIONSTART));
+    if (clicked > caret) clicked = caret;
+    size_t clickedAt = clicked > text.start ? static_cast<size_t>(clicked - text.start) : 0;
 
     unsigned codePage = ReadableCodePage(viewCodePage);
     if (codePage == 0) {
         MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
         return OpenResult::Nothing;
     }
-    LinkCut cut = CutInSentence(codePage, link, wordAt, window.end >= length, isLeadByte);
+    LinkCut cut = CutInSentence(codePage, link, clickedAt, window.end >= length, isLeadByte);
     if (cut.verdict == CutVerdict::LaterWord) {
         if (taken) *taken = false;
         return OpenResult::Nothing;

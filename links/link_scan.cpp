@@ -292,7 +292,7 @@ std::vector<size_t> PathEnds(const LinkText& link, MarkBytes marks, LeadByteTest
     return ends;
 }
 
-LinkCut ChooseLinkCut(const LinkText& link, size_t wordStart, bool textEndsDocument, MarkBytes marks,
+LinkCut ChooseLinkCut(const LinkText& link, size_t clicked, bool textEndsDocument, MarkBytes marks,
                       LeadByteTest isLeadByte, const std::function<bool(size_t length)>& namesSomething) {
     std::vector<size_t> cuts = PathEnds(link, marks, isLeadByte);
     const size_t whole = link.path.size();
@@ -300,7 +300,7 @@ LinkCut ChooseLinkCut(const LinkText& link, size_t wordStart, bool textEndsDocum
     LinkCut cut;
     if (cuts.empty()) return cut;
     auto endOf = [&](size_t length) { return length == whole ? link.end : link.pathStart + length; };
-    for (size_t i = cuts.size(); i-- > 0 && endOf(cuts[i]) >= wordStart;) {
+    for (size_t i = cuts.size(); i-- > 0 && endOf(cuts[i]) >= clicked;) {
         if (namesSomething && namesSomething(cuts[i])) {
             cut.verdict = CutVerdict::Open;
             cut.length = cuts[i];
@@ -309,7 +309,7 @@ LinkCut ChooseLinkCut(const LinkText& link, size_t wordStart, bool textEndsDocum
             return cut;
         }
     }
-    if (endOf(cuts[0]) < wordStart) {
+    if (endOf(cuts[0]) < clicked) {
         cut.verdict = CutVerdict::LaterWord;
         return cut;
     }

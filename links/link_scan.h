@@ -114,13 +114,13 @@ struct LinkCut {
     bool named = false;   // it names something; else it is the first end, for the creation question
 };
 
-// Which part of a link in a sentence was meant, `wordStart` being where the
-// clicked word starts (the caret, without a selection). The whole path, and
-// each of its ends, longest first: the first that `namesSomething` (given a
-// length of link.path) wins, of those whose link end is at or after the
-// word's start. When none does, the first end (or the whole path, without
-// one) is the link. A word that starts after that link's end is a later
-// word. The whole path counts only when it ends before the given bytes do,
-// or `textEndsDocument` says those end the document.
-LinkCut ChooseLinkCut(const LinkText& link, size_t wordStart, bool textEndsDocument, MarkBytes marks,
+// Which part of a link in a sentence was meant, `clicked` being where the
+// user clicked (an offset in the text). The whole path, and each of its
+// ends, longest first: the first that `namesSomething` (given a length of
+// link.path) wins, of those whose link end is at or after the click. When
+// none does, the first end (or the whole path, without one) is the link. A
+// click after that link's end is on a later word. The whole path counts
+// only when it ends before the given bytes do, or `textEndsDocument` says
+// those end the document.
+LinkCut ChooseLinkCut(const LinkText& link, size_t clicked, bool textEndsDocument, MarkBytes marks,
                       LeadByteTest isLeadByte, const std::function<bool(size_t length)>& namesSomething);

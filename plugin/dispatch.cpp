@@ -16,18 +16,20 @@
 
 namespace {
 
-// A link the plugin takes is not the editor's to open as well. A word after
-// a link's end is no part of it, and may be a bookmark link.
+// A word after a link's end is no part of it, and may be a bookmark link.
+// Either way the editor does not open the file:// run under the click as
+// well: its run goes on to the next space (in Chinese prose, over whole
+// sentences) and it would take all of it for a network path.
 void OnDoubleClick(const SCNotification& n) {
     HWND view = static_cast<HWND>(n.nmhdr.hwndFrom);
     bool taken = false;
-    if (DetectFileLink()) OpenFileLinkAtCaret(&taken);
-    if (taken) {
+    const bool afterPrefix = DetectFileLink();
+    if (afterPrefix) OpenFileLinkAtCaret(&taken, n.position);
+    if (taken)
         StartPendingJumpTimer();
-        ClearEditorLinkAt(view, n.position);
-    } else {
+    else
         FollowBookmarkLink();
-    }
+    if (afterPrefix) ClearEditorLinkAt(view, n.position);
 }
 
 // The opened document may not be shown yet: fold lines are the view's, and

@@ -99,11 +99,14 @@ TEST(EditorProseLink, EachLineOpensThePlanQuietly) {
     EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
 }
 
-// Measured before: a double-click on "rest" opened log.txt.
+// Measured before: a double-click on "rest" opened log.txt, and one on "然后"
+// asked to create the rest of the line. Nor does the editor take the word
+// for a part of its own link, which runs to the next space: measured, its
+// "Clickable file:// link" warning.
 TEST(EditorProseLink, AWordAfterTheLinkOpensNothing) {
     Editor::Prepare();
     WriteFile(L"log.txt", NumberedLines(5, {}));
-    const std::string text = "see file://log.txt:2 and read the rest\r\n";
+    const std::string text = "see file://log.txt:2 and read the rest\r\nsee file://log.txt" + kThenUtf8 + "\r\n";
     const std::wstring notes = WriteFile(L"notes.txt", text);
     Editor npp;
     Editor::BoxesClosedAtEnd closeBoxes{npp};
@@ -111,9 +114,23 @@ TEST(EditorProseLink, AWordAfterTheLinkOpensNothing) {
     ASSERT_TRUE(npp.OpenAndWait(notes));
     npp.DoubleClick(npp.CurrentView(), LastByteOf(text, "rest"));
     npp.Settle();
+    npp.Watch(1000);
+    npp.DoubleClick(npp.CurrentView(), LastByteOf(text, kThenUtf8));
+    npp.Settle();
+    npp.Watch(1000);
+    // In a GBK view the word the editor selects runs over the full-width
+    // comma from inside the link ("txt，然后"): the click is on "后".
+    const std::string gbk = "\xBC\xFB" "file://log.txt" + kThenGbk + "\xD6\xD0\r\n";   // 见…，然后中
+    const std::wstring gbkNotes = WriteFile(L"gbk.txt", gbk);
+    ASSERT_TRUE(npp.OpenAndWait(gbkNotes));
+    EXPECT_EQ(936, Num(npp.Now(), "codepage"));
+    npp.DoubleClick(npp.CurrentView(), static_cast<LRESULT>(gbk.find("\xBA\xF3")));
+    npp.Settle();
     npp.Watch(1500);
+    EXPECT_EQ(Utf8(gbkNotes), npp.Now()["path"]);
+    ASSERT_TRUE(npp.OpenAndWait(notes));
     EXPECT_EQ(Utf8(notes), npp.Now()["path"]);
-    EXPECT_EQ(1u, npp.OpenFiles().size() - 1);   // notes.txt, and the second view's empty document
+    EXPECT_EQ(2u, npp.OpenFiles().size() - 1);   // the two notes, and the second view's empty document
     EXPECT_TRUE(npp.BoxesSeen().empty());
     EXPECT_FALSE(FileExists(ShellLog()));
 }

@@ -124,7 +124,8 @@ TEST_F(LinkLandingTest, ALineAndAColumnLandInTheFileTheClickOpens) {
     for (const auto& c : cases) {
         const std::string text = std::string("see ") + c.link + " here\n";
         Show(L"notes.txt", text);
-        ClickAndLand(std::string(c.link).substr(std::string(c.link).size() - 1) + " here");
+        // On the link's last character.
+        ClickAndLand(std::string(c.link).substr(std::string(c.link).size() - 2));
         EXPECT_EQ(L"log.txt", CurrentName()) << c.link;
         EXPECT_EQ(std::make_pair(c.position, c.position), Selection()) << c.link;
         EXPECT_FALSE(JumpIsPending()) << c.link;
@@ -490,6 +491,17 @@ TEST_F(LinkLandingTest, AWordAfterTheLinksEndOpensNothing) {
         Show(L"notes.txt", line);
         ClickAndLand("log");
         EXPECT_EQ(L"log.txt", CurrentName()) << line;
+    }
+    // Nor does the editor open the rest of its run (to the next space) as a
+    // link of its own: measured, its "network path" warning.
+    // In a GBK view the selected word runs over the full-width mark from
+    // inside the link (measured): where the click landed decides.
+    for (int codePage : {65001, 936}) {
+        Show(L"notes.txt", ("see file://log.txt" + kComma + kThen + " rest\r\n").In(codePage), codePage);
+        ClickAndLand(kThen.In(codePage).substr(1));
+        EXPECT_EQ(L"notes.txt", CurrentName()) << codePage;
+        EXPECT_TRUE(editor().doOpenRequests().empty()) << codePage;
+        EXPECT_TRUE(editor().shellOpenings().empty()) << codePage;
     }
     // The later word may be a bookmark link of its own.
     int notes = Show(L"notes.txt", "see file://log.txt:2 and read @intro\r\n&<intro> here\r\n");

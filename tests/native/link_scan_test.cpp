@@ -544,7 +544,7 @@ TEST(LinkScanTest, ALinkInProseIsCutAtItsNamedEndOrElseAtItsFirst) {
 TEST(LinkScanTest, ALaterWordIsNoPartOfTheLink) {
     const struct {
         std::string line;
-        const char* word;   // double-clicked: selected, the caret at its end
+        const char* word;   // double-clicked at its start: selected, the caret at its end
         CutVerdict verdict;
     } cases[] = {
         {"see file://log.txt:3x here", "3x", CutVerdict::Open},
