@@ -80,16 +80,23 @@ bool DecodeOrTell(unsigned codePage, bool standardForm, const std::string& bytes
 
 // A link in a sentence runs on over the words after it: the longest of its
 // cuts that names something is what the user meant. A cut on a share or a
-// remote drive is never tested (LinkPathNamesSomething), so such a link ends
-// at its first end.
+// remote drive is never tested, so such a link ends at its first end. Every
+// cut lies where the shortest does, which resolves if any does: the question
+// is asked once, of it (under Wine the drive's answer costs far more than
+// the tests of all the cuts).
 LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t clicked, bool textEndsDocument,
                       LeadByteTest isLeadByte) {
-    return ChooseLinkCut(link, clicked, textEndsDocument, MarkBytesOfCodePage(codePage), isLeadByte,
-                         [&](size_t length) {
-                             std::string path;
-                             return DecodePath(codePage, link.standardForm, link.path.substr(0, length), &path) &&
-                                    LinkPathNamesSomething(path.c_str());
-                         });
+    const MarkBytes marks = MarkBytesOfCodePage(codePage);
+    const std::vector<size_t> ends = PathEnds(link, marks, isLeadByte);
+    std::string shortest;
+    const bool remote = DecodePath(codePage, link.standardForm, link.path.substr(0, ends.empty() ? std::string::npos : ends[0]),
+                                   &shortest) &&
+                        LinkPathIsRemote(shortest.c_str());
+    return ChooseLinkCut(link, clicked, textEndsDocument, marks, isLeadByte, [&](size_t length) {
+        std::string path;
+        return !remote && DecodePath(codePage, link.standardForm, link.path.substr(0, length), &path) &&
+               LinkPathNamesSomething(path.c_str(), RemoteCheck::KnownLocal);
+    });
 }
 
 }  // namespace

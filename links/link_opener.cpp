@@ -162,10 +162,18 @@ OpenResult HandToShell(const std::wstring& path, const JumpPlace& place) {
 
 }  // namespace
 
-bool LinkPathNamesSomething(const char* path) {
+bool LinkPathIsRemote(const char* path) {
     std::wstring resolved;
     Resolution resolution = Resolution::Resolved;
-    return Resolve(path, &resolved, &resolution) && !IsRemotePath(resolved) && PathOrShortcutExists(resolved);
+    return Resolve(path, &resolved, &resolution) && IsRemotePath(resolved);
+}
+
+bool LinkPathNamesSomething(const char* path, RemoteCheck check) {
+    std::wstring resolved;
+    Resolution resolution = Resolution::Resolved;
+    if (!Resolve(path, &resolved, &resolution)) return false;
+    if (check == RemoteCheck::Ask && IsRemotePath(resolved)) return false;
+    return PathOrShortcutExists(resolved);
 }
 
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place, OpenRule rule) {

@@ -28,8 +28,17 @@ enum class OpenResult {
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place = JumpPlace(),
                           OpenRule rule = OpenRule::ByExtensionList);
 
+// Whether the path, resolved as OpenLinkTarget resolves it, lies on a share
+// or a remote drive: nothing there is tested on the editor's thread, and
+// OpenLinkTarget takes such a path as a file that exists.
+bool LinkPathIsRemote(const char* path);
+
+enum class RemoteCheck {
+    Ask,         // ask whether the path is remote first
+    KnownLocal,  // the caller asked already (the drive's answer costs more than the test)
+};
+
 // Whether the path, resolved as OpenLinkTarget resolves it, names a file or
-// a folder, or has a shortcut twin. Shows nothing. A path on a share or a
-// remote drive is never tested on the editor's thread, and answers false;
-// OpenLinkTarget takes it as a file that exists.
-bool LinkPathNamesSomething(const char* path);
+// a folder, or has a shortcut twin. Shows nothing. A remote path is never
+// tested, and answers false.
+bool LinkPathNamesSomething(const char* path, RemoteCheck check = RemoteCheck::Ask);

@@ -156,6 +156,9 @@ TEST_F(RemoteLinkTest, ALinkOnARemoteDriveGoesToTheEditorUntested) {
         std::wstring opened;   // below the folder
     } rows[] = {
         {"a sentence: its first end", "see file://docs/plan.txt for details, then more\r\n", "plan", L"docs\\plan.txt"},
+        {"a long paragraph", "see file://docs/plan.txt for details, " + std::string(120, 'w') + " " +
+                                 std::string(120, 'w') + " " + std::string(120, 'w') + "\r\n",
+         "plan", L"docs\\plan.txt"},
         {"a missing file", "see file://docs/new.txt\r\n", "new", L"docs\\new.txt"},
         {"a short name", "see file://docs/PLAN~1.TXT\r\n", "PLAN", L"docs\\PLAN~1.TXT"},
     };
