@@ -88,9 +88,9 @@ LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t clicked, b
                       LeadByteTest isLeadByte) {
     const MarkBytes marks = MarkBytesOfCodePage(codePage);
     const std::vector<size_t> ends = PathEnds(link, marks, isLeadByte);
+    const size_t shortestLength = ends.empty() ? link.path.size() : ends[0];
     std::string shortest;
-    const bool remote = DecodePath(codePage, link.standardForm, link.path.substr(0, ends.empty() ? std::string::npos : ends[0]),
-                                   &shortest) &&
+    const bool remote = DecodePath(codePage, link.standardForm, link.path.substr(0, shortestLength), &shortest) &&
                         LinkPathIsRemote(shortest.c_str());
     return ChooseLinkCut(link, clicked, textEndsDocument, marks, isLeadByte, [&](size_t length) {
         std::string path;

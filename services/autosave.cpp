@@ -146,7 +146,8 @@ void ReloadAutosaveSettings() {
     if (AutosaveTimerWanted()) StopAutosaveTimer();
     // The same bounded conversion as at start-up: a number of seconds too
     // large for 32-bit milliseconds becomes the largest interval that fits.
-    pluginConfig.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
+    pluginConfig.autosaveIntervalMs =
+        AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
     pluginConfig.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
     SetAutosaveCheck(pluginConfig.autosaveEnabled);
     if (AutosaveTimerWanted()) ArmAutosaveTimer();
