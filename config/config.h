@@ -36,8 +36,9 @@ void ReadConfigurationKeys();
 
 // Reads one integer key of [cfg]; `fallback` when the file or key is missing.
 int32_t ReadConfigInt(const char* key, int32_t fallback);
-// Writes "1" or "0" under `key` of [cfg]. A write that fails is told to the
-// user, once, and answered false.
+// Writes "1" or "0" under `key` of [cfg], into the commented default file
+// when there is no file yet. A write that fails is told to the user, once,
+// and answered false.
 bool WriteConfigSwitch(const char* key, bool on);
 // A switch the user made: writes it, and answers the value that holds. That is
 // `on`, or, when the file did not take it, the file's own value (`fallback`

@@ -1,6 +1,7 @@
 #include "config/config.h"
 
 #include "config/config_rules.h"
+#include "config/default_file.h"
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/files.h"
@@ -42,6 +43,10 @@ int32_t ReadConfigInt(const char* key, int32_t fallback) {
 
 bool WriteConfigSwitch(const char* key, bool on) {
     if (!HasIniPath()) return true;
+    // The first switch makes the commented file, so that the user who opens
+    // it finds every key explained; the profile function alone would write
+    // a file of one key.
+    if (!PathExists(pluginConfig.iniPath, PathKind::FileOrFolder)) CreateDefaultConfiguration(pluginConfig.iniPath);
     if (WritePrivateProfileStringW(kSection, Utf8ToUtf16(key).c_str(), on ? L"1" : L"0", pluginConfig.iniPath))
         return true;
     ShowNotice(hostHandles.main, TextId::WriteConfigurationFailed);
@@ -66,7 +71,7 @@ void ReadConfigurationKeys() {
     ReadConfigString("open_with_npp", ".txt.py.", c.openInEditorExtensions, sizeof c.openInEditorExtensions);
     c.hideFoldLines = ReadConfigInt("hide_fold_line", 1) != 0;
     c.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
-    c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));
+    c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
     c.autoRefreshMarkView = ReadConfigInt("auto_refresh_mark_view", 1) != 0;
     c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);

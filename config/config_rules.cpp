@@ -60,6 +60,8 @@ const DefaultLine kDefaultLines[kDefaultConfigurationLineCount] = {
     {nullptr, TextId::CommentAutosaveSeconds},
     {u"auto_refresh_mark_view=1", {}},
     {nullptr, TextId::CommentAutoRefresh},
+    {u"auto_sort_mark_view=1", {}},
+    {nullptr, TextId::CommentAutoSort},
     {u"set_lang_delay=100", {}},
     {nullptr, TextId::CommentLanguageDelay},
     {u"default_language=", {}},

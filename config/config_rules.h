@@ -15,6 +15,10 @@
 // False, with `out` empty, when the result does not fit in `size` bytes.
 bool MakeIniPath(const char* modulePath, char* out, size_t size);
 
+// The interval of a file without autosave_seconds: the one the default file
+// writes.
+const int32_t kDefaultAutosaveSeconds = 10;
+
 // Seconds to milliseconds; 0 for values of 0 or less, bounded at the largest
 // whole second that fits in 32 bits.
 int32_t AutosaveIntervalFromSeconds(int32_t seconds);
@@ -24,7 +28,7 @@ int32_t LanguageDelayFromValue(int32_t value);
 
 // The lines of a newly created configuration file, each without its line
 // end: the keys with their defaults, the comments in `language`.
-const size_t kDefaultConfigurationLineCount = 28;
+const size_t kDefaultConfigurationLineCount = 30;
 std::vector<std::u16string> DefaultConfigurationLines(UiLanguage language);
 
 // The bytes of a newly created configuration file: UTF-16LE with its

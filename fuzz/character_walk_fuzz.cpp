@@ -121,6 +121,35 @@ bool ReferenceExtract(const Starts& starts, const std::string& doc, size_t from,
     return true;
 }
 
+bool IsGbkMarkAt(const std::string& doc, size_t at, size_t end) {
+    static const char* const marks[] = {"\xA1\xA1", "\xA3\xAC", "\xA1\xA3", "\xA1\xA2", "\xA3\xBB",
+                                        "\xA3\xBA", "\xA3\xA9", "\xA1\xBF", "\xA1\xB9", "\xA1\xBB",
+                                        "\xA1\xB7", "\xA3\xA1", "\xA3\xBF"};
+    if (at + 2 > end) return false;
+    for (const char* mark : marks)
+        if (doc.compare(at, 2, mark) == 0) return true;
+    return false;
+}
+
+// Where the path of `length` bytes at doc[at] may end, from the decoded
+// character starts: before a blank, a closing ASCII mark, a dot before a
+// blank or the path's end, or a full-width mark.
+std::vector<size_t> ReferenceEnds(const Starts& starts, const std::string& doc, size_t at, size_t length) {
+    std::vector<size_t> ends;
+    const size_t end = at + length;
+    size_t first = at + 1;
+    while (first < end && !starts[first]) ++first;
+    for (size_t q = first; q < end; ++q) {
+        if (!starts[q]) continue;
+        const char c = doc[q];
+        bool blankAfter = q + 1 >= end || doc[q + 1] == ' ' || doc[q + 1] == '\t' ||
+                          (starts[q + 1] && doc.compare(q + 1, 2, "\xA1\xA1") == 0 && q + 3 <= end);
+        if ((c == '.' && blankAfter) || (c != '.' && c != '\0' && strchr(" \t,;)]}'\">", c)) || IsGbkMarkAt(doc, q, end))
+            ends.push_back(q - at);
+    }
+    return ends;
+}
+
 // Whether the look-back before `windowStart` places the window's first
 // character for certain: it holds a byte that is no lead byte, or it begins
 // the document.
@@ -198,8 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (starts[at]) Fail();
     }
 
-    // Detection over the 200 bytes before the caret.
-    size_t from = caret > 200 ? caret - 200 : 0;
+    // Detection over the reach before the caret.
+    size_t from = static_cast<size_t>(DetectionRange(static_cast<intptr_t>(caret)).start);
     size_t walkStart = CheckedWindowStart(starts, doc, from, caret, lookBack);
     {
         std::unique_ptr<char[]> before(new char[caret - walkStart + 1]);
@@ -208,7 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Fail();
     }
 
-    // Extraction over 500 bytes on each side.
+    // Extraction over the reach on each side.
     ByteRange range = ExtractionRange(static_cast<intptr_t>(caret), static_cast<intptr_t>(n));
     walkStart = CheckedWindowStart(starts, doc, static_cast<size_t>(range.start), static_cast<size_t>(range.end),
                                    lookBack);
@@ -223,6 +252,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (extracted != reference) Fail();
         if (extracted && (link.path != expected.path || link.target != expected.target || link.line != expected.line))
             Fail();
+        // The path's ends are characters of the document, and each is one
+        // by the decoded reference.
+        if (extracted) {
+            const size_t pathAt = walkStart + link.pathStart;
+            std::vector<size_t> ends = PathEnds(link, MarkBytes::Gbk, Gbk);
+            if (ends != ReferenceEnds(starts, doc, pathAt, link.path.size())) Fail();
+        }
     }
 
     // The bookmark link's walk back over the 256 bytes before the caret.

@@ -10,6 +10,7 @@
 #include "navigation/recording_state.h"
 #include "text/encoding.h"
 #include "text/files.h"
+#include "text/remote_path.h"
 #include "text/same_path.h"
 
 #include <stdint.h>
@@ -45,9 +46,14 @@ CaretPlaceTest CaretPlaceIn(HWND view) {
 }
 
 // A file deleted since it was recorded is passed over like the caret's own
-// place, rather than offered for creation; its shortcut twin still counts,
-// and goes to the shell.
-bool FileIsGone(const char* file) { return !PathOrShortcutExists(Utf8ToUtf16(file)); }
+// place, rather than offered for creation; so is one that a shortcut twin or
+// a folder stands in for: a step never hands anything to the shell.
+// A file on a remote drive is never tested here: a disconnected drive holds
+// the editor for seconds. The step goes to it, and the editor finds out.
+bool FileIsGone(const char* file) {
+    const std::wstring path = Utf8ToUtf16(file);
+    return !IsRemotePath(path) && !PathExists(path.c_str(), PathKind::FileOnly);
+}
 
 CaretPlaceTest PassedOverIn(HWND view) {
     CaretPlaceTest isCaretPlace = CaretPlaceIn(view);

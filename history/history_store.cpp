@@ -53,7 +53,11 @@ void KeepHistory() {
     if (path.empty()) return;
     const std::wstring temporary = TemporaryPath(path);
     const std::string text = HistoryFileText(HistoryEntries());
-    // CREATE_NEW: a file of that name is no file of this write.
+    // The name is this process's own: a file of that name was left by an
+    // earlier process with the same id that ended before it could move it
+    // (a folder stays, and the write gives up). CREATE_NEW then makes sure
+    // that what is moved is this write's file.
+    DeleteFileW(temporary.c_str());
     if (!CreateNewFile(temporary.c_str(), text.data(), text.size(), Durability::Flushed)) return;
     if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         DeleteFileW(temporary.c_str());

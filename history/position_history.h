@@ -39,6 +39,13 @@ public:
     void StepBackward(const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
     void StepForward(const CaretPlaceTest& isCaretPlace = CaretPlaceTest());
     void SetJumpCallback(JumpCallback callback);
+    // The document `from` now is `to` (renamed, or saved under that name):
+    // its entries, in the editor's spelling of paths, take the new name,
+    // where they stand. Nothing changes when `to` cannot be recorded.
+    void RenameFile(const char* from, const char* to);
+    // The file was deleted: its entries go, and the cursor keeps its place
+    // among the others.
+    void ForgetFile(const char* file);
 
     uint32_t Count() const { return entries_.Count(); }
     // How many entries have been stepped back over since the last recording.

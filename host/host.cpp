@@ -65,6 +65,18 @@ std::wstring CurrentDocumentPath() {
     return path;
 }
 
+std::wstring DocumentPathOfBuffer(uintptr_t buffer) {
+    // The length first: the editor writes the whole path, whatever the room.
+    LRESULT length = SendToEditor(NPPM_GETFULLPATHFROMBUFFERID, static_cast<WPARAM>(buffer), 0);
+    if (length <= 0 || static_cast<size_t>(length) >= kEditorPathUnits) return std::wstring();
+    std::wstring path(static_cast<size_t>(length) + 1, L'\0');
+    if (SendToEditor(NPPM_GETFULLPATHFROMBUFFERID, static_cast<WPARAM>(buffer), reinterpret_cast<LPARAM>(&path[0])) !=
+        length)
+        return std::wstring();
+    path.resize(static_cast<size_t>(length));
+    return path;
+}
+
 LRESULT SendToEditor(UINT message, WPARAM wParam, LPARAM lParam) {
     return SendMessageW(hostHandles.main, message, wParam, lParam);
 }

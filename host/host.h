@@ -20,6 +20,9 @@ HWND CurrentView();
 // The current document's full path as the editor reports it; empty without a
 // current view. Only reads.
 std::wstring CurrentDocumentPath();
+// The full path of the editor's buffer `buffer`; empty when it names no
+// open document, or a path longer than the editor's path answers.
+std::wstring DocumentPathOfBuffer(uintptr_t buffer);
 
 LRESULT SendToEditor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // A message to a window of the editor that may be one of its views. The two

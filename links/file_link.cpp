@@ -1,11 +1,10 @@
 #include "links/file_link.h"
 
-#include "links/link_messages.h"
+#include "host/host.h"
 #include "links/link_opener.h"
 #include "links/link_scan.h"
 #include "links/standard_form.h"
 #include "links/view_text.h"
-#include "host/host.h"
 #include "text/encoding.h"
 #include "text/notice.h"
 #include "text/view_code_page.h"
@@ -29,44 +28,40 @@ bool DetectFileLink() {
 
 namespace {
 
-// The link's path bytes as UTF-8, decoded from the view's code page and, in
-// the standard form, from its percent escapes. Tells the user when it cannot.
-bool DecodeOrTell(unsigned codePage, const LinkText& link, const std::string& bytes, std::string* path) {
-    // Straight from the view's code page to UTF-16: no code page on the way
-    // can put another character in place of one it lacks.
+// The same, telling the user why when it cannot.
+bool DecodeOrTell(unsigned codePage, bool standardForm, const std::string& bytes, std::string* path) {
+    if (DecodeLinkPath(codePage, standardForm, bytes, path)) return true;
     std::wstring wide;
-    if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) {
-        ShowNotice(hostHandles.main, TextId::UnsupportedCodePage);
-        return false;
-    }
-    *path = Utf16ToUtf8(wide);
-    if (!link.standardForm) return true;
-    std::string decoded;
-    if (!DecodeStandardFormPath(*path, &decoded)) {
-        ShowNotice(hostHandles.main, TextId::PathDecodingFailed);
-        return false;
-    }
-    *path = decoded;
-    return true;
+    bool isText = codePage != 0 && StrictCodePageToUtf16(codePage, bytes.c_str(), &wide);
+    ShowNotice(hostHandles.main, isText ? TextId::PathDecodingFailed : TextId::UnsupportedCodePage);
+    return false;
 }
 
-// A link in a sentence runs on over the words after it. When the whole run
-// names nothing, its longest cut at a space that still reaches the caret
-// and names something is what the user meant; a cut has no target or line.
-bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::string* cutPath) {
-    for (size_t cut : CutsAtSpaces(link, caret)) {
+// A link in a sentence runs on over the words after it: the longest of its
+// cuts that names something is what the user meant. A cut on a share or a
+// remote drive is never tested, so such a link ends at its first end. Every
+// cut lies where the shortest does, which resolves if any does: the question
+// is asked once, of it (under Wine the drive's answer costs far more than
+// the tests of all the cuts).
+LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t clicked, bool textEndsDocument,
+                      LeadByteTest isLeadByte) {
+    const MarkBytes marks = MarkBytesOfCodePage(codePage);
+    const std::vector<size_t> ends = PathEnds(link, marks, isLeadByte);
+    const size_t shortestLength = ends.empty() ? link.path.size() : ends[0];
+    std::string shortest;
+    const bool remote = DecodeLinkPath(codePage, link.standardForm, link.path.substr(0, shortestLength), &shortest) &&
+                        LinkPathIsRemote(shortest.c_str());
+    return ChooseLinkCut(link, clicked, textEndsDocument, marks, isLeadByte, [&](size_t length) {
         std::string path;
-        if (!DecodeLinkPath(codePage, link.standardForm, link.path.substr(0, cut), &path)) continue;
-        if (LinkPathNamesSomething(path.c_str())) {
-            *cutPath = path;
-            return true;
-        }
-    }
-    return false;
+        return !remote && DecodeLinkPath(codePage, link.standardForm, link.path.substr(0, length), &path) &&
+               LinkPathNamesSomething(path.c_str(), RemoteCheck::KnownLocal);
+    });
 }
 
 }  // namespace
 
+// Straight from the view's code page to UTF-16: no code page on the way can
+// put another character in place of one it lacks.
 bool DecodeLinkPath(unsigned codePage, bool standardForm, const std::string& bytes, std::string* path) {
     std::wstring wide;
     if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) return false;
@@ -77,7 +72,8 @@ bool DecodeLinkPath(unsigned codePage, bool standardForm, const std::string& byt
     return true;
 }
 
-OpenResult OpenFileLinkAtCaret() {
+OpenResult OpenFileLinkAtCaret(bool* taken, intptr_t clicked) {
+    if (taken) *taken = true;
     HWND view = CurrentView();
     if (!view) return OpenResult::Nothing;
     LRESULT viewCodePage = SendToView(view, SCI_GETCODEPAGE);
@@ -90,20 +86,34 @@ OpenResult OpenFileLinkAtCaret() {
     LinkText link;
     size_t caretAt = static_cast<size_t>(caret - text.start);
     if (!ExtractLinkAtCaret(text.bytes.data(), text.bytes.size() - 1, caretAt, isLeadByte, &link)) return OpenResult::Nothing;
-    // Cut by the window, it is a name the user never wrote.
-    if (link.reachesTextEnd && window.end < length) {
+    // A double-click leaves the caret at the end of the word it selects,
+    // which in a GBK view runs over full-width marks into the next words:
+    // where the click landed tells whether it was on the link.
+    if (clicked < 0) clicked = static_cast<intptr_t>(SendToView(view, SCI_GETSELECTIONSTART));
+    if (clicked > caret) clicked = caret;
+    size_t clickedAt = clicked > text.start ? static_cast<size_t>(clicked - text.start) : 0;
+
+    unsigned codePage = ReadableCodePage(viewCodePage);
+    if (codePage == 0) {
+        ShowNotice(hostHandles.main, TextId::UnsupportedCodePage);
+        return OpenResult::Nothing;
+    }
+    LinkCut cut = CutInSentence(codePage, link, clickedAt, window.end >= length, isLeadByte);
+    if (cut.verdict == CutVerdict::LaterWord) {
+        if (taken) *taken = false;
+        return OpenResult::Nothing;
+    }
+    // Cut by the window with no end before: a name the user never wrote.
+    if (cut.verdict == CutVerdict::TooLong) {
         ShowNotice(hostHandles.main, TextId::PathTooLong);
         return OpenResult::Nothing;
     }
-
-    unsigned codePage = ReadableCodePage(viewCodePage);
     std::string path;
-    if (!DecodeOrTell(codePage, link, link.path, &path)) return OpenResult::Nothing;
-    std::string cut;
-    if (!LinkPathNamesSomething(path.c_str()) && FindNamedCut(codePage, link, caretAt, &cut))
-        return OpenLinkTarget(cut.c_str());
+    if (!DecodeOrTell(codePage, link.standardForm, link.path.substr(0, cut.length), &path)) return OpenResult::Nothing;
     JumpPlace place;
-    place.target = link.target.c_str();
-    place.line = {link.line, link.column};
+    if (cut.whole) {
+        place.target = link.target.c_str();
+        place.line = {link.line, link.column};
+    }
     return OpenLinkTarget(path.c_str(), place);
 }

@@ -9,6 +9,7 @@
 #include "text/files.h"
 #include "text/notice.h"
 #include "text/path_text.h"
+#include "text/remote_path.h"
 
 #include <shellapi.h>
 
@@ -72,18 +73,31 @@ enum class Found { Nothing, File, Folder, ShortcutTwin };
 
 Found FoundAt(const std::wstring& path) { return IsFolder(path) ? Found::Folder : Found::File; }
 
+// A line, a column or a target means something only in the editor: the
+// shell's program would drop it.
+bool NamesAPlace(const JumpPlace& place) {
+    return (place.target && place.target[0] != '\0') || place.line.line > 0 || place.position >= 0;
+}
+
 // The one place where the rule is applied. A folder always goes to the
-// shell: the editor would open every file inside it.
-bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule) {
+// shell: the editor would open every file inside it. A shortcut twin goes by
+// the list, so to the shell, which follows it.
+bool OpensInsideEditor(const std::wstring& resolved, Found found, OpenRule rule, const JumpPlace& place) {
     if (found == Found::Folder) return false;
-    if (rule == OpenRule::InsideEditor && found == Found::File) return true;
+    if (found == Found::File && (rule == OpenRule::InsideEditor || NamesAPlace(place))) return true;
     return OpensInEditor(Utf16ToUtf8(resolved).c_str(), pluginConfig.openInEditorExtensions);
 }
 
 // Ends with `resolved` naming an existing file or folder, falling back to its
-// shortcut or, for a link, creating it on request. A history step never
-// creates a file: one that went missing just now ends the step silently.
-Found FindOrCreate(std::wstring* resolved, OpenRule rule) {
+// shortcut or, for a link, creating it on request. A history step takes a
+// file only: one that went missing just now ends the step silently.
+Found FindOrCreate(std::wstring* resolved, OpenRule rule, const JumpPlace& place) {
+    // A share or a remote drive may be disconnected, and a test would hold
+    // the editor for seconds: such a path is taken as a file that is there,
+    // and the editor or the shell finds out.
+    if (IsRemotePath(*resolved)) return Found::File;
+    if (rule == OpenRule::InsideEditor)
+        return PathExists(resolved->c_str(), PathKind::FileOnly) ? Found::File : Found::Nothing;
     if (PathExists(resolved->c_str(), PathKind::FileOrFolder)) return FoundAt(*resolved);
     std::wstring shortcut = *resolved + L".lnk";
     if (PathExists(shortcut.c_str(), PathKind::FileOrFolder)) {
@@ -94,14 +108,13 @@ Found FindOrCreate(std::wstring* resolved, OpenRule rule) {
         ShowNotice(TextId::PathTooLong);
         return Found::Nothing;
     }
-    if (rule == OpenRule::InsideEditor) return Found::Nothing;
     std::string folder = FolderOfPath(Utf16ToUtf8(*resolved).c_str());
     if (!PathExists(Utf8ToUtf16(folder.c_str()).c_str(), PathKind::FileOrFolder)) {
         ShowPathNotice(TextId::FileMissing, *resolved);
         return Found::Nothing;
     }
     // A file the editor would refuse to open is not made first.
-    if (OpensInsideEditor(*resolved, Found::File, rule) && !WithinEditorLimit(*resolved)) {
+    if (OpensInsideEditor(*resolved, Found::File, rule, place) && !WithinEditorLimit(*resolved)) {
         ShowNotice(TextId::PathTooLong);
         return Found::Nothing;
     }
@@ -153,16 +166,23 @@ bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved) {
     return Resolve(path, resolved, &resolution);
 }
 
-bool LinkPathNamesSomething(const char* path) {
+bool LinkPathIsRemote(const char* path) {
     std::wstring resolved;
-    return ResolveLinkPathQuietly(path, &resolved) && PathOrShortcutExists(resolved);
+    return ResolveLinkPathQuietly(path, &resolved) && IsRemotePath(resolved);
+}
+
+bool LinkPathNamesSomething(const char* path, RemoteCheck check) {
+    std::wstring resolved;
+    if (!ResolveLinkPathQuietly(path, &resolved)) return false;
+    if (check == RemoteCheck::Ask && IsRemotePath(resolved)) return false;
+    return PathOrShortcutExists(resolved);
 }
 
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place, OpenRule rule) {
     std::wstring resolved;
     if (!ResolveOrTell(path, &resolved)) return OpenResult::Nothing;
-    Found found = FindOrCreate(&resolved, rule);
+    Found found = FindOrCreate(&resolved, rule, place);
     if (found == Found::Nothing) return OpenResult::Nothing;
-    if (OpensInsideEditor(resolved, found, rule)) return OpenInEditorAndPark(resolved, place);
+    if (OpensInsideEditor(resolved, found, rule, place)) return OpenInEditorAndPark(resolved, place);
     return HandToShell(resolved, place);
 }

@@ -8,12 +8,14 @@
 // What decides between opening a file inside the editor and handing it to
 // the shell.
 enum class OpenRule {
-    // File links: the extensions listed in open_with_npp open inside the editor.
+    // File links: the extensions listed in open_with_npp open inside the
+    // editor, and so does every file a link names a line or a target of.
     ByExtensionList,
     // History steps: every recorded file was a document of the editor, so it
-    // opens there again, whatever its extension; only a shortcut twin found
-    // in place of a deleted file goes by the list (and so to the shell). A
-    // missing file is never offered for creation.
+    // opens there again, whatever its extension. A step only returns to a
+    // place in a document: a file that is gone opens nothing, whatever
+    // shortcut twin or folder stands in its place, and is never offered for
+    // creation.
     InsideEditor,
 };
 
@@ -32,7 +34,17 @@ OpenResult OpenLinkTarget(const char* path, const JumpPlace& place = JumpPlace()
 // False when it names nothing to open: a relative path in a document never
 // saved, or a path too long. Shows nothing.
 bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved);
+// Whether the path, resolved as OpenLinkTarget resolves it, lies on a share
+// or a remote drive: nothing there is tested on the editor's thread, and
+// OpenLinkTarget takes such a path as a file that exists.
+bool LinkPathIsRemote(const char* path);
+
+enum class RemoteCheck {
+    Ask,         // ask whether the path is remote first
+    KnownLocal,  // the caller asked already (the drive's answer costs more than the test)
+};
 
 // Whether the path, resolved as OpenLinkTarget resolves it, names a file or
-// a folder, or has a shortcut twin. Shows nothing.
-bool LinkPathNamesSomething(const char* path);
+// a folder, or has a shortcut twin. Shows nothing. A remote path is never
+// tested, and answers false.
+bool LinkPathNamesSomething(const char* path, RemoteCheck check = RemoteCheck::Ask);

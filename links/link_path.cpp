@@ -58,8 +58,25 @@ bool ExtractExtension(const char* path, char (&extension)[kExtensionSize]) {
     return CopyIfFits(text, extension, sizeof extension);
 }
 
+namespace {
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// strstr, with ASCII letters of either case taken as the same.
+bool ContainsIgnoringAsciiCase(const char* text, const char* part) {
+    size_t length = strlen(part);
+    for (const char* at = text; *at; ++at) {
+        size_t i = 0;
+        while (i < length && at[i] && AsciiLower(at[i]) == AsciiLower(part[i])) ++i;
+        if (i == length) return true;
+    }
+    return length == 0;
+}
+
+}  // namespace
+
 bool OpensInEditor(const char* path, const char* extensionList) {
     char extension[kExtensionSize];
     if (!ExtractExtension(path, extension)) return false;
-    return extensionList && strstr(extensionList, extension) != nullptr;
+    return extensionList && ContainsIgnoringAsciiCase(extensionList, extension);
 }

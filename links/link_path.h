@@ -46,6 +46,7 @@ std::string FolderOfPath(const char* path);
 // or the extension does not fit its field.
 bool ExtractExtension(const char* path, char (&extension)[kExtensionSize]);
 
-// True when the file's extension occurs in the list (a case-sensitive
-// substring test, e.g. ".txt.py."): such files open inside the editor.
+// True when the file's extension occurs in the list (e.g. ".txt.py."), ASCII
+// letters of either case taken as the same (NOTES.TXT matches ".txt."; other
+// letters are compared as they are): such files open inside the editor.
 bool OpensInEditor(const char* path, const char* extensionList);

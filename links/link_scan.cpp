@@ -224,7 +224,9 @@ bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteT
     link->column = run.line > 0 ? run.column : 0;
     // A NUL ends the text for good; the end of the given bytes may not be the document's.
     link->reachesTextEnd = run.reachedTextEnd && textEnd == length;
+    link->pathReachesTextEnd = link->reachesTextEnd && sign >= linkEnd && run.line == 0;
     link->pathStart = first;
+    link->end = sign < linkEnd ? sign + 1 + link->target.size() : run.end;
     link->standardForm = IsStandardFormPath(link->path);
     if (link->standardForm) {
         link->path.erase(0, 1);
@@ -233,12 +235,86 @@ bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteT
     return true;
 }
 
-std::vector<size_t> CutsAtSpaces(const LinkText& link, size_t caret) {
-    std::vector<size_t> cuts;
-    if (caret < link.pathStart) return cuts;
-    size_t caretInPath = caret - link.pathStart;
-    for (size_t at = link.path.size(); at-- > 1;) {
-        if (link.path[at] == ' ' && at >= caretInPath) cuts.push_back(at);
+namespace {
+
+// The ideographic space and ，。、；：）】」』》！？ in each code page.
+const char* const kGbkMarks[] = {"\xA1\xA1", "\xA3\xAC", "\xA1\xA3", "\xA1\xA2", "\xA3\xBB",
+                                 "\xA3\xBA", "\xA3\xA9", "\xA1\xBF", "\xA1\xB9", "\xA1\xBB",
+                                 "\xA1\xB7", "\xA3\xA1", "\xA3\xBF"};
+const char* const kUtf8Marks[] = {"\xE3\x80\x80", "\xEF\xBC\x8C", "\xE3\x80\x82", "\xE3\x80\x81",
+                                  "\xEF\xBC\x9B", "\xEF\xBC\x9A", "\xEF\xBC\x89", "\xE3\x80\x91",
+                                  "\xE3\x80\x8D", "\xE3\x80\x8F", "\xE3\x80\x8B", "\xEF\xBC\x81",
+                                  "\xEF\xBC\x9F"};
+
+bool IsBlankAt(const std::string& path, size_t at, MarkBytes marks) {
+    if (at >= path.size()) return true;
+    if (path[at] == ' ' || path[at] == '\t') return true;
+    if (marks == MarkBytes::Gbk) return path.compare(at, 2, kGbkMarks[0]) == 0;
+    if (marks == MarkBytes::Utf8) return path.compare(at, 3, kUtf8Marks[0]) == 0;
+    return false;
+}
+
+bool IsFullWidthMarkAt(const std::string& path, size_t at, MarkBytes marks) {
+    if (marks == MarkBytes::Gbk) {
+        for (const char* mark : kGbkMarks)
+            if (path.compare(at, 2, mark) == 0) return true;
+    } else if (marks == MarkBytes::Utf8) {
+        for (const char* mark : kUtf8Marks)
+            if (path.compare(at, 3, mark) == 0) return true;
     }
-    return cuts;
+    return false;
+}
+
+bool EndsPathAt(const std::string& path, size_t at, MarkBytes marks) {
+    char c = path[at];
+    if (c == '.') return IsBlankAt(path, at + 1, marks);
+    if (strchr(" \t,;)]}'\">", c) != nullptr && c != '\0') return true;
+    return IsFullWidthMarkAt(path, at, marks);
+}
+
+}  // namespace
+
+MarkBytes MarkBytesOfCodePage(unsigned codePage) {
+    if (codePage == 936) return MarkBytes::Gbk;
+    if (codePage == 65001) return MarkBytes::Utf8;
+    return MarkBytes::AsciiOnly;
+}
+
+std::vector<size_t> PathEnds(const LinkText& link, MarkBytes marks, LeadByteTest isLeadByte) {
+    std::vector<size_t> ends;
+    const std::string& path = link.path;
+    if (path.empty()) return ends;
+    const char* text = path.data();
+    for (size_t at = CharacterLength(text, path.size(), 0, isLeadByte); at < path.size();
+         at += CharacterLength(text, path.size(), at, isLeadByte)) {
+        if (EndsPathAt(path, at, marks)) ends.push_back(at);
+    }
+    return ends;
+}
+
+LinkCut ChooseLinkCut(const LinkText& link, size_t clicked, bool textEndsDocument, MarkBytes marks,
+                      LeadByteTest isLeadByte, const std::function<bool(size_t length)>& namesSomething) {
+    std::vector<size_t> cuts = PathEnds(link, marks, isLeadByte);
+    const size_t whole = link.path.size();
+    if (!link.pathReachesTextEnd || textEndsDocument) cuts.push_back(whole);
+    LinkCut cut;
+    if (cuts.empty()) return cut;
+    auto endOf = [&](size_t length) { return length == whole ? link.end : link.pathStart + length; };
+    for (size_t i = cuts.size(); i-- > 0 && endOf(cuts[i]) >= clicked;) {
+        if (namesSomething && namesSomething(cuts[i])) {
+            cut.verdict = CutVerdict::Open;
+            cut.length = cuts[i];
+            cut.whole = cuts[i] == whole;
+            cut.named = true;
+            return cut;
+        }
+    }
+    if (endOf(cuts[0]) < clicked) {
+        cut.verdict = CutVerdict::LaterWord;
+        return cut;
+    }
+    cut.verdict = CutVerdict::Open;
+    cut.length = cuts[0];
+    cut.whole = cuts[0] == whole;
+    return cut;
 }

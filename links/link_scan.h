@@ -5,19 +5,23 @@
 // prefix letter, a terminator or the "@" of a target.
 #pragma once
 
+#include "links/link_path.h"
 #include "text/characters.h"
 
 #include <stddef.h>
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-// The detection looks at the 200 bytes before the caret; the extraction
-// fetches 500 bytes on each side of it.
-const intptr_t kDetectionReach = 200;
-const intptr_t kExtractionReach = 500;
 const size_t kLinkPrefixLength = 7;        // "file://" or "FILE://"
+// As far as the longest path the file functions take can reach in a view's
+// bytes: 259 units of three bytes each (UTF-8; GBK takes two), after the
+// prefix and the "/" of the file:/// form. The detection looks back that far
+// before the caret, and the extraction fetches that much on each side of it.
+const intptr_t kDetectionReach = static_cast<intptr_t>(kLinkPrefixLength + 1 + kLongestPathUnits * 3);
+const intptr_t kExtractionReach = kDetectionReach;
 const size_t kLinkTargetSize = 260;        // the target field, terminator included
 const size_t kLinkTargetMaxBytes = 256;    // bytes copied after the "@"
 const size_t kLongestLinkNumber = 9;       // digits of a line or a column
@@ -65,7 +69,10 @@ struct LinkText {
     // The link runs to the end of the given bytes: in a window that ends
     // before the document does, it is cut there.
     bool reachesTextEnd = false;
+    // So does its path: no "@" or line ends it before.
+    bool pathReachesTextEnd = false;
     size_t pathStart = 0; // offset of the path's first byte in the text
+    size_t end = 0;       // offset just past the link as written: its path, target or line
 };
 
 // `text` holds `length` fetched bytes, beginning with a character; the caret
@@ -81,7 +88,39 @@ struct LinkText {
 // then the caret is not on the link the prefix begins.
 bool ExtractLinkAtCaret(const char* text, size_t length, size_t caret, LeadByteTest isLeadByte, LinkText* link);
 
-// A link in a sentence: the lengths of the path's cuts at its spaces, longest
-// first, keeping only those that end at or after the caret (an offset in the
-// same text as `link.pathStart`).
-std::vector<size_t> CutsAtSpaces(const LinkText& link, size_t caret);
+// The bytes that may end a path in a sentence, beside the ASCII ones: the
+// ideographic space and the full-width closing marks, whose bytes differ
+// between GBK and UTF-8. Other code pages have none of them.
+enum class MarkBytes { AsciiOnly, Gbk, Utf8 };
+MarkBytes MarkBytesOfCodePage(unsigned codePage);
+
+// Where a path in a sentence may end: the lengths of its cuts, shortest
+// first, each before a space, a tab, an ideographic space, one of
+// , ; ) ] } ' " > or a "." followed by a space, a tab or the path's end, or
+// one of the full-width marks ，。、；：）】」』》！？. The first character
+// always belongs to the path; the whole path is not among them.
+std::vector<size_t> PathEnds(const LinkText& link, MarkBytes marks, LeadByteTest isLeadByte);
+
+enum class CutVerdict {
+    Open,       // open `length` bytes of the path
+    LaterWord,  // the caret stands on a word after the link's end: not the link clicked
+    TooLong,    // the path runs past the given bytes with no end before: no name the user wrote
+};
+
+struct LinkCut {
+    CutVerdict verdict = CutVerdict::TooLong;
+    size_t length = 0;    // of link.path
+    bool whole = false;   // the whole path: its target and line hold; a shorter cut has neither
+    bool named = false;   // it names something; else it is the first end, for the creation question
+};
+
+// Which part of a link in a sentence was meant, `clicked` being where the
+// user clicked (an offset in the text). The whole path, and each of its
+// ends, longest first: the first that `namesSomething` (given a length of
+// link.path) wins, of those whose link end is at or after the click. When
+// none does, the first end (or the whole path, without one) is the link. A
+// click after that link's end is on a later word. The whole path counts
+// only when it ends before the given bytes do, or `textEndsDocument` says
+// those end the document.
+LinkCut ChooseLinkCut(const LinkText& link, size_t clicked, bool textEndsDocument, MarkBytes marks,
+                      LeadByteTest isLeadByte, const std::function<bool(size_t length)>& namesSomething);

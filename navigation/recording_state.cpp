@@ -35,6 +35,13 @@ void RememberCurrentFilePath() {
     memcpy(recordingState.rememberedFilePath, path.c_str(), path.size() + 1);
 }
 
+void FollowRenamedPath(const char* from, const char* to) {
+    if (!from || !to || strcmp(from, recordingState.rememberedFilePath) != 0) return;
+    const size_t length = strlen(to);
+    if (length >= kRememberedPathSize) return;
+    memcpy(recordingState.rememberedFilePath, to, length + 1);
+}
+
 void ApplyParkingRule() {
     recordingState.skipNextUpdate = true;
     recordingState.skipPreviousPosition = true;

@@ -27,6 +27,9 @@ extern RecordingState recordingState;
 // sets skipPreviousPosition, and sets lastCaretPosition to -1: the last
 // position seen belongs to the other file.
 void RememberCurrentFilePath();       // NPPN_FILEOPENED, NPPN_FILESAVED
+// The remembered document was renamed or saved under another name: the same
+// document goes on under `to`, so nothing else changes.
+void FollowRenamedPath(const char* from, const char* to);
 
 void ApplyParkingRule();              // a non-empty target was parked
 void ApplyPositionJumpRule();         // the pending jump applies a position target

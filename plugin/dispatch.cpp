@@ -17,9 +17,12 @@
 
 namespace {
 
-// After the plugins, the editor opens a link under a double-click itself.
+// A word after a link's end is no part of it, and may be a bookmark link.
+// Either way the editor does not open the file:// run under the click as
+// well: its run goes on to the next space (in Chinese prose, over whole
+// sentences) and it would take all of it for a network path.
 void OnDoubleClick(const SCNotification& n) {
-    if (FollowLinkAtCaret()) ClearEditorLinkAt(static_cast<HWND>(n.nmhdr.hwndFrom), n.position);
+    if (FollowLinkAtCaret(n.position)) ClearEditorLinkAt(static_cast<HWND>(n.nmhdr.hwndFrom), n.position);
 }
 
 void OnUpdateUI(const SCNotification& n) {
@@ -59,10 +62,21 @@ void DispatchNotification(const SCNotification& n) {
     case SCN_CHARADDED: OnCharacterTyped(n); break;
     case SCN_AUTOCCOMPLETED: OnListItemChosen(n); break;
     case SCN_AUTOCCANCELLED: OnListCancelled(n); break;
-    case SCN_MODIFIED: ApplyModifiedRule(n); break;
+    case SCN_MODIFIED:
+        ApplyModifiedRule(n);
+        NoteModification(n);
+        break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
-    case NPPN_FILESAVED: RememberCurrentFilePath(); break;
+    case NPPN_FILEBEFORESAVE:
+    case NPPN_FILEBEFORERENAME:
+    case NPPN_FILEBEFOREDELETE: NoteDocumentPath(n.nmhdr.idFrom); break;
+    case NPPN_FILESAVED:
+        FollowRenamedDocument(n.nmhdr.idFrom);
+        RememberCurrentFilePath();
+        break;
+    case NPPN_FILERENAMED: FollowRenamedDocument(n.nmhdr.idFrom); break;
+    case NPPN_FILEDELETED: ForgetDeletedDocument(n.nmhdr.idFrom); break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;

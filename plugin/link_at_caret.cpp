@@ -4,14 +4,15 @@
 #include "links/file_link.h"
 #include "navigation/pending_jump_tick.h"
 
-bool FollowLinkAtCaret() {
-    if (!DetectFileLink()) {
+bool FollowLinkAtCaret(intptr_t clicked) {
+    bool taken = false;
+    const bool afterPrefix = DetectFileLink();
+    if (afterPrefix) OpenFileLinkAtCaret(&taken, clicked);
+    if (taken)
+        StartPendingJumpTimer();
+    else
         FollowBookmarkLink();
-        return false;
-    }
-    OpenFileLinkAtCaret();
-    StartPendingJumpTimer();
-    return true;
+    return afterPrefix;
 }
 
-void OpenLinkAtCaret() { FollowLinkAtCaret(); }
+void OpenLinkAtCaret() { FollowLinkAtCaret(-1); }

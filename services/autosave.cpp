@@ -9,6 +9,18 @@
 namespace {
 
 const size_t kDirectoryBufferSize = 512;
+// A save stops the editor for as long as it lasts (70 to 210 ms for a 58 MB
+// document): a tick that comes while the user types waits for this long a
+// pause, and at most one more interval.
+const DWORD kTypingPauseMs = 1000;
+
+bool typedOnce = false;
+DWORD lastTextChange = 0;      // GetTickCount of the last change of the text
+bool waitingForPause = false;  // a tick came while the user typed
+DWORD waitEnds = 0;            // and saves at the latest then
+
+// Tick counts wrap around after 49 days: only differences are compared.
+int32_t MsUntil(DWORD then, DWORD now) { return static_cast<int32_t>(then - now); }
 
 // The editor writes the menu item's id into the command table after
 // getFuncsArray, so start-up hands over where it will stand.
@@ -17,7 +29,31 @@ const int* autosaveMenuItemId = nullptr;
 bool AutosaveTimerWanted() { return pluginConfig.autosaveEnabled && pluginConfig.autosaveIntervalMs > 0; }
 
 void ArmAutosaveTimer() {
+    waitingForPause = false;
     SetPluginTimer(kAutosaveTimerId, static_cast<UINT>(pluginConfig.autosaveIntervalMs), AutosaveTimerProc);
+}
+
+// The editor shows a modal box of its own (the question whether to reload a
+// file changed on disk, the save question at shutdown, a failed save...):
+// its main window is disabled meanwhile. A save now could overwrite the
+// very file the question is about.
+bool EditorShowsAModalBox() { return !IsWindowEnabled(hostHandles.main); }
+
+// While the user types, the tick waits until a pause or until one more
+// interval has passed, whichever comes first; true while it waits.
+bool WaitForTypingPause() {
+    const DWORD now = GetTickCount();
+    if (!typedOnce || MsUntil(lastTextChange + kTypingPauseMs, now) <= 0) return false;
+    if (!waitingForPause) {
+        waitingForPause = true;
+        waitEnds = now + static_cast<DWORD>(pluginConfig.autosaveIntervalMs);
+    }
+    int32_t untilPause = MsUntil(lastTextChange + kTypingPauseMs, now);
+    int32_t untilEnd = MsUntil(waitEnds, now);
+    if (untilEnd <= 0) return false;
+    SetPluginTimer(kAutosaveTimerId, static_cast<UINT>(untilPause < untilEnd ? untilPause : untilEnd),
+                   AutosaveTimerProc);
+    return true;
 }
 
 void StopAutosaveTimer() { KillPluginTimer(kAutosaveTimerId); }
@@ -39,6 +75,13 @@ void AutosaveTick() {
         InProgress() { tickInProgress = true; }
         ~InProgress() { tickInProgress = false; }
     } inProgress;
+    if (EditorShowsAModalBox()) {
+        // Back to the interval: the next tick comes after it.
+        if (waitingForPause) ArmAutosaveTimer();
+        return;
+    }
+    if (WaitForTypingPause()) return;
+    if (waitingForPause) ArmAutosaveTimer();
     wchar_t directory[kDirectoryBufferSize] = {};
     SendToEditor(NPPM_GETCURRENTDIRECTORY, kDirectoryBufferSize, reinterpret_cast<LPARAM>(directory));
     // An untitled document has no folder: only files already on disk are saved.
@@ -46,6 +89,14 @@ void AutosaveTick() {
 }
 
 void UseAutosaveMenuItem(const int* menuItemId) { autosaveMenuItemId = menuItemId; }
+
+void NoteModification(const SCNotification& n) {
+    if (!(n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+    HWND from = static_cast<HWND>(n.nmhdr.hwndFrom);
+    if (from != hostHandles.mainView && from != hostHandles.secondView) return;
+    typedOnce = true;
+    lastTextChange = GetTickCount();
+}
 
 void CALLBACK AutosaveTimerProc(HWND, UINT, UINT_PTR timerId, DWORD) {
     Guarded([&] {
@@ -95,7 +146,8 @@ void ReloadAutosaveSettings() {
     if (AutosaveTimerWanted()) StopAutosaveTimer();
     // The same bounded conversion as at start-up: a number of seconds too
     // large for 32-bit milliseconds becomes the largest interval that fits.
-    pluginConfig.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", 0));
+    pluginConfig.autosaveIntervalMs =
+        AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
     pluginConfig.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
     SetAutosaveCheck(pluginConfig.autosaveEnabled);
     if (AutosaveTimerWanted()) ArmAutosaveTimer();

@@ -3,6 +3,8 @@
 
 #include <stdint.h>
 
+struct SCNotification;
+
 void MarkLinkLines();            // command 2, and the first showing of an opened file
 // The link lines of an opened file are marked when the file is shown: at
 // once when it is current already, else at its first NPPN_BUFFERACTIVATED.
@@ -17,3 +19,6 @@ void ToggleAutosave();           // command 4
 // Start-up: where the editor writes the id of the "自动保存" item, for its check mark.
 void UseAutosaveMenuItem(const int* menuItemId);
 void StartAutosaveTimer();       // setInfo: timer 1234 when autosave is on with an interval
+// SCN_MODIFIED: a change of the text in an editing view is the user at work,
+// and the autosave waits for a pause.
+void NoteModification(const SCNotification& n);

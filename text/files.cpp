@@ -1,5 +1,7 @@
 #include "text/files.h"
 
+#include "text/remote_path.h"
+
 #include <windows.h>
 
 namespace {
@@ -71,7 +73,8 @@ std::wstring EditorFormOfPath(const std::wstring& path) {
     DWORD written = GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
     if (written == 0 || written >= needed) return path;
     full.resize(written);
-    if (full.find(L'~') == std::wstring::npos) return full;
+    // The long form is asked of the disk: never of a share or a remote drive.
+    if (full.find(L'~') == std::wstring::npos || IsRemotePath(full)) return full;
     DWORD longNeeded = GetLongPathNameW(full.c_str(), nullptr, 0);
     if (longNeeded == 0) return full;
     std::wstring longForm(longNeeded, L'\0');

@@ -35,7 +35,8 @@ bool ReadSmallFile(const wchar_t* path, size_t limit, std::string* bytes);
 // The path as the editor makes it when it opens a file: GetFullPathName
 // (dot and dot-dot parts resolved, doubled separators collapsed, trailing
 // dots and spaces stripped, "/" turned into "\"), and, only when that holds
-// "~", GetLongPathName. The path unchanged when the system refuses it.
+// "~", GetLongPathName (not on a share or a remote drive, whose disk is
+// never asked). The path unchanged when the system refuses it.
 std::wstring EditorFormOfPath(const std::wstring& path);
 
 // The part after the last "\" or "/"; the whole path when it has neither.

@@ -55,6 +55,7 @@ enum class TextId {
     CommentEnableAutosave,
     CommentAutosaveSeconds,
     CommentAutoRefresh,
+    CommentAutoSort,
     CommentLanguageDelay,
     CommentDefaultLanguage,
     CommentLanguages1,

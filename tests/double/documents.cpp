@@ -2,6 +2,8 @@
 // notifications each of these sends the plugin.
 #include "tests/double/double_state.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 namespace dbl {
@@ -284,6 +286,7 @@ void EditorDouble::State::closeDocument(int doc) {
     if (doc < 0 || static_cast<size_t>(doc) >= docs.size() || docs[static_cast<size_t>(doc)].closed) return;
     const int view = docs[static_cast<size_t>(doc)].view;
     const uintptr_t id = static_cast<uintptr_t>(docs[static_cast<size_t>(doc)].id);
+    send(main, id, NPPN_FILEBEFORECLOSE);
     docs[static_cast<size_t>(doc)].closed = true;
     if (viewDoc[view] == doc) {
         int next = -1;
@@ -300,10 +303,14 @@ void EditorDouble::State::closeDocument(int doc) {
     send(main, id, NPPN_FILECLOSED);
 }
 
+// Measured: the editor writes only a modified document; saving an unmodified
+// one sends nothing.
 bool EditorDouble::State::saveCurrent() {
     int doc = viewDoc[activeView()];
     if (doc < 0 || docs[static_cast<size_t>(doc)].untitled) return false;
     Document& d = docs[static_cast<size_t>(doc)];
+    if (!d.modified) return true;
+    sendEditor(NPPN_FILEBEFORESAVE, doc);
     WriteFileBytes(d.path, d.bytes);
     d.modified = false;
     ++d.savedCount;
@@ -533,6 +540,69 @@ void EditorDouble::scroll() {
 }
 
 void EditorDouble::saveCurrent() { state_->saveCurrent(); }
+
+void EditorDouble::saveCurrentAs(const std::wstring& path) {
+    State& s = *state_;
+    s.flushUpdates();
+    int doc = s.viewDoc[s.activeView()];
+    if (doc < 0) return;
+    s.sendEditor(NPPN_FILEBEFORESAVE, doc);
+    Document& d = s.docs[static_cast<size_t>(doc)];
+    d.path = FullPath(path);
+    d.untitled = false;
+    WriteFileBytes(d.path, d.bytes);
+    d.modified = false;
+    ++d.savedCount;
+    s.sendEditor(NPPN_FILESAVED, doc);
+}
+
+void EditorDouble::renameCurrent(const std::wstring& path) {
+    State& s = *state_;
+    s.flushUpdates();
+    int doc = s.viewDoc[s.activeView()];
+    if (doc < 0) return;
+    s.sendEditor(NPPN_FILEBEFORERENAME, doc);
+    Document& d = s.docs[static_cast<size_t>(doc)];
+    const std::wstring full = FullPath(path);
+    EXPECT_TRUE(d.untitled || MoveFileW(d.path.c_str(), full.c_str())) << WideToUtf8(full);
+    d.path = full;
+    d.untitled = false;
+    s.sendEditor(NPPN_FILERENAMED, doc);
+}
+
+void EditorDouble::checkFilesOnDisk(int questionOpenMs, const std::function<void()>& whileOpen) {
+    State& s = *state_;
+    s.flushUpdates();
+    int doc = s.viewDoc[s.activeView()];
+    if (doc < 0) return;
+    const Document& d = s.docs[static_cast<size_t>(doc)];
+    if (d.untitled || !IsFile(d.path)) return;
+    if (!d.modified) {
+        s.reloadIfChangedOnDisk(doc);
+        return;
+    }
+    if (ReadFileBytes(d.path) == d.bytes) return;
+    EditorBoxRequest request;
+    request.openMs = questionOpenMs;
+    request.whileOpen = whileOpen;
+    ShowEditorBox(s,
+                  (L"\"" + d.path + L"\"\r\n\r\nThis file has been modified by another program.\r\n"
+                                    L"Do you want to reload it and lose the changes made in Notepad++?")
+                      .c_str(),
+                  L"Reload", request);
+}
+
+void EditorDouble::deleteCurrent() {
+    State& s = *state_;
+    s.flushUpdates();
+    int doc = s.viewDoc[s.activeView()];
+    if (doc < 0 || s.docs[static_cast<size_t>(doc)].untitled) return;
+    const uintptr_t id = static_cast<uintptr_t>(s.docs[static_cast<size_t>(doc)].id);
+    s.sendEditor(NPPN_FILEBEFOREDELETE, doc);
+    DeleteFileW(s.docs[static_cast<size_t>(doc)].path.c_str());
+    s.closeDocument(doc);
+    s.send(s.main, id, NPPN_FILEDELETED);
+}
 
 // --- EditorDouble: notifications by hand
 

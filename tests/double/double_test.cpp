@@ -425,23 +425,102 @@ TEST_F(DoubleTest, ClosingADocumentShowsTheLatestOtherOneAndReportsItsId) {
     EXPECT_EQ(static_cast<LRESULT>(editor_.document(c).id), ToEditor(NPPM_GETCURRENTBUFFERID));
     Forget();
     editor_.closeDocument(a);                            // not shown: the closing alone
-    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED}), plugin_.codes);
     EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[1].nmhdr.idFrom);
     EXPECT_EQ(c, editor_.currentDocument());
     Forget();
     editor_.closeDocument(c);
-    EXPECT_EQ((Codes{NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED}), plugin_.codes);
-    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[0].nmhdr.idFrom);
-    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[2].nmhdr.idFrom);
+    // Measured: File > Close of the shown document.
+    EXPECT_EQ((Codes{NPPN_FILEBEFORECLOSE, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[0].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[1].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(c).id), plugin_.records[3].nmhdr.idFrom);
     EXPECT_EQ(b, editor_.currentDocument());
     EXPECT_TRUE(editor_.document(c).closed);
     EXPECT_EQ(-1, editor_.findDocument(dir_ + L"\\c.txt"));
     Forget();
     editor_.closeDocument(c);                            // closed already
     editor_.closeDocument(b);
-    EXPECT_EQ((Codes{NPPN_FILECLOSED}), plugin_.codes);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED}), plugin_.codes);
     EXPECT_EQ(-1, editor_.currentDocument());
     EXPECT_EQ(0, ToEditor(NPPM_GETCURRENTBUFFERID));
+}
+
+// Measured in the editor: what Rename, Save As and Move to Recycle Bin send,
+// and the buffer's path at each notification.
+TEST_F(DoubleTest, RenameSaveAsAndDeleteSendWhatTheEditorSends) {
+    int other = editor_.openFile(File(L"other.txt", "other"));
+    int doc = editor_.openFile(File(L"draft.txt", "draft"));
+    const uintptr_t id = static_cast<uintptr_t>(editor_.document(doc).id);
+    auto pathOf = [&](uintptr_t buffer) {
+        LRESULT length = ToEditor(NPPM_GETFULLPATHFROMBUFFERID, buffer, 0);
+        if (length < 0) return std::wstring(L"none");
+        std::wstring path(static_cast<size_t>(length) + 1, L'\0');
+        EXPECT_EQ(length, ToEditor(NPPM_GETFULLPATHFROMBUFFERID, buffer, reinterpret_cast<LPARAM>(&path[0])));
+        path.resize(static_cast<size_t>(length));
+        return path;
+    };
+    std::vector<std::wstring> seen;
+    plugin_.onNotify = [&](const SCNotification& n) {
+        if (n.nmhdr.code >= 1000 && n.nmhdr.code < 1100) seen.push_back(pathOf(n.nmhdr.idFrom));
+    };
+    Forget();
+    editor_.renameCurrent(dir_ + L"\\final.txt");
+    EXPECT_EQ((Codes{NPPN_FILEBEFORERENAME, NPPN_FILERENAMED}), plugin_.codes);
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\draft.txt", dir_ + L"\\final.txt"}), seen);
+    EXPECT_FALSE(dbl::FileExists(dir_ + L"\\draft.txt"));
+    EXPECT_EQ("draft", dbl::ReadFileBytes(dir_ + L"\\final.txt"));
+    EXPECT_EQ(id, plugin_.records[1].nmhdr.idFrom);
+
+    Forget();
+    seen.clear();
+    editor_.saveCurrentAs(dir_ + L"\\saved.txt");
+    EXPECT_EQ((Codes{NPPN_FILEBEFORESAVE, NPPN_FILESAVED}), plugin_.codes);
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\final.txt", dir_ + L"\\saved.txt"}), seen);
+    EXPECT_EQ("draft", dbl::ReadFileBytes(dir_ + L"\\final.txt"));
+    EXPECT_EQ("draft", dbl::ReadFileBytes(dir_ + L"\\saved.txt"));
+
+    Forget();
+    seen.clear();
+    editor_.deleteCurrent();
+    EXPECT_EQ((Codes{NPPN_FILEBEFOREDELETE, NPPN_FILEBEFORECLOSE, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
+                     NPPN_FILECLOSED, NPPN_FILEDELETED}),
+              plugin_.codes);
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\saved.txt", dir_ + L"\\saved.txt", dir_ + L"\\other.txt",
+                                         L"none", L"none"}),
+              seen);
+    EXPECT_FALSE(dbl::FileExists(dir_ + L"\\saved.txt"));
+    EXPECT_EQ(other, editor_.currentDocument());
+    plugin_.onNotify = nullptr;
+}
+
+// Measured: on WM_ACTIVATEAPP the editor finds the file changed on disk and,
+// for a modified document, asks in a box of its own, its main window
+// disabled meanwhile.
+TEST_F(DoubleTest, AFileChangedOnDiskIsReloadedOrAskedAbout) {
+    std::wstring path = File(L"watched.txt", "old");
+    int doc = editor_.openFile(path);
+    dbl::WriteFileBytes(path, "new on disk");
+    bool asked = false;
+    editor_.checkFilesOnDisk(100, [&] { asked = true; });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ("new on disk", editor_.document(doc).bytes);   // unmodified: reloaded
+
+    editor_.setText(doc, "mine");
+    editor_.document(doc).modified = true;
+    dbl::WriteFileBytes(path, "theirs");
+    BOOL enabled = TRUE;
+    editor_.checkFilesOnDisk(100, [&] {
+        asked = true;
+        enabled = IsWindowEnabled(editor_.mainWindow());
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(IsWindowEnabled(editor_.mainWindow()));
+    EXPECT_EQ("mine", editor_.document(doc).bytes);   // answered No
+    EXPECT_EQ("theirs", dbl::ReadFileBytes(path));
+    EXPECT_TRUE(editor_.messageBoxes().empty());   // the editor's box, not the plugin's
 }
 
 TEST_F(DoubleTest, AnswersThePathQueriesForTitledAndUntitledDocuments) {
@@ -840,7 +919,14 @@ TEST_F(DoubleTest, SavingWritesTheFileAndNotifies) {
     EXPECT_EQ("new text", dbl::ReadFileBytes(path));
     EXPECT_FALSE(editor_.document(doc).modified);
     EXPECT_EQ(1, editor_.document(doc).savedCount);
-    EXPECT_EQ((Codes{NPPN_FILESAVED}), plugin_.codes);
+    EXPECT_EQ((Codes{NPPN_FILEBEFORESAVE, NPPN_FILESAVED}), plugin_.codes);
+    // Measured: an unmodified document is not written, and nothing is sent.
+    dbl::WriteFileBytes(path, "changed on disk");
+    Forget();
+    EXPECT_TRUE(ToEditor(NPPM_SAVECURRENTFILE));
+    EXPECT_EQ("changed on disk", dbl::ReadFileBytes(path));
+    EXPECT_EQ(1, editor_.document(doc).savedCount);
+    EXPECT_TRUE(plugin_.codes.empty());
 
     editor_.newUntitled();
     Forget();
@@ -1185,11 +1271,13 @@ TEST_F(DoubleTest, ShuttingDownActivatesAndClosesEachDocumentBetweenTheTwoNotifi
         EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN}), plugin_.codes);
     });
     EXPECT_TRUE(ran);
-    EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
-                     NPPN_FILECLOSED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED, NPPN_SHUTDOWN}),
+    EXPECT_EQ((Codes{NPPN_BEFORESHUTDOWN, NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILEBEFORECLOSE,
+                     NPPN_BUFFERACTIVATED, SCN_UPDATEUI, NPPN_FILECLOSED, NPPN_BUFFERACTIVATED, SCN_UPDATEUI,
+                     NPPN_FILEBEFORECLOSE, NPPN_FILECLOSED, NPPN_SHUTDOWN}),
               plugin_.codes);
     EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[1].nmhdr.idFrom);
-    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(a).id), plugin_.records[3].nmhdr.idFrom);
+    EXPECT_EQ(static_cast<uintptr_t>(editor_.document(b).id), plugin_.records[4].nmhdr.idFrom);
     EXPECT_EQ(editor_.mainWindow(), plugin_.senders.back());
     EXPECT_TRUE(editor_.document(a).closed && editor_.document(b).closed);
     Forget();

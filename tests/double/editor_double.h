@@ -292,9 +292,10 @@ public:
     // shown), then the one at `shown` shown (NPPN_BUFFERACTIVATED,
     // SCN_UPDATEUI). Returns the documents, -1 for a missing file.
     std::vector<int> restoreSession(const std::vector<std::wstring>& paths, size_t shown, int inView = 0);
-    // Closes an open document: when its view shows it, the view shows the
-    // latest other open document of that view (NPPN_BUFFERACTIVATED, then
-    // SCN_UPDATEUI) or none; then NPPN_FILECLOSED with its id in idFrom.
+    // Closes an open document: NPPN_FILEBEFORECLOSE; when its view shows it,
+    // the view shows the latest other open document of that view
+    // (NPPN_BUFFERACTIVATED, then SCN_UPDATEUI) or none; then
+    // NPPN_FILECLOSED with its id in idFrom.
     void closeDocument(int doc);
     void activate(int doc, int inView = -1);     // NPPN_BUFFERACTIVATED alone, then SCN_UPDATEUI; -1 = its view
     void setCurrentView(int which);              // NPPM_GETCURRENTSCINTILLA answers this (-1 = no view); no notification
@@ -326,7 +327,28 @@ public:
     // set at pos in that view's document as it is now records a ShellOpening.
     void doubleClick(intptr_t pos);
     void scroll();                   // SCN_UPDATEUI without a caret change
-    void saveCurrent();              // writes the file, sends NPPN_FILESAVED (untitled: nothing)
+    // Writes a modified file: NPPN_FILEBEFORESAVE, then NPPN_FILESAVED. An
+    // unmodified or untitled document: nothing, as the editor.
+    void saveCurrent();
+    // File > Save As, as measured: NPPN_FILEBEFORESAVE while the document has
+    // its old path, the file written at `path`, then NPPN_FILESAVED with the
+    // new one; no activation. The old file stays.
+    void saveCurrentAs(const std::wstring& path);
+    // File > Rename, as measured: NPPN_FILEBEFORERENAME with the old path,
+    // the file moved on disk, then NPPN_FILERENAMED with the new one; the
+    // document is neither activated nor saved.
+    void renameCurrent(const std::wstring& path);
+    // File > Move to Recycle Bin, as measured: NPPN_FILEBEFOREDELETE, the
+    // file deleted, the document closed (closeDocument), then
+    // NPPN_FILEDELETED, when the buffer names no path any more.
+    void deleteCurrent();
+    // What the editor does when its window becomes active again (measured:
+    // WM_ACTIVATEAPP): the current document's file changed on disk is
+    // reloaded silently when the document is unmodified; a modified one gets
+    // the editor's own question, "Reload", a modal box owned by the main
+    // window (which is disabled meanwhile), open for `questionOpenMs` with
+    // `whileOpen` run from its loop, and answered No: the document stays.
+    void checkFilesOnDisk(int questionOpenMs, const std::function<void()>& whileOpen = nullptr);
 
     // --- typing, and the autocompletion list, as Scintilla and the editor's
     // word completion (on by default, from the first character) play them.

@@ -120,12 +120,16 @@ std::wstring ShellLog() { return Paths().work + L"\\shell.log"; }
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes) {
     std::wstring path = FilesFolder() + L"\\" + name;
     fs::create_directories(fs::path(path).parent_path());
+    WriteFileAt(path, bytes);
+    return path;
+}
+
+void WriteFileAt(const std::wstring& path, const std::string& bytes) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(INVALID_HANDLE_VALUE, file) << Utf8(path);
     DWORD written = 0;
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
-    return path;
 }
 
 bool ReadFile(const std::wstring& path, std::string* bytes) {
@@ -562,6 +566,45 @@ long Editor::PlaceInList(const std::string& item) {
     State state = ParseState(Ask("autocselect " + item));
     if (Num(state, "active") != 1 || state["currentText"] != item) return -1;
     return static_cast<long>(Num(state, "current"));
+}
+
+bool Editor::FillFileDialog(const std::wstring& path, DWORD timeoutMs) {
+    const int kFileNameEdit = 1152;  // the dialog's file name box
+    DWORD begin = GetTickCount();
+    HWND dialog = nullptr;
+    while (!dialog && GetTickCount() - begin < timeoutMs) {
+        for (const Box& box : OpenBoxes())
+            if (GetDlgItem(box.window, kFileNameEdit)) dialog = box.window;
+        if (!dialog) Sleep(50);
+    }
+    if (!dialog) {
+        ADD_FAILURE() << "no file dialog within " << timeoutMs << " ms";
+        return false;
+    }
+    SendMessageTimeoutW(GetDlgItem(dialog, kFileNameEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()),
+                        SMTO_NORMAL, 5000, nullptr);
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    while (IsWindow(dialog) && GetTickCount() - begin < timeoutMs) Sleep(30);
+    if (IsWindow(dialog)) {
+        ADD_FAILURE() << "the file dialog stayed open for " << Utf8(path);
+        return false;
+    }
+    Settle();
+    return true;
+}
+
+bool Editor::MainEnabled() { return Ask("enabled") == "1"; }
+
+void Editor::CloseBoxes(int button) {
+    DWORD begin = GetTickCount();
+    for (std::vector<Box> boxes = OpenBoxes(); !boxes.empty() && GetTickCount() - begin < 10000; boxes = OpenBoxes()) {
+        NoteBoxes();
+        for (const Box& box : boxes) {
+            PostMessageW(box.window, WM_COMMAND, button, 0);
+            PostMessageW(box.window, WM_COMMAND, IDCANCEL, 0);
+        }
+        Sleep(100);
+    }
 }
 
 void Editor::Settle() {

@@ -35,6 +35,8 @@ std::wstring ShellLog();       // what the shell's stand-in was handed, one UTF-
 
 // Files below FilesFolder(): written as given bytes, read back whole.
 std::wstring WriteFile(const std::wstring& name, const std::string& bytes);
+// The same at a full path (a share's, say), whose folder exists.
+void WriteFileAt(const std::wstring& path, const std::string& bytes);
 bool ReadFile(const std::wstring& path, std::string* bytes);
 bool FileExists(const std::wstring& path);
 // The clipboard's text (CF_UNICODETEXT), shared with the editor's process.
@@ -152,6 +154,23 @@ public:
     // SCI_AUTOCSELECT selects), -1 when the list holds no item of that text
     // or none is open. Selects it.
     long PlaceInList(const std::string& item);
+    // The editor's file dialog (Save As, Rename) once it opens: the file name
+    // `path` typed into it and confirmed; true once it has closed.
+    bool FillFileDialog(const std::wstring& path, DWORD timeoutMs = 10000);
+    // Whether the editor's main window takes input: a modal box of its own
+    // disables it while it is open.
+    bool MainEnabled();
+    // Answers every open box with `button` (and, for a box without it, its
+    // cancel), until none is open: the editor ends badly when it is closed
+    // with one of its own boxes open.
+    void CloseBoxes(int button);
+
+    // Closes the boxes left open when it goes out of scope (a scenario that
+    // failed half-way), before the editor is stopped.
+    struct BoxesClosedAtEnd {
+        Editor& editor;
+        ~BoxesClosedAtEnd() { editor.CloseBoxes(IDNO); }
+    };
 
     // The probe's time of a "timeopen PATH" or "timecommand ID" request, in
     // microseconds: from the request until the editor handled it and what it

@@ -170,9 +170,9 @@ TEST(EditorFileLink, StandardFormOpensTheEncodedName) {
     EXPECT_EQ(0, Num(npp.Now(), "caret"));
 }
 
-// Spaces belong to a path, but a run that names nothing is cut at them: a
-// click on the path opens the file the sentence names; a click on a later
-// word opens no earlier path, and the question names the whole run.
+// Spaces may end a path: a click on the path opens the file the sentence
+// names; a click on a later word opens nothing and asks nothing (measured
+// before: the question, naming the whole run).
 TEST(EditorFileLink, LinkInASentenceOpensTheNamedFileOnly) {
     Editor::Prepare();
     const std::string text = "see file://docs/plan.txt for details\r\n";
@@ -186,16 +186,11 @@ TEST(EditorFileLink, LinkInASentenceOpensTheNamedFileOnly) {
 
     ASSERT_TRUE(npp.OpenAndWait(notes));
     npp.DoubleClick(npp.CurrentView(), EndOf(text, "details"));
-    Box box{};
-    ASSERT_TRUE(npp.WaitForBox(&box));
-    EXPECT_EQ(L"提示", box.caption);
-    EXPECT_EQ(CreateQuestion(whole), box.text);
-    npp.Answer(box, IDNO);
-    npp.Watch(500);
-    EXPECT_TRUE(npp.OpenBoxes().empty());
+    npp.Settle();
+    npp.Watch(1000);
+    EXPECT_TRUE(npp.BoxesSeen().empty());
     EXPECT_EQ(Utf8(notes), npp.Now()["path"]);
     EXPECT_EQ(1, CountOpen(npp, plan));
-    EXPECT_EQ(1u, npp.BoxesSeen().size());
     EXPECT_FALSE(FileExists(whole));
     EXPECT_FALSE(FileExists(ShellLog())) << "the shell was handed a link";
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,9 +62,13 @@ TEST_F(AutosaveTest, EachTickSavesTheCurrentFileOnly) {
     int current = OpenModified(L"current.txt", "current", "current, edited");
     ASSERT_EQ(current, editor().currentDocument());
 
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(current) >= 1; }, 6000));
+    // The editor writes only a modified document: edited again, saved again.
+    editor().setText(current, "current, edited again");
+    editor().document(current).modified = true;
     ASSERT_TRUE(editor().pumpUntil([&] { return Saved(current) >= 2; }, 6000));
     EXPECT_EQ(0, Saved(other));
-    EXPECT_EQ("current, edited", dbl::ReadFileBytes(dir_ + L"\\current.txt"));
+    EXPECT_EQ("current, edited again", dbl::ReadFileBytes(dir_ + L"\\current.txt"));
     EXPECT_EQ("other", dbl::ReadFileBytes(dir_ + L"\\other.txt"));
     for (const dbl::SentMessage& m : editor().sentToEditor()) {
         if (m.message == NPPM_GETCURRENTDIRECTORY) {
@@ -98,7 +103,7 @@ TEST_F(AutosaveTest, StartUpFollowsTheSwitchAndTheInterval) {
         {"[cfg]\nenable_autosave=1\nautosave_seconds=1\n", true, true},
         {"[cfg]\nenable_autosave=1\nautosave_seconds=0\n", true, false},   // checked, but nothing runs
         {"[cfg]\nenable_autosave=1\nautosave_seconds=-5\n", true, false},
-        {"[cfg]\nenable_autosave=1\n", true, false},
+        {"[cfg]\nenable_autosave=1\n", true, true},   // the default interval, 10 s
         {"[cfg]\nenable_autosave=0\nautosave_seconds=1\n", false, false},
         {"", false, false},
     };
@@ -110,21 +115,26 @@ TEST_F(AutosaveTest, StartUpFollowsTheSwitchAndTheInterval) {
     }
 }
 
-TEST_F(AutosaveTest, TheToggleWritesTheSwitchIntoAFileThatDidNotExist) {
+// Measured before: without a file the interval was 0, so the switch set its
+// check mark and never saved, while the file it then wrote held one key.
+TEST_F(AutosaveTest, TheToggleWithoutAFileSavesEveryTenSecondsAndWritesTheCommentedFile) {
     Start();
     ASSERT_FALSE(dbl::FileExists(InProcessIniPath()));
+    EXPECT_EQ(10000, pluginConfig.autosaveIntervalMs);
 
     editor().runCommand(kCommandToggleAutosave);
     EXPECT_TRUE(pluginConfig.autosaveEnabled);
     EXPECT_EQ(1u, editor().menuChecks().count(kAutosaveCommandId));
     EXPECT_TRUE(editor().menuChecks()[kAutosaveCommandId]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", IniText());
-    EXPECT_FALSE(AutosaveTimerWasArmed());   // no interval: no timer
+    EXPECT_EQ(0u, IniText().find("\xFF\xFE[\0c\0f\0g\0]\0", 0, 12));   // the commented UTF-16 file
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, pluginConfig.iniPath));
+    EXPECT_EQ(10, GetPrivateProfileIntW(L"cfg", L"autosave_seconds", -1, pluginConfig.iniPath));
+    EXPECT_TRUE(AutosaveTimerWasArmed());
 
     editor().runCommand(kCommandToggleAutosave);
     EXPECT_FALSE(pluginConfig.autosaveEnabled);
     EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", IniText());
+    EXPECT_EQ(0, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, pluginConfig.iniPath));
 }
 
 TEST_F(AutosaveTest, TheToggleStartsAndStopsTheTimer) {
@@ -269,5 +279,78 @@ TEST_F(AutosaveTest, ASwitchTheFileDoesNotTakeIsToldAndUndone) {
         EXPECT_FALSE(pluginConfig.autosaveEnabled) << i;
         EXPECT_FALSE(editor().menuChecks()[kAutosaveCommandId]) << i;
         EXPECT_FALSE(AutosaveTimerWasArmed()) << i;
+    }
+}
+
+// Measured before: ticks came inside the editor's question whether to reload
+// a file changed on disk, and their saves overwrote that change.
+TEST_F(AutosaveTest, NothingIsSavedWhileTheEditorShowsAModalBox) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"notes.txt", "first", "first, edited");
+    dbl::WriteFileBytes(dir_ + L"\\notes.txt", "changed outside");
+    editor().clearRecords();
+    bool mainEnabled = true;
+    editor().checkFilesOnDisk(2600, [&] { mainEnabled = IsWindowEnabled(editor().mainWindow()) != FALSE; });
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_EQ("changed outside", dbl::ReadFileBytes(dir_ + L"\\notes.txt"));
+    EXPECT_EQ(0, Saved(doc));
+    EXPECT_EQ(0u, editor().countSent(NPPM_SAVECURRENTFILE));
+    // Once it is answered (No: the document stays as it is), the next tick saves.
+    ASSERT_TRUE(editor().pumpUntil([&] { return Saved(doc) >= 1; }, 3000));
+    EXPECT_EQ("first, edited", dbl::ReadFileBytes(dir_ + L"\\notes.txt"));
+}
+
+namespace {
+
+// Waits, pumping, until the document has been saved once more; the tick
+// count then, 0 when it was not within `ms`.
+DWORD NextSave(dbl::EditorDouble& editor, int doc, int ms) {
+    const int before = editor.document(doc).savedCount;
+    if (!editor.pumpUntil([&] { return editor.document(doc).savedCount > before; }, ms)) return 0;
+    return GetTickCount();
+}
+
+}  // namespace
+
+// Measured before: a tick saved in the middle of typing, and the editor
+// stopped for as long as the save lasted.
+TEST_F(AutosaveTest, AKeyInTheLastSecondMakesTheTickWaitForAPause) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"typed.txt", "x", "x, edited");
+    ASSERT_NE(0u, NextSave(editor(), doc, 3000));
+    // A key 300 ms after a save: the next tick, 700 ms later, waits until a
+    // second has passed since the key.
+    editor().pump(300);
+    editor().insertText(0, "a");
+    const DWORD typed = GetTickCount();
+    const DWORD saved = NextSave(editor(), doc, 3000);
+    ASSERT_NE(0u, saved);
+    EXPECT_GE(saved - typed, 900u);
+    EXPECT_LE(saved - typed, 1500u);
+}
+
+// Typing on: each wait ends one interval after its tick, so no more than two
+// intervals of work are ever unsaved.
+TEST_F(AutosaveTest, TypingOnIsSavedEveryTwoIntervalsAtMost) {
+    Start("[cfg]\nenable_autosave=1\nautosave_seconds=1\n");
+    int doc = OpenModified(L"typed.txt", "x", "x, edited");
+    ASSERT_NE(0u, NextSave(editor(), doc, 3000));
+    std::vector<DWORD> saves;
+    const DWORD begin = GetTickCount();
+    int seen = Saved(doc);
+    while (GetTickCount() - begin < 5000) {
+        editor().insertText(0, "k");   // a key every 100 ms
+        editor().pump(100);
+        if (Saved(doc) > seen) {
+            seen = Saved(doc);
+            saves.push_back(GetTickCount());
+        }
+    }
+    ASSERT_GE(saves.size(), 2u);
+    // Two intervals, and room for a busy machine's late timers.
+    EXPECT_LE(saves[0] - begin, 2700u);
+    for (size_t i = 1; i < saves.size(); ++i) {
+        EXPECT_GE(saves[i] - saves[i - 1], 1600u) << i;
+        EXPECT_LE(saves[i] - saves[i - 1], 2700u) << i;
     }
 }

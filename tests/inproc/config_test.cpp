@@ -23,6 +23,22 @@ std::string DefaultFileBytes() {
     return bytes;
 }
 
+// The default file with one switch flipped to "1", as the profile function
+// writes it back into a UTF-16LE file.
+std::string DefaultFileBytesWith(const char* key) {
+    std::string bytes = DefaultFileBytes();
+    auto utf16 = [](const std::string& ascii) {
+        std::string out;
+        for (char c : ascii) out += std::string{c, '\0'};
+        return out;
+    };
+    const std::string line = utf16(std::string(key) + "=0\r\n");
+    size_t at = bytes.find(line);
+    EXPECT_NE(std::string::npos, at) << key;
+    if (at != std::string::npos) bytes.replace(at, line.size(), utf16(std::string(key) + "=1\r\n"));
+    return bytes;
+}
+
 }  // namespace
 
 TEST_F(ConfigTest, IniPathIsTheModulesNameWithIni) {
@@ -48,7 +64,7 @@ const KeyRow kKeyRows[] = {
     {"open_with_npp", "\".c.txt.\"", ".txt.py.", ".c.txt."},   // the quotes are dropped
     {"hide_fold_line", "0", "1", "0"},
     {"enable_autosave", "7", "0", "1"},
-    {"autosave_seconds", "10", "0", "10000"},
+    {"autosave_seconds", "3", "10000", "3000"},   // the default file's 10 s
     {"auto_refresh_mark_view", "0", "1", "0"},
     {"auto_sort_mark_view", "0", "1", "0"},
     {"default_language", "PYTHON", "", "PYTHON"},
@@ -200,7 +216,7 @@ TEST_F(ConfigTest, EditCommandAnsweredYesWritesTheCommentedFileAndOpensIt) {
     EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[0]);
     // Writing the file does not change the settings in use.
     EXPECT_STREQ(".txt.py.", pluginConfig.openInEditorExtensions);
-    EXPECT_EQ(0, pluginConfig.autosaveIntervalMs);
+    EXPECT_FALSE(pluginConfig.autosaveEnabled);
 }
 
 TEST_F(ConfigTest, EditCommandOpensAnExistingFileWithoutAsking) {
@@ -251,7 +267,7 @@ TEST_F(ConfigTest, AFileWrittenWhileTheQuestionIsOpenIsOpenedAsItIs) {
 TEST_F(ConfigTest, TheAutosaveSwitchedOnWhileTheQuestionIsOpenStaysInTheFile) {
     editor().queueAnswer(IDYES, [&] { editor().runCommand(kCommandToggleAutosave); });
     editor().runCommand(kCommandEditConfiguration);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(InProcessIniPath()));
+    EXPECT_EQ(DefaultFileBytesWith("enable_autosave"), dbl::ReadFileBytes(InProcessIniPath()));
     EXPECT_TRUE(editor().menuChecks()[editor().commandId(kCommandToggleAutosave)]);
     EXPECT_EQ(1, ReadConfigInt("enable_autosave", 0));
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -274,16 +290,29 @@ TEST_F(ConfigTest, TwoQuestionsOpenAtOnceKeepTheEditsMadeBetweenThem) {
     EXPECT_EQ(InProcessIniPath(), editor().doOpenRequests()[1]);
 }
 
-TEST_F(ConfigTest, WritingASwitchCreatesTheFileHoldingOnlyThatKey) {
+// Measured before: the first switch wrote a file of that one key, in ANSI,
+// and the user who opened it found none of the others or their comments.
+TEST_F(ConfigTest, TheFirstSwitchCreatesTheCommentedFileWithTheSwitchedValue) {
+    for (const char* key : {"enable_autosave", "auto_refresh_mark_view", "auto_sort_mark_view"}) {
+        DeleteFileW(InProcessIniPath().c_str());
+        const bool on = std::string(key) == "enable_autosave";
+        EXPECT_TRUE(WriteConfigSwitch(key, on)) << key;
+        std::string expected = DefaultFileBytes();
+        if (on) expected = DefaultFileBytesWith(key);
+        else {
+            const std::string one = std::string(key) + "=1", zero = std::string(key) + "=0";
+            std::string from, to;
+            for (char c : one) from += std::string{c, '\0'};
+            for (char c : zero) to += std::string{c, '\0'};
+            expected.replace(expected.find(from), from.size(), to);
+        }
+        EXPECT_EQ(expected, dbl::ReadFileBytes(InProcessIniPath())) << key;
+        EXPECT_EQ(on ? 1 : 0, ReadConfigInt(key, 7)) << key;
+    }
+    // An existing file is only written, never replaced by the default one.
+    dbl::WriteFileBytes(InProcessIniPath(), "[cfg]\r\nhide_fold_line=0\r\n");
     WriteConfigSwitch("enable_autosave", true);
-    // The same bytes the ANSI profile functions write into a new file.
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(InProcessIniPath()));
-    EXPECT_EQ(1, ReadConfigInt("enable_autosave", 0));
-    WriteConfigSwitch("enable_autosave", false);
-    EXPECT_EQ(0, ReadConfigInt("enable_autosave", 1));
-    std::string bytes = dbl::ReadFileBytes(InProcessIniPath());
-    EXPECT_NE(std::string::npos, bytes.find("[cfg]"));
-    EXPECT_NE(std::string::npos, bytes.find("enable_autosave=0"));
+    EXPECT_EQ("[cfg]\r\nhide_fold_line=0\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(InProcessIniPath()));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "links/file_link.h"
 #include "host/timer_window.h"
 #include "tests/inproc/bookmark_fixture.h"
+#include "tests/inproc/code_page_text.h"
 
 #include <windows.h>
 
@@ -11,17 +12,6 @@
 #include <string>
 
 namespace {
-
-// A text in both of the code pages the plugin reads.
-struct Text {
-    std::string gbk;
-    std::string utf8;
-    const std::string& In(int codePage) const { return codePage == 936 ? gbk : utf8; }
-};
-
-Text operator+(const Text& a, const Text& b) { return {a.gbk + b.gbk, a.utf8 + b.utf8}; }
-Text operator+(const Text& a, const char* ascii) { return {a.gbk + ascii, a.utf8 + ascii}; }
-Text operator+(const char* ascii, const Text& b) { return {ascii + b.gbk, ascii + b.utf8}; }
 
 const Text kEast = {"\x96\x7C", "\xE6\x9D\xB1"};      // 東: its second byte is "|"
 const Text kCapital = {"\xBE\xA9", "\xE4\xBA\xAC"};   // 京

@@ -407,24 +407,93 @@ TEST_F(HistoryTest, AStepPassesOverFilesThatNoLongerExist) {
     EXPECT_TRUE(editor().messageBoxes().empty());
 }
 
-// A shortcut left in place of the file counts as the file, and goes to the shell.
-TEST_F(HistoryTest, AStepIntoADeletedFileWithAShortcutTwinHandsTheShortcutToTheShell) {
-    OpenSaved(L"a.txt");
+// Measured before: a shortcut left in place of the file counted as the file,
+// and the step handed it to the shell, which starts whatever it points to. A
+// step only returns to a place in a document: a file that is gone, whatever
+// twin stands beside it, and a folder now standing at its path, are passed
+// over.
+TEST_F(HistoryTest, AStepPassesOverADeletedFileWhateverStandsBesideOrInPlaceOfIt) {
+    int a = OpenSaved(L"a.txt");
     editor().setCaret(5);
     int b = OpenSaved(L"b.qsnone");
     editor().setCaret(7);
-    OpenSaved(L"c.txt");
+    int c = OpenSaved(L"c.txt");
     editor().setCaret(9);
+    OpenSaved(L"d.txt");
+    editor().setCaret(11);
     const std::wstring path = editor().document(b).path;
     ASSERT_TRUE(DeleteFileW(path.c_str()));
     dbl::WriteFileBytes(path + L".lnk", "not a real shortcut");
+    ASSERT_TRUE(DeleteFileW(editor().document(c).path.c_str()));
+    ASSERT_TRUE(CreateDirectoryW(editor().document(c).path.c_str(), nullptr));
     editor().clearRecords();
 
-    editor().queueAnswer(IDOK);
-    editor().runCommand(kStepBack);
+    StepAndLand(kStepBack);   // over d#11, the caret's place, c#9, a folder, and b#7, gone
+    EXPECT_EQ(a, editor().currentDocument());
+    EXPECT_EQ(5, Caret());
+    EXPECT_EQ(4, positionHistory.cursor());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+    EXPECT_EQ((std::vector<std::wstring>{editor().document(a).path}), editor().doOpenRequests());
+    RemoveDirectoryW(editor().document(c).path.c_str());
+}
 
-    ASSERT_EQ(1u, editor().messageBoxes().size());
-    EXPECT_EQ(0u, editor().messageBoxes()[0].text.find(L"打开文件 \"" + path + L".lnk\" 失败，返回值="));
-    EXPECT_TRUE(editor().doOpenRequests().empty());
-    EXPECT_EQ(2, positionHistory.cursor());
+// Measured before: Rename sends NPPN_FILERENAMED and neither activates nor
+// saves the document, so every later move was recorded under the old name,
+// and a step passed over those positions as deleted.
+TEST_F(HistoryTest, ARenamedDocumentIsSteppedBackIntoUnderItsNewName) {
+    int draft = OpenSaved(L"draft.txt");
+    editor().setCaret(10);
+    editor().renameCurrent(dir_ + L"\\final.txt");
+    editor().setCaret(40);
+    editor().setCaret(80);
+    const std::string final = dbl::WideToAnsi(dir_ + L"\\final.txt");
+    EXPECT_EQ(final, std::string(recordingState.rememberedFilePath));
+    OpenSaved(L"other.txt");
+    EXPECT_EQ((std::vector<std::string>{final + "#10", final + "#40", final + "#80"}), HistoryRows());
+
+    editor().clearRecords();
+    StepAndLand(kStepBack);
+    EXPECT_EQ(draft, editor().currentDocument());
+    EXPECT_EQ(80, Caret());
+    StepAndLand(kStepBack);
+    EXPECT_EQ(40, Caret());
+    StepAndLand(kStepBack);
+    EXPECT_EQ(10, Caret());
+    EXPECT_EQ((std::vector<std::wstring>{dir_ + L"\\final.txt", dir_ + L"\\final.txt", dir_ + L"\\final.txt"}),
+              editor().doOpenRequests());
+    EXPECT_TRUE(editor().messageBoxes().empty());
+}
+
+// Save As under a new name: the document goes on under it (the old file
+// stays as it was saved last); a save under its own name changes nothing.
+TEST_F(HistoryTest, ADocumentSavedUnderANewNameIsSteppedBackIntoUnderIt) {
+    int draft = OpenSaved(L"draft.txt");
+    editor().setCaret(10);
+    editor().insertText(10, "x");
+    editor().saveCurrent();
+    editor().setCaret(40);
+    editor().saveCurrentAs(dir_ + L"\\copy.txt");
+    editor().setCaret(80);
+    OpenSaved(L"other.txt");
+    const std::string copy = dbl::WideToAnsi(dir_ + L"\\copy.txt");
+    EXPECT_EQ((std::vector<std::string>{copy + "#10", copy + "#40", copy + "#80"}), HistoryRows());
+    editor().clearRecords();
+    StepAndLand(kStepBack);
+    EXPECT_EQ(draft, editor().currentDocument());
+    EXPECT_EQ(80, Caret());
+    EXPECT_EQ(std::vector<std::wstring>{dir_ + L"\\copy.txt"}, editor().doOpenRequests());
+}
+
+// A file deleted through the editor leaves no entries behind.
+TEST_F(HistoryTest, AFileDeletedThroughTheEditorLeavesTheHistory) {
+    int a = OpenSaved(L"a.txt");
+    editor().setCaret(5);
+    OpenSaved(L"gone.txt");
+    editor().setCaret(7);
+    editor().setCaret(9);
+    editor().deleteCurrent();   // a.txt is shown again
+    EXPECT_EQ(a, editor().currentDocument());
+    EXPECT_EQ((std::vector<std::string>{At(a, 5)}), HistoryRows());
+    editor().setCaret(12);
+    EXPECT_EQ((std::vector<std::string>{At(a, 5), At(a, 12)}), HistoryRows());
 }

@@ -210,6 +210,17 @@ TEST_F(KeptHistoryTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
 }
 
+// A crash between the write and the move leaves the temporary file behind; a
+// later process that gets the same id replaces it and keeps its history.
+TEST_F(KeptHistoryTest, AStaleTemporaryFileOfTheSameNameIsReplaced) {
+    const std::wstring temporary = HistoryFilePath() + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    dbl::WriteFileBytes(temporary, kHeader + "3\t" + Utf8(L"stale.txt") + "\r\n");
+    RecordAndShutDown();
+    EXPECT_EQ(RecordedText(), dbl::ReadFileBytes(HistoryFilePath()));
+    EXPECT_EQ((std::vector<std::wstring>{L"Quillstone-history.txt"}), FilesNamedLikeTheHistory());
+    EXPECT_TRUE(editor_->messageBoxes().empty());
+}
+
 // Whatever was planted, nothing is shown, and only good lines become entries.
 TEST_F(KeptHistoryTest, APlantedFileOfEachBadKindIsReadAsNoHistoryOrLosesItsBadLines) {
     const std::string good = "5\t" + Utf8(L"a.txt") + "\r\n";

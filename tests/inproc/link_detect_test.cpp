@@ -91,12 +91,14 @@ struct CutCase {
     std::string path;          // the link's path as the opener resolves it (relative to the folder)
 };
 
-// The link's path reaches the opener whole: a missing folder makes the opener
-// name the resolved path, in the editor's form, in its notice.
+// The link's path reaches the opener as cut: a missing folder makes the
+// opener name the resolved path, in the editor's form, in its notice. When
+// no cut names anything, the link ends at its first end.
 TEST_F(LinkDetectTest, TheCutPathReachesTheOpenerInBothCodePages) {
     const CutCase cases[] = {
-        {"spaces belong to the path", "file://nofolder/a.txt and more\r\n", "and mo", "nofolder/a.txt and more"},
-        {"tab belongs to the path", "file://nofolder/a b\tc@x", "a b", "nofolder/a b\tc"},
+        {"a space ends it", "file://nofolder/a.txt and more\r\n", "a.t", "nofolder/a.txt"},
+        {"a tab ends it", "file://nofolder/a b\tc@x", "/a", "nofolder/a"},
+        {"a comma ends it", "file://nofolder/a.txt, then\r\n", "a.txt", "nofolder/a.txt"},
         {"target split off", "see FILE://nofolder/plan.txt@sec two", "plan", "nofolder/plan.txt"},
         {"CR LF ends it", "file://nofolder/a\r\nnext", "/a", "nofolder/a"},
         {"LF followed by slash runs on", "file://nofolder/a\n/next", "/a", "nofolder/a\n/next"},
@@ -129,8 +131,8 @@ TEST_F(LinkDetectTest, DetectionAnswersOnTheCaretsSideOfTheLink) {
         {"file://", 7, true},
         {"file://a.txt\"b", 14, false},
         {"file://a.txt\nb", 14, false},
-        {"file://" + std::string(194, 'a'), 201, false},   // the prefix begins 201 bytes back
-        {"file://" + std::string(193, 'a'), 200, true},
+        {"file://" + std::string(779, 'a'), 786, false},   // the prefix begins 786 bytes back
+        {"file://" + std::string(778, 'a'), 785, true},
     };
     for (const auto& c : cases) {
         Show(c.text, 65001, c.caret);
@@ -223,21 +225,21 @@ TEST_F(LinkDetectTest, TheViewsCodePageDecidesHowThePathIsRead) {
     }
 }
 
-// The detection sees a prefix up to 200 bytes before the caret and the
-// extraction reads 500 bytes past it: a double-click cuts up to 693 bytes of
-// path, the extraction alone up to 993.
+// The detection sees a prefix up to 785 bytes before the caret and the
+// extraction reads 785 bytes past it: a double-click cuts up to 1563 bytes of
+// path, none of which can be opened.
 TEST_F(LinkDetectTest, TheLongestLinksTheWindowsAllowAreRefusedWhole) {
-    const std::string text = std::string(100, ' ') + "file://" + std::string(1200, 'p') + ".qsdoc";
+    const std::string text = std::string(100, ' ') + "file://" + std::string(2000, 'p') + ".qsdoc";
     Show(text, 65001, 300);
     editor().queueAnswer(IDOK);
     editor().notify(editor().view(0), SCN_DOUBLECLICK, 300);
-    ExpectOneBox(kTooLong, "693-byte link");
+    ExpectOneBox(kTooLong, "a link past the window");
 
-    Show(text, 65001, 600);
-    EXPECT_FALSE(DetectFileLink());
+    Show(text, 65001, 885);
+    EXPECT_TRUE(DetectFileLink());
     editor().queueAnswer(IDOK);
     EXPECT_EQ(OpenResult::Nothing, OpenFileLinkAtCaret());
-    ExpectOneBox(kTooLong, "993-byte link");
+    ExpectOneBox(kTooLong, "1563-byte link");
     EXPECT_TRUE(editor().doOpenRequests().empty());
     EXPECT_EQ(0u, PendingJump.pendingFile[0]);
 }

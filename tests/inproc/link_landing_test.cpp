@@ -1,7 +1,8 @@
 // Links that land where they point, through the editor double: a line and a
 // column after the path, the standard file:/// form, paths the editor spells
-// otherwise than the link, a link in a sentence, ANSI documents, folders and
-// a link cut by the window.
+// otherwise than the link, links in sentences and in Chinese prose (in a
+// UTF-8 and in a GBK document), a word after a link, long names, ANSI
+// documents, folders and a link cut by the window.
 #include "bookmarks/bookmark_jump.h"
 #include "navigation/pending_jump.h"
 #include "navigation/pending_jump_tick.h"
@@ -9,6 +10,7 @@
 #include "navigation/recording_state.h"
 #include "host/host.h"
 #include "links/file_link.h"
+#include "tests/inproc/code_page_text.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <windows.h>
@@ -122,12 +124,33 @@ TEST_F(LinkLandingTest, ALineAndAColumnLandInTheFileTheClickOpens) {
     for (const auto& c : cases) {
         const std::string text = std::string("see ") + c.link + " here\n";
         Show(L"notes.txt", text);
-        ClickAndLand(std::string(c.link).substr(std::string(c.link).size() - 1) + " here");
+        // On the link's last character.
+        ClickAndLand(std::string(c.link).substr(std::string(c.link).size() - 2));
         EXPECT_EQ(L"log.txt", CurrentName()) << c.link;
         EXPECT_EQ(std::make_pair(c.position, c.position), Selection()) << c.link;
         EXPECT_FALSE(JumpIsPending()) << c.link;
         EXPECT_TRUE(editor().messageBoxes().empty()) << c.link;
     }
+}
+
+// Measured before: .c is not listed, so the shell got main.c and dropped the
+// line; and PLAN.TXT went to the shell though .txt is listed.
+TEST_F(LinkLandingTest, ALineOpensInTheEditorWhateverTheListAndTheListIgnoresLetterCase) {
+    std::string code;
+    for (int i = 1; i <= 130; ++i) code += "int line" + std::to_string(i) + ";\n";
+    Make(L"src\\main.c", code);
+    Make(L"PLAN.TXT", "notes\n");
+    Show(L"notes.txt", "see file://src/main.c:120:7 and file://PLAN.TXT here\n");
+    ClickAndLand("7 and");
+    EXPECT_EQ(L"main.c", CurrentName());
+    const intptr_t line120 = static_cast<intptr_t>(code.find("int line120;"));
+    EXPECT_EQ(std::make_pair(line120 + 6, line120 + 6), Selection());
+    Show(L"notes.txt", "see file://src/main.c:120:7 and file://PLAN.TXT here\n");
+    ClickAndLand("TXT here");
+    EXPECT_EQ(L"PLAN.TXT", CurrentName());
+    ASSERT_EQ(1u, editor().doOpenRequests().size());
+    EXPECT_EQ(dir_ + L"\\PLAN.TXT", editor().doOpenRequests()[0]);
+    EXPECT_TRUE(editor().messageBoxes().empty());
 }
 
 // Backslashes after the drive keep the link going, and a line may follow.
@@ -261,17 +284,14 @@ TEST_F(LinkLandingTest, ALinkInASentenceOpensTheLongestCutThatExists) {
     EXPECT_EQ(dir_ + L"\\docs\\plan.txt", editor().doOpenRequests()[0]);
     EXPECT_TRUE(editor().messageBoxes().empty());
 
-    // A later word never opens an earlier path: the question, for the whole run.
+    // A later word is no part of the link: nothing opens and nothing is
+    // asked (measured before: the question, for the whole run).
     for (const char* word : {"for", "details"}) {
         Show(L"notes.txt", text);
-        editor().queueAnswer(IDNO);
         ClickAndLand(word);
-        ASSERT_EQ(1u, editor().messageBoxes().size()) << word;
-        EXPECT_EQ(L"文件 \"" + dir_ + L"\\docs\\plan.txt for details\" 不存在，是否创建？",
-                  editor().messageBoxes()[0].text)
-            << word;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << word;
         EXPECT_TRUE(editor().doOpenRequests().empty()) << word;
-        EXPECT_FALSE(dbl::FileExists(dir_ + L"\\docs\\plan.txt for details")) << word;
+        EXPECT_EQ(L"notes.txt", CurrentName()) << word;
     }
 
     // A longer cut that exists wins; a cut drops the run's target.
@@ -364,4 +384,155 @@ TEST_F(LinkLandingTest, APendingLineIsGivenUpAfterFiftyTicks) {
     EXPECT_FALSE(JumpIsPending());
     EXPECT_EQ(0, PendingJump.pendingTicks);
     EXPECT_EQ(0, Current().caret);
+}
+
+namespace {
+
+const Text kSee = {"\xBC\xFB", "\xE8\xA7\x81"};                       // 见
+const Text kThen = {"\xC8\xBB\xBA\xF3", "\xE7\x84\xB6\xE5\x90\x8E"};   // 然后
+const Text kComma = {"\xA3\xAC", "\xEF\xBC\x8C"};                     // ，
+const Text kEllipsis = {"\xA1\xAD\xA1\xAD", "\xE2\x80\xA6\xE2\x80\xA6"};   // ……
+const Text kMiddle = {"\xD6\xD0", "\xE4\xB8\xAD"};                    // 中
+
+std::string Words(size_t bytes) {
+    std::string words;
+    while (words.size() < bytes) words += "word ";
+    return words;
+}
+
+struct ProseRow {
+    const char* name;
+    Text line;
+    bool target;   // the link lands on the bookmark "budget"
+};
+
+std::vector<ProseRow> ProseRows() {
+    return {
+        {"long paragraph", Ascii("see file://docs/plan.txt for details, " + Words(600) + "\r\n"), false},
+        {"long paragraph, a target", Ascii("see file://docs/plan.txt@budget for details, " + Words(600) + "\r\n"),
+         true},
+        {"Chinese, 90 characters on",
+         kSee + "file://docs/plan.txt" + kComma + kThen + kEllipsis + Repeat(kMiddle, 90) + "\r\n", false},
+        {"a comma", Ascii("read file://docs/plan.txt, then call me\r\n"), false},
+        {"a parenthesis", Ascii("(see file://docs/plan.txt) and more\r\n"), false},
+        {"a tab", Ascii("file://docs/plan.txt\tthe plan\r\n"), false},
+        {"Chinese, at the end", kSee + "file://docs/plan.txt" + kComma + kThen, false},
+    };
+}
+
+}  // namespace
+
+// Measured before: the first three said "文件路径过长，无法打开", the others
+// asked to create the whole rest of the line.
+TEST_F(LinkLandingTest, EachLineOfProseOpensThePlanQuietlyInBothCodePages) {
+    const std::wstring plan = Make(L"docs\\plan.txt", "plan\n&<budget>\n");
+    for (int codePage : {65001, 936}) {
+        for (const ProseRow& row : ProseRows()) {
+            const std::string label = std::string(row.name) + " cp" + std::to_string(codePage);
+            const int open = editor().findDocument(plan);
+            if (open >= 0) editor().closeDocument(open);
+            Show(L"notes.txt", row.line.In(codePage), codePage);
+            ClickAndLand("plan");
+            EXPECT_EQ(L"plan.txt", CurrentName()) << label;
+            ASSERT_EQ(1u, editor().doOpenRequests().size()) << label;
+            EXPECT_EQ(plan, editor().doOpenRequests()[0]) << label;
+            EXPECT_TRUE(editor().messageBoxes().empty()) << label;
+            EXPECT_TRUE(editor().shellOpenings().empty()) << label;
+            // The bookmark's line selected, or the file's start.
+            const std::pair<intptr_t, intptr_t> expected = row.target ? std::make_pair(5, 15) : std::make_pair(0, 0);
+            EXPECT_EQ(expected, Selection()) << label;
+        }
+    }
+}
+
+// When no cut names anything, the question is for the path up to its first
+// end, not for the rest of the line.
+TEST_F(LinkLandingTest, WithoutThePlanTheQuestionNamesThePathUpToItsFirstEnd) {
+    CreateDirectoryW((dir_ + L"\\docs").c_str(), nullptr);
+    const std::wstring question = L"文件 \"" + dir_ + L"\\docs\\plan.txt\" 不存在，是否创建？";
+    for (int codePage : {65001, 936}) {
+        for (const ProseRow& row : ProseRows()) {
+            const std::string label = std::string(row.name) + " cp" + std::to_string(codePage);
+            Show(L"notes.txt", row.line.In(codePage), codePage);
+            editor().queueAnswer(IDNO);
+            ClickAndLand("plan");
+            ASSERT_EQ(1u, editor().messageBoxes().size()) << label;
+            EXPECT_EQ(question, editor().messageBoxes()[0].text) << label;
+            EXPECT_EQ(static_cast<UINT>(MB_YESNO), editor().messageBoxes()[0].buttons) << label;
+            EXPECT_TRUE(editor().doOpenRequests().empty()) << label;
+            EXPECT_FALSE(dbl::FileExists(dir_ + L"\\docs\\plan.txt")) << label;
+        }
+    }
+    // Yes makes docs\plan.txt and opens it in the editor.
+    Show(L"notes.txt", (kSee + "file://docs/plan.txt" + kComma + kThen).In(936), 936);
+    editor().queueAnswer(IDYES);
+    ClickAndLand("plan");
+    EXPECT_EQ("", dbl::ReadFileBytes(dir_ + L"\\docs\\plan.txt"));
+    EXPECT_EQ(L"plan.txt", CurrentName());
+    EXPECT_EQ(1u, editor().messageBoxes().size());
+}
+
+// Measured before: a double-click on "rest" opened log.txt.
+TEST_F(LinkLandingTest, AWordAfterTheLinksEndOpensNothing) {
+    Make(L"log.txt", "one\ntwo\n&<sec>\n");
+    const std::string lines[] = {
+        "see file://log.txt:2 and read the rest\r\n",
+        "see file://log.txt@sec and read the rest\r\n",
+        "see file://log.txt and read the rest\r\n",
+        "see file://log.txt\xEF\xBC\x8C\xE7\x84\xB6\xE5\x90\x8E rest\r\n",
+    };
+    for (const std::string& line : lines) {
+        Show(L"notes.txt", line);
+        ClickAndLand("rest");
+        EXPECT_EQ(L"notes.txt", CurrentName()) << line;
+        EXPECT_TRUE(editor().doOpenRequests().empty()) << line;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << line;
+        // The link itself still opens, with its line or target.
+        Show(L"notes.txt", line);
+        ClickAndLand("log");
+        EXPECT_EQ(L"log.txt", CurrentName()) << line;
+    }
+    // Nor does the editor open the rest of its run (to the next space) as a
+    // link of its own: measured, its "network path" warning.
+    // In a GBK view the selected word runs over the full-width mark from
+    // inside the link (measured): where the click landed decides.
+    for (int codePage : {65001, 936}) {
+        Show(L"notes.txt", ("see file://log.txt" + kComma + kThen + " rest\r\n").In(codePage), codePage);
+        ClickAndLand(kThen.In(codePage).substr(1));
+        EXPECT_EQ(L"notes.txt", CurrentName()) << codePage;
+        EXPECT_TRUE(editor().doOpenRequests().empty()) << codePage;
+        EXPECT_TRUE(editor().shellOpenings().empty()) << codePage;
+    }
+    // The later word may be a bookmark link of its own.
+    int notes = Show(L"notes.txt", "see file://log.txt:2 and read @intro\r\n&<intro> here\r\n");
+    ClickAndLand("intro");
+    EXPECT_EQ(notes, editor().currentDocument());
+    EXPECT_EQ(std::make_pair(intptr_t(38), intptr_t(53)), Selection());   // the line of &<intro>
+    EXPECT_TRUE(editor().doOpenRequests().empty());
+}
+
+// Measured before: the prefix was looked for only 200 bytes before the
+// caret, so a double-click at the end of a long name found no link, and the
+// editor opened it itself (as a network path, after a warning box).
+TEST_F(LinkLandingTest, ALongNameIsStillALinkAndTheEditorNeverOpensItToo) {
+    // 282 characters: beyond the bound, so too long.
+    const std::string name282 = std::string(278, 'n') + ".txt";
+    // 70 Chinese characters: 210 bytes in UTF-8, 140 in GBK; the file exists.
+    const std::wstring wide70(70, L'\x4E2D');
+    Make(L"docs\\" + wide70 + L".txt", "long\n");
+    for (int codePage : {65001, 936}) {
+        const std::string label = " cp" + std::to_string(codePage);
+        Show(L"notes.txt", "see file://docs/" + name282 + " here\r\n", codePage);
+        editor().queueAnswer(IDOK);
+        ClickAndLand("nnn.txt");
+        ASSERT_EQ(1u, editor().messageBoxes().size()) << label;
+        EXPECT_EQ(kTooLong, editor().messageBoxes()[0].text) << label;
+        EXPECT_TRUE(editor().shellOpenings().empty()) << label;
+
+        Show(L"notes.txt", ("see file://docs/" + Repeat(kMiddle, 70) + ".txt here\r\n").In(codePage), codePage);
+        ClickAndLand(".txt here");
+        EXPECT_EQ(wide70 + L".txt", CurrentName()) << label;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << label;
+        EXPECT_TRUE(editor().shellOpenings().empty()) << label;
+    }
 }

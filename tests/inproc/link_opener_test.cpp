@@ -214,8 +214,9 @@ TEST_F(LinkOpenerTest, DecisionTable) {
          {"missing:{dir}\\nofolder\\a.qsdoc"}, "", ""},
         {"shortcut twin goes to the shell", {"b.qsdoc.lnk"}, false, ".qsdoc.", "b.qsdoc", {IDOK}, kByShell,
          {"failed:{fwd}/b.qsdoc.lnk" + failed31}, "", ""},
-        {"extension test is case-sensitive", {"c.QSDOC"}, false, ".qsdoc.py.", "c.QSDOC", {IDOK}, kByShell,
-         {"failed:{fwd}/c.QSDOC" + failed31}, "", ""},
+        {"extension test ignores ASCII letter case", {"c.QSDOC"}, false, ".qsdoc.py.", "c.QSDOC", {}, kInEditor, {},
+         "{fwd}/c.QSDOC", ""},
+        {"a list in capitals", {"c.qsdoc"}, false, ".QSDOC.", "c.qsdoc", {}, kInEditor, {}, "{fwd}/c.qsdoc", ""},
         {"last listed extension without its dot", {"a.qsdoc"}, false, ".py.qsdoc", "a.qsdoc", {IDOK}, kByShell,
          {"failed:{fwd}/a.qsdoc" + failed31}, "", ""},
         {"unlisted extension", {"a.qsnone"}, false, ".qsdoc.py.", "a.qsnone", {IDOK}, kByShell,
@@ -244,7 +245,8 @@ TEST_F(LinkOpenerTest, DecisionTable) {
         editor().messageBoxes().clear();
         for (int answer : c.answers) editor().queueAnswer(answer);
 
-        EXPECT_EQ(c.result, Open(Expand(c.link), "sec")) << c.name;
+        // No place: a line or a target would open every file in the editor.
+        EXPECT_EQ(c.result, Open(Expand(c.link))) << c.name;
 
         std::vector<Box> boxes;
         for (const std::string& box : c.boxes) {
@@ -270,7 +272,7 @@ TEST_F(LinkOpenerTest, DecisionTable) {
             std::string opened = Backslashed(Expand(c.openedInEditor));
             ASSERT_EQ(1u, editor().doOpenRequests().size()) << c.name;
             EXPECT_EQ(dbl::AnsiToWide(opened), editor().doOpenRequests()[0]) << c.name;
-            EXPECT_STREQ("sec", PendingJump.pendingTarget) << c.name;
+            EXPECT_FALSE(JumpIsPending()) << c.name;
             EXPECT_EQ(Slashed(opened), PendingJump.pendingFile) << c.name;
         }
         if (!c.created.empty()) {
@@ -319,6 +321,54 @@ TEST_F(LinkOpenerTest, TheDefaultListOpensTextAndPythonFilesInTheEditor) {
     EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\a.py"), editor().doOpenRequests()[1]);
 }
 
+// A line, a column or a target means something only in the editor; the
+// shell's program would drop it. A folder and a shortcut twin still go to
+// the shell, which is what they are for.
+TEST_F(LinkOpenerTest, ALineOrATargetOpensInTheEditorWhateverTheList) {
+    SetList(".qsdoc.");
+    MakeFiles({"main.c", "gone.c.lnk"});
+    ASSERT_GE(OpenNotes(), 0);
+    const struct {
+        const char* name;
+        JumpPlace place;
+    } rows[] = {
+        {"a line and a column", {"", {120, 7}, -1}},
+        {"a line", {"", {3, 0}, -1}},
+        {"a bookmark", {"budget", {0, 0}, -1}},
+        {"a position", {"##12", {0, 0}, -1}},
+    };
+    for (const auto& row : rows) {
+        editor().clearRecords();
+        EXPECT_EQ(OpenResult::InEditor, OpenLinkTarget((fwd_ + "/main.c").c_str(), row.place)) << row.name;
+        ASSERT_EQ(1u, editor().doOpenRequests().size()) << row.name;
+        EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\main.c"), editor().doOpenRequests()[0]) << row.name;
+        EXPECT_TRUE(JumpIsPending()) << row.name;
+        EXPECT_TRUE(editor().messageBoxes().empty()) << row.name;
+    }
+    // Without a place the list decides; a shortcut twin goes to the shell
+    // whatever the place.
+    const struct {
+        const char* name;
+        JumpPlace place;
+        std::string path;
+        std::string handed;
+    } shell[] = {
+        {"no place", JumpPlace(), "main.c", "main.c"},
+        {"a shortcut twin", rows[0].place, "gone.c", "gone.c.lnk"},
+        {"a shortcut twin and a target", rows[2].place, "gone.c", "gone.c.lnk"},
+    };
+    for (const auto& row : shell) {
+        editor().clearRecords();
+        editor().messageBoxes().clear();
+        ParkOld();
+        editor().queueAnswer(IDOK);
+        EXPECT_EQ(OpenResult::ByShell, OpenLinkTarget((fwd_ + "/" + row.path).c_str(), row.place)) << row.name;
+        ExpectBoxes({{OpenFailedText(dir_ + "\\" + row.handed, kNoAssociation), MB_OK}}, row.name);
+        EXPECT_TRUE(editor().doOpenRequests().empty()) << row.name;
+        EXPECT_STREQ("old", PendingJump.pendingTarget) << row.name;
+    }
+}
+
 // A history step names a file that was open in the editor when it was
 // recorded: it opens there whatever its extension, so that an unlisted
 // script is never run by the shell.
@@ -337,16 +387,17 @@ TEST_F(LinkOpenerTest, AHistoryStepOpensInsideTheEditorWhateverTheList) {
         EXPECT_TRUE(editor().messageBoxes().empty()) << name;
     }
 
-    // A file deleted since, or its folder too: a history step passes over
-    // such entries, and one that went missing just now ends silently; no
-    // file is offered for creation.
-    for (const std::string& gone : {dir_ + "\\gone.bat", dir_ + "\\lost\\a.bat"}) {
+    // A file deleted since, or its folder too, or a folder now standing at
+    // its path: a history step passes over such entries, and one that went
+    // missing just now ends silently; no file is offered for creation and
+    // nothing goes to the shell.
+    for (const std::string& gone : {dir_ + "\\gone.bat", dir_ + "\\lost\\a.bat", dir_ + "\\sub"}) {
         editor().clearRecords();
         EXPECT_EQ(OpenResult::Nothing, OpenLinkTarget(gone.c_str(), PositionPlace(4), OpenRule::InsideEditor)) << gone;
         EXPECT_TRUE(editor().messageBoxes().empty()) << gone;
         EXPECT_TRUE(editor().doOpenRequests().empty()) << gone;
-        EXPECT_FALSE(dbl::FileExists(dbl::AnsiToWide(gone))) << gone;
     }
+    EXPECT_FALSE(dbl::FileExists(dbl::AnsiToWide(dir_ + "\\gone.bat")));
 
     // An editor that refuses the file ends silently.
     editor().clearRecords();
@@ -414,7 +465,7 @@ TEST_F(LinkOpenerTest, TheResolvedPathIsBoundAt258UnitsForTheEditorAnd259ForTheS
     ExpectBoxes({{kTooLong, MB_OK}}, "259 units, listed");
     editor().messageBoxes().clear();
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(OpenResult::ByShell, Open(base + "a.qsdocx", "sec"));
+    EXPECT_EQ(OpenResult::ByShell, Open(base + "a.qsdocx"));
     // Wine's shell itself stops short of the bound: it answers 2, not found.
     ExpectBoxes({{L"打开文件 \"" + shown + L"a.qsdocx\" 失败，返回值=2", MB_OK}}, "259 units, unlisted");
     editor().messageBoxes().clear();
@@ -505,7 +556,7 @@ TEST_F(LinkShellTest, ARegisteredFileTypeIsReallyLaunchedAndParksNothing) {
     FileType type(dbl::AnsiToWide(recorded_).c_str(), RecorderCommand());
     MakeFiles({"r" + recorded_});
     ParkOld();
-    EXPECT_EQ(OpenResult::ByShell, Open("r" + recorded_, "sec"));
+    EXPECT_EQ(OpenResult::ByShell, Open("r" + recorded_));
     EXPECT_EQ(dbl::WideToUtf8(Backslashed(dbl::AnsiToWide(fwd_ + "/r" + recorded_))) + "\n", WaitForLog());
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
@@ -534,10 +585,12 @@ TEST_F(LinkShellTest, AShortcutTwinIsHandedToTheShellWhichOpensItsTarget) {
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
 
-    // So does a history step into the deleted t.txt, whose twin is a shortcut.
+    // A history step into the deleted t.txt launches nothing: a step only
+    // returns to a place in a document, and the shortcut is none.
     DeleteFileW(log_.c_str());
-    EXPECT_EQ(OpenResult::ByShell, OpenLinkTarget((dir_ + "\\t.txt").c_str(), PositionPlace(5), OpenRule::InsideEditor));
-    EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\r" + dbl::AnsiToWide(recorded_)) + "\n", WaitForLog());
+    EXPECT_EQ(OpenResult::Nothing, OpenLinkTarget((dir_ + "\\t.txt").c_str(), PositionPlace(5), OpenRule::InsideEditor));
+    editor().pump(500);
+    EXPECT_FALSE(dbl::FileExists(log_));
     EXPECT_TRUE(editor().messageBoxes().empty());
     EXPECT_TRUE(editor().doOpenRequests().empty());
     CoUninitialize();
@@ -550,10 +603,11 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     GetWindowsDirectoryW(windows, MAX_PATH);
     FileType type(dbl::AnsiToWide(denied_).c_str(), L"\"" + std::wstring(windows) + L"\" \"%1\"");
     MakeFiles({"f" + denied_});
-    EXPECT_EQ(OpenResult::InEditor, Open("f" + denied_, "sec"));
+    ParkOld();
+    EXPECT_EQ(OpenResult::InEditor, Open("f" + denied_));
     ASSERT_EQ(1u, editor().doOpenRequests().size());
     EXPECT_EQ(dbl::AnsiToWide(dir_ + "\\f" + denied_), editor().doOpenRequests()[0]);
-    EXPECT_STREQ("sec", PendingJump.pendingTarget);
+    EXPECT_FALSE(JumpIsPending());   // the older jump is cancelled
     EXPECT_EQ(fwd_ + "/f" + denied_, PendingJump.pendingFile);
     EXPECT_TRUE(editor().messageBoxes().empty());
 
@@ -561,7 +615,7 @@ TEST_F(LinkShellTest, AccessDeniedTriesTheEditor) {
     ParkOld();
     editor().setDoOpenFails(true);
     editor().queueAnswer(IDOK);
-    EXPECT_EQ(OpenResult::ByShell, Open("f" + denied_, "sec"));
+    EXPECT_EQ(OpenResult::ByShell, Open("f" + denied_));
     ExpectBoxes({{OpenFailedText(dir_ + "\\f" + denied_, 5), MB_OK}}, "access denied");
     EXPECT_STREQ("old", PendingJump.pendingTarget);
 }
@@ -630,7 +684,7 @@ TEST_F(CodepageLinkNamesTest, TheShellGetsTheFileUnderItsOwnName) {
         dbl::WriteFileBytes(folder_ + L"\\" + file, "x");
         DeleteFileW(log_.c_str());
         Clear();
-        EXPECT_EQ(OpenResult::ByShell, Open(dbl::WideToUtf8(file), "sec")) << n.label;
+        EXPECT_EQ(OpenResult::ByShell, Open(dbl::WideToUtf8(file))) << n.label;
         EXPECT_EQ(dbl::WideToUtf8(folder_ + L"\\" + file) + "\n", WaitForLog()) << n.label;
         EXPECT_TRUE(editor().messageBoxes().empty()) << n.label;
     }

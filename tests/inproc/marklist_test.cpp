@@ -177,7 +177,8 @@ TEST_F(MarklistTest, TheSortBoxRefillsAtOnceAndWritesItsKey) {
     EXPECT_FALSE(pluginConfig.autoSortMarkView);
     EXPECT_EQ("0", IniValue("auto_sort_mark_view"));
     EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
-    EXPECT_EQ("absent", IniValue("auto_refresh_mark_view"));
+    // The first switch made the commented file; the other box's key keeps its default.
+    EXPECT_EQ("1", IniValue("auto_refresh_mark_view"));
 }
 
 TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
@@ -203,7 +204,7 @@ TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
     Click(IDC_MARKLIST_AUTOREFRESH);
     EXPECT_FALSE(pluginConfig.autoRefreshMarkView);
     EXPECT_EQ("0", IniValue("auto_refresh_mark_view"));
-    EXPECT_EQ("absent", IniValue("auto_sort_mark_view"));
+    EXPECT_EQ("1", IniValue("auto_sort_mark_view"));
 }
 
 // The index is the panel's source, not its driver: a rebuild alone leaves

@@ -75,23 +75,28 @@ std::string Utf16Le(const std::u16string& text) {
 
 }  // namespace
 
-TEST(DefaultConfigurationTest, TwentyEightLinesWithTheirComments) {
+TEST(DefaultConfigurationTest, ThirtyLinesWithTheirComments) {
     EXPECT_EQ(u"[cfg]", Line(0));
     EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
     EXPECT_EQ(u"autosave_seconds=10", Line(10));
-    EXPECT_EQ(u"default_language=", Line(16));
+    EXPECT_EQ(u"auto_sort_mark_view=1", Line(14));
+    EXPECT_EQ(u";控制书签列表窗口是否按书签名排序，非0代表排序，默认值为1", Line(15));
+    EXPECT_EQ(u"default_language=", Line(18));
     EXPECT_EQ(u";是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1", Line(7));
-    EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(21));
-    EXPECT_EQ(u"remember_history=1", Line(22));
-    EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(23));
-    EXPECT_EQ(u"ui_language=auto", Line(24));
-    EXPECT_EQ(u";插件的界面语言，auto代表跟随Notepad++的语言，zh代表中文，en代表英文，默认值为auto", Line(25));
-    EXPECT_EQ(u"link_completion=1", Line(26));
-    EXPECT_EQ(u";输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1", Line(27));
+    EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(23));
+    EXPECT_EQ(u"remember_history=1", Line(24));
+    EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(25));
+    EXPECT_EQ(u"ui_language=auto", Line(26));
+    EXPECT_EQ(u";插件的界面语言，auto代表跟随Notepad++的语言，zh代表中文，en代表英文，默认值为auto", Line(27));
+    EXPECT_EQ(u"link_completion=1", Line(28));
+    EXPECT_EQ(u";输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1", Line(29));
     ASSERT_EQ(kDefaultConfigurationLineCount, DefaultConfigurationLines(UiLanguage::Chinese).size());
     int comments = 0;
     for (const std::u16string& line : DefaultConfigurationLines(UiLanguage::Chinese)) comments += line[0] == u';';
-    EXPECT_EQ(15, comments);
+    EXPECT_EQ(16, comments);
+    // The interval a file without the key gets is the one this file writes.
+    const std::string seconds = std::to_string(kDefaultAutosaveSeconds);
+    EXPECT_EQ(u"autosave_seconds=" + std::u16string(seconds.begin(), seconds.end()), Line(10));
 }
 
 // Keys and values read the same in both languages; only the comments change.
@@ -111,7 +116,7 @@ TEST(DefaultConfigurationTest, AnEnglishFileHasTheSameKeysAndEnglishComments) {
     }
     EXPECT_EQ(u";Hide fold lines: 0 shows them, any other value hides them; default 1", Line(7, UiLanguage::English));
     EXPECT_EQ(u";The plugin's language: auto follows Notepad++, zh is Chinese, en is English; default auto",
-              Line(25, UiLanguage::English));
+              Line(27, UiLanguage::English));
 }
 
 // UTF-16LE with its byte-order mark, so that every system reads the comments.
@@ -122,12 +127,12 @@ TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf)
         for (const std::u16string& line : DefaultConfigurationLines(language)) expected += Utf16Le(line + u"\r\n");
         EXPECT_EQ(expected, text);
         EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
-        const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23, language) +
-                                         u"\r\nui_language=auto\r\n" + Line(25, language) +
-                                         u"\r\nlink_completion=1\r\n" + Line(27, language) + u"\r\n");
+        const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(25, language) +
+                                         u"\r\nui_language=auto\r\n" + Line(27, language) +
+                                         u"\r\nlink_completion=1\r\n" + Line(29, language) + u"\r\n");
         EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
         size_t lineEnds = 0;
         for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
-        EXPECT_EQ(28u, lineEnds);
+        EXPECT_EQ(30u, lineEnds);
     }
 }

@@ -71,7 +71,7 @@ TEST(LanguageTableTest, KnowsEveryKeywordTheConfigurationFileLists) {
         const std::u16string separator = language == UiLanguage::Chinese ? u"\u3001" : u", ";
         const std::vector<std::u16string> lines = DefaultConfigurationLines(language);
         std::vector<std::string> listed;
-        for (int line = 18; line < 22; ++line) {
+        for (int line = 20; line < 24; ++line) {
             const std::u16string& text = lines[line];
             ASSERT_EQ(u';', text[0]);
             for (size_t start = 1, end; start <= text.size(); start = end + separator.size()) {

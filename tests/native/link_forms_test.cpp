@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -155,29 +156,48 @@ TEST(LinkFormsTest, ALinkThatRunsToTheEndOfTheTextSaysSo) {
     EXPECT_FALSE(link.reachesTextEnd);
 }
 
-TEST(LinkFormsTest, CutsOfASentenceEndAtItsSpacesFromTheCaretOn) {
+// The cuts are asked about longest first, and only those that reach the
+// caret: a cut that ends before it cannot be the link the user clicked.
+TEST(LinkFormsTest, CutsOfASentenceAreAskedLongestFirstFromTheCaretOn) {
     const std::string document = "see file://docs/plan.txt for details";
     const size_t pathStart = 11;
+    const size_t whole = document.size() - pathStart;
     const struct {
         size_t caret;
-        std::vector<size_t> cuts;
+        std::vector<size_t> named;   // the cuts that name something
+        std::vector<size_t> asked;
+        CutVerdict verdict;
+        size_t length;
     } cases[] = {
-        {pathStart + 9, {17, 13}},    // on "plan"
-        {pathStart + 17, {17}},       // right behind "for"
-        {pathStart + 18, {}},         // on "details"
-        {document.size(), {}},
+        {pathStart + 9, {}, {whole, 17, 13}, CutVerdict::Open, 13},      // on "plan": the first end, unnamed
+        {pathStart + 9, {13}, {whole, 17, 13}, CutVerdict::Open, 13},
+        {pathStart + 9, {13, 17}, {whole, 17}, CutVerdict::Open, 17},
+        {pathStart + 17, {13}, {whole, 17}, CutVerdict::LaterWord, 0},   // right behind "for"
+        {pathStart + 17, {}, {whole, 17}, CutVerdict::LaterWord, 0},
+        {pathStart + 17, {17}, {whole, 17}, CutVerdict::Open, 17},
+        {document.size(), {13}, {whole}, CutVerdict::LaterWord, 0},      // on "details"
+        {document.size(), {whole}, {whole}, CutVerdict::Open, whole},
     };
     for (const auto& c : cases) {
         LinkText link;
         ASSERT_TRUE(ExtractLinkAtCaret(document.c_str(), document.size(), c.caret, nullptr, &link));
         EXPECT_EQ(pathStart, link.pathStart);
-        EXPECT_EQ(c.cuts, CutsAtSpaces(link, c.caret)) << c.caret;
+        std::vector<size_t> asked;
+        LinkCut cut = ChooseLinkCut(link, c.caret, true, MarkBytes::Utf8, nullptr, [&](size_t length) {
+            asked.push_back(length);
+            return std::find(c.named.begin(), c.named.end(), length) != c.named.end();
+        });
+        EXPECT_EQ(c.asked, asked) << c.caret;
+        EXPECT_EQ(c.verdict, cut.verdict) << c.caret;
+        EXPECT_EQ(c.length, cut.length) << c.caret;
+        EXPECT_EQ(c.length == whole, cut.whole) << c.caret;
+        EXPECT_EQ(std::find(c.named.begin(), c.named.end(), c.length) != c.named.end(), cut.named) << c.caret;
     }
     LinkText standard;
     const std::string uri = "file:///C:/a b.txt c";
     ASSERT_TRUE(ExtractLinkAtCaret(uri.c_str(), uri.size(), 12, nullptr, &standard));
     EXPECT_EQ("C:/a b.txt c", standard.path);
-    EXPECT_EQ(std::vector<size_t>({10, 4}), CutsAtSpaces(standard, 12));
+    EXPECT_EQ(std::vector<size_t>({4, 10}), PathEnds(standard, MarkBytes::AsciiOnly, nullptr));
 }
 
 TEST(LinkFormsTest, StrictUtf8) {

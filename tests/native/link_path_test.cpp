@@ -133,7 +133,10 @@ TEST(LinkPathTest, ListedExtensionsOpenInTheEditor) {
     } cases[] = {
         {"C:/w/a.txt", ".txt.py.", true},
         {"C:/w/a.py", ".txt.py.", true},
-        {"C:/w/a.TXT", ".txt.py.", false},
+        {"C:/w/a.TXT", ".txt.py.", true},      // ASCII letters in either case
+        {"C:/w/NOTES.Txt", ".TXT.py.", true},
+        {"C:/w/a.\xC3\x84x", ".\xC3\xA4x.", false},   // .Äx is not .äx: other letters as they are
+        {"C:/w/a.\xC3\xA4x", ".\xC3\xA4X.", true},
         {"C:/w/a.pyw", ".txt.py.", false},
         {"C:/w/a.py", ".py", false},           // the last extension lacks its final dot
         {"C:/w/a.txt", ".txt", false},

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,30 +91,39 @@ TEST(LinkScanTest, DetectionFindsAPrefixWithNoTerminatorBeforeTheCaret) {
     }
 }
 
-TEST(LinkScanTest, DetectionLooksAtTheTwoHundredBytesBeforeTheCaret) {
-    EXPECT_EQ(50, DetectionRange(250).start);
-    EXPECT_EQ(250, DetectionRange(250).end);
-    EXPECT_EQ(0, DetectionRange(150).start);
-    // A prefix that starts exactly 200 bytes before the caret is seen...
-    std::string document = "file://" + std::string(193, 'a');
-    EXPECT_TRUE(DetectAt(document, 200));
+// As far back as the longest path can reach: "file://", the "/" of the
+// file:/// form, and 259 UTF-16 units of three bytes each. Measured before:
+// 200 bytes, so a name of 194 characters or 65 Chinese ones was no link.
+TEST(LinkScanTest, DetectionLooksBackAsFarAsTheLongestPathReaches) {
+    EXPECT_EQ(785, kDetectionReach);
+    EXPECT_EQ(215, DetectionRange(1000).start);
+    EXPECT_EQ(1000, DetectionRange(1000).end);
+    EXPECT_EQ(0, DetectionRange(700).start);
+    // A prefix that starts exactly 785 bytes before the caret is seen...
+    std::string document = "file://" + std::string(778, 'a');
+    EXPECT_TRUE(DetectAt(document, 785));
     // ...one that starts a byte earlier is not, though the caret is on its path.
-    document = "file://" + std::string(194, 'a');
-    EXPECT_FALSE(DetectAt(document, 201));
+    document = "file://" + std::string(779, 'a');
+    EXPECT_FALSE(DetectAt(document, 786));
+    // 259 Chinese characters in UTF-8 behind the prefix and a "/".
+    std::string chinese = "file:///";
+    for (int i = 0; i < 259; ++i) chinese += "\xE4\xB8\xAD";
+    EXPECT_TRUE(DetectAt(chinese, static_cast<intptr_t>(chinese.size())));
     // Fewer than 7 bytes before the caret hold no prefix.
     EXPECT_FALSE(DetectAt("file://a.txt", 6));
     EXPECT_TRUE(DetectAt("file://a.txt", 7));
 }
 
+// The same reach on each side of the caret.
 TEST(LinkScanTest, ExtractionWindowIsClippedToTheDocument) {
-    ByteRange range = ExtractionRange(600, 2000);
-    EXPECT_EQ(100, range.start);
-    EXPECT_EQ(1100, range.end);
+    ByteRange range = ExtractionRange(1000, 3000);
+    EXPECT_EQ(215, range.start);
+    EXPECT_EQ(1785, range.end);
     range = ExtractionRange(100, 300);
     EXPECT_EQ(0, range.start);
     EXPECT_EQ(300, range.end);
     range = ExtractionRange(1000, 1200);
-    EXPECT_EQ(500, range.start);
+    EXPECT_EQ(215, range.start);
     EXPECT_EQ(1200, range.end);
     range = ExtractionRange(0, 0);
     EXPECT_EQ(0, range.start);
@@ -179,16 +191,17 @@ TEST(LinkScanTest, TargetHoldsAtMost256Bytes) {
     EXPECT_LT(link.target.size(), kLinkTargetSize);
 }
 
-TEST(LinkScanTest, LinkIsCutFiveHundredBytesAfterTheCaret) {
+TEST(LinkScanTest, LinkIsCutTheReachAfterTheCaret) {
     LinkText link;
-    std::string document = "file://" + std::string(1200, 'a');
+    std::string document = "file://" + std::string(2000, 'a');
     ASSERT_TRUE(ExtractAt(document, 300, &link));
-    EXPECT_EQ(std::string(793, 'a'), link.path);
+    EXPECT_EQ(std::string(1078, 'a'), link.path);
+    EXPECT_TRUE(link.pathReachesTextEnd);
     // The longest link the windows allow: the prefix at the window's start,
     // the path up to its end.
-    document = std::string(100, ' ') + "file://" + std::string(1200, 'b');
-    ASSERT_TRUE(ExtractAt(document, 600, &link));
-    EXPECT_EQ(std::string(993, 'b'), link.path);
+    document = std::string(100, ' ') + "file://" + std::string(2000, 'b');
+    ASSERT_TRUE(ExtractAt(document, 885, &link));
+    EXPECT_EQ(std::string(1563, 'b'), link.path);
 }
 
 TEST(LinkScanTest, NothingIsExtractedWhenTheCaretIsNotOnTheLink) {
@@ -392,4 +405,193 @@ TEST(LinkScanTest, TheLookBackIsFetchedOnlyForADoubleByteView) {
     EXPECT_EQ(0, WithLookBack(window, Gbk).start);
     window = {0, 200};
     EXPECT_EQ(0, WithLookBack(window, Gbk).start);
+}
+
+namespace {
+
+// A text in the two code pages whose full-width marks the cut knows.
+struct Both {
+    std::string gbk;
+    std::string utf8;
+};
+
+// The ideographic space and the full-width marks, GBK then UTF-8.
+const Both kMarks[] = {
+    {"\xA1\xA1", "\xE3\x80\x80"},   // ideographic space
+    {"\xA3\xAC", "\xEF\xBC\x8C"},   // ，
+    {"\xA1\xA3", "\xE3\x80\x82"},   // 。
+    {"\xA1\xA2", "\xE3\x80\x81"},   // 、
+    {"\xA3\xBB", "\xEF\xBC\x9B"},   // ；
+    {"\xA3\xBA", "\xEF\xBC\x9A"},   // ：
+    {"\xA3\xA9", "\xEF\xBC\x89"},   // ）
+    {"\xA1\xBF", "\xE3\x80\x91"},   // 】
+    {"\xA1\xB9", "\xE3\x80\x8D"},   // 」
+    {"\xA1\xBB", "\xE3\x80\x8F"},   // 』
+    {"\xA1\xB7", "\xE3\x80\x8B"},   // 》
+    {"\xA3\xA1", "\xEF\xBC\x81"},   // ！
+    {"\xA3\xBF", "\xEF\xBC\x9F"},   // ？
+};
+
+const Both kSee = {"\xBC\xFB", "\xE8\xA7\x81"};   // 见
+
+std::vector<size_t> EndsOf(const std::string& document, MarkBytes marks, LeadByteTest isLeadByte) {
+    LinkText link;
+    EXPECT_TRUE(ExtractAt(document, 9, &link, isLeadByte)) << document;
+    return PathEnds(link, marks, isLeadByte);
+}
+
+}  // namespace
+
+// Each mark ends a path in its own code page, read as characters: the same
+// bytes in the other code page, or a mark's bytes inside a character, do not.
+TEST(LinkScanTest, APathMayEndBeforeEachMarkOfItsCodePage) {
+    for (const Both& mark : kMarks) {
+        EXPECT_EQ(std::vector<size_t>{5}, EndsOf("file://a.txt" + mark.gbk + "b", MarkBytes::Gbk, Gbk));
+        EXPECT_EQ(std::vector<size_t>{5}, EndsOf("file://a.txt" + mark.utf8 + "b", MarkBytes::Utf8, nullptr));
+        EXPECT_TRUE(EndsOf("file://a.txt" + mark.utf8 + "b", MarkBytes::Gbk, Gbk).empty());
+        EXPECT_TRUE(EndsOf("file://a.txt" + mark.gbk + "b", MarkBytes::Utf8, nullptr).empty());
+        EXPECT_TRUE(EndsOf("file://a.txt" + mark.utf8 + "b", MarkBytes::AsciiOnly, nullptr).empty());
+    }
+    // 乫 is 81 66 and 亅 81 5D in GBK: a second byte is never "]" or "}".
+    EXPECT_TRUE(EndsOf("file://a\x81\x5D\x81\x7D" "b", MarkBytes::Gbk, Gbk).empty());
+    // A GBK character that ends in A1 followed by A1 A3 is no ideographic space at its second byte.
+    EXPECT_EQ(std::vector<size_t>{3}, EndsOf("file://a\xB0\xA1\xA1\xA3" "b", MarkBytes::Gbk, Gbk));
+}
+
+TEST(LinkScanTest, APathMayEndBeforeBlanksAndClosingAsciiMarks) {
+    const struct {
+        const char* name;
+        std::string document;
+        std::vector<size_t> ends;
+    } cases[] = {
+        {"space", "file://a.txt b", {5}},
+        {"tab", "file://a.txt\tb", {5}},
+        {"comma", "file://a.txt,b", {5}},
+        {"semicolon", "file://a.txt;b", {5}},
+        {"parenthesis", "file://a.txt)b", {5}},
+        {"bracket", "file://a.txt]b", {5}},
+        {"brace", "file://a.txt}b", {5}},
+        {"apostrophe", "file://a.txt'b", {5}},
+        {"a dot before a space", "file://a.txt. b", {5, 6}},
+        {"a dot at the path's end", "file://a.txt.", {5}},
+        {"a dot inside", "file://a.b.txt", {}},
+        {"an opening parenthesis", "file://a(b).txt", {3}},
+        {"the first character always belongs", "file://,a b", {2}},
+        {"every end", "file://docs/plan.txt, then call me", {13, 14, 19, 24}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.ends, EndsOf(c.document, MarkBytes::Utf8, nullptr)) << c.name;
+        EXPECT_EQ(c.ends, EndsOf(c.document, MarkBytes::Gbk, Gbk)) << c.name;
+        EXPECT_EQ(c.ends, EndsOf(c.document, MarkBytes::AsciiOnly, nullptr)) << c.name;
+    }
+}
+
+// The rows of a link in prose, each in both code pages: which cut is asked
+// for first, and which is opened when none names anything.
+TEST(LinkScanTest, ALinkInProseIsCutAtItsNamedEndOrElseAtItsFirst) {
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "word word ";   // 600 bytes
+    for (int cp = 0; cp < 2; ++cp) {
+        const bool gbk = cp == 0;
+        const MarkBytes marks = gbk ? MarkBytes::Gbk : MarkBytes::Utf8;
+        const LeadByteTest lead = gbk ? LeadByteTest(Gbk) : nullptr;
+        const std::string see = gbk ? kSee.gbk : kSee.utf8;
+        const std::string comma = gbk ? kMarks[1].gbk : kMarks[1].utf8;
+        std::string ninety;
+        for (int i = 0; i < 90; ++i) ninety += see;
+        const struct {
+            const char* name;
+            std::string line;
+        } rows[] = {
+            {"long paragraph", "see file://docs/plan.txt for details, " + words + "\r\n"},
+            {"with a target", "see file://docs/plan.txt@budget for details, " + words + "\r\n"},
+            {"Chinese", see + "file://docs/plan.txt" + comma + ninety + "\r\n"},
+            {"comma", "read file://docs/plan.txt, then call me\r\n"},
+            {"parenthesis", "(see file://docs/plan.txt) and more\r\n"},
+            {"tab", "file://docs/plan.txt\tthe plan\r\n"},
+            {"Chinese, short", see + "file://docs/plan.txt" + comma + see + see},
+        };
+        for (const auto& row : rows) {
+            const std::string label = std::string(row.name) + (gbk ? " gbk" : " utf8");
+            const size_t caret = row.line.find("plan") + 4;
+            intptr_t start = 0;
+            ByteRange range = ExtractionRange(static_cast<intptr_t>(caret), static_cast<intptr_t>(row.line.size()));
+            std::string window = Window(row.line, range, lead, &start);
+            LinkText link;
+            ASSERT_TRUE(ExtractLinkAtCaret(window.c_str(), window.size(), caret - start, lead, &link)) << label;
+            const bool withTarget = link.path == "docs/plan.txt";
+            // Named: the link's own path.
+            LinkCut cut = ChooseLinkCut(link, caret - start, range.end == static_cast<intptr_t>(row.line.size()), marks,
+                                        lead, [&](size_t length) { return link.path.substr(0, length) == "docs/plan.txt"; });
+            EXPECT_EQ(CutVerdict::Open, cut.verdict) << label;
+            EXPECT_EQ(13u, cut.length) << label;
+            EXPECT_TRUE(cut.named) << label;
+            EXPECT_EQ(withTarget, cut.whole) << label;
+            if (withTarget) {
+                EXPECT_EQ("budget", link.target) << label;
+            }
+            // Nothing named: the first end, for the creation question.
+            cut = ChooseLinkCut(link, caret - start, true, marks, lead, [](size_t) { return false; });
+            EXPECT_EQ(CutVerdict::Open, cut.verdict) << label;
+            EXPECT_EQ(13u, cut.length) << label;
+            EXPECT_FALSE(cut.named) << label;
+        }
+    }
+}
+
+// A word after the link's end, its path, line or target, is no part of it;
+// a word that starts inside the link is, wherever it ends.
+TEST(LinkScanTest, ALaterWordIsNoPartOfTheLink) {
+    const struct {
+        std::string line;
+        const char* word;   // double-clicked at its start: selected, the caret at its end
+        CutVerdict verdict;
+    } cases[] = {
+        {"see file://log.txt:3x here", "3x", CutVerdict::Open},
+        {"see file://log.txt:3x here", "here", CutVerdict::LaterWord},
+        {"see file://log.txt:2 and read the rest", "rest", CutVerdict::LaterWord},
+        {"see file://log.txt:2 and read the rest", "2", CutVerdict::Open},
+        {"see file://log.txt@sec and read the rest", "rest", CutVerdict::LaterWord},
+        {"see file://log.txt@sec and read the rest", "sec", CutVerdict::Open},
+        {"see file://log.txt and read the rest", "rest", CutVerdict::LaterWord},
+        {"see file://log.txt and read the rest", "log", CutVerdict::Open},
+    };
+    for (const auto& c : cases) {
+        const std::string& line = c.line;
+        const size_t wordStart = line.find(c.word);
+        const size_t caret = wordStart + strlen(c.word);
+        LinkText link;
+        ASSERT_TRUE(ExtractLinkAtCaret(line.c_str(), line.size(), caret, nullptr, &link)) << line;
+        // log.txt exists; the longer cuts do not.
+        LinkCut cut = ChooseLinkCut(link, wordStart, true, MarkBytes::Utf8, nullptr,
+                                    [&](size_t length) { return link.path.substr(0, length) == "log.txt"; });
+        EXPECT_EQ(c.verdict, cut.verdict) << line << " " << c.word;
+        if (c.verdict == CutVerdict::Open) {
+            EXPECT_EQ(7u, cut.length) << line;
+        }
+    }
+}
+
+// The path runs on past the fetched bytes: its ends inside them count, the
+// whole run does not, and without an end it is too long.
+TEST(LinkScanTest, APathCutByTheWindowOpensOnlyAnEndInsideIt) {
+    const std::string name(2000, 'p');
+    for (const std::string& document : {"file://" + name, "file://a " + name}) {
+        LinkText link;
+        ASSERT_TRUE(ExtractAt(document, 8, &link));
+        ASSERT_TRUE(link.pathReachesTextEnd);
+        std::vector<size_t> asked;
+        LinkCut cut = ChooseLinkCut(link, 8, false, MarkBytes::Utf8, nullptr, [&](size_t length) {
+            asked.push_back(length);
+            return false;
+        });
+        if (document[8] == ' ') {
+            EXPECT_EQ(std::vector<size_t>{1}, asked);
+            EXPECT_EQ(CutVerdict::Open, cut.verdict);
+            EXPECT_EQ(1u, cut.length);
+        } else {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(CutVerdict::TooLong, cut.verdict);
+        }
+    }
 }

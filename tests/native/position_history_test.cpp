@@ -351,3 +351,52 @@ TEST_F(PositionHistoryTest, APathTooLongForAnEntryIsNotRecorded) {
 }
 
 }  // namespace
+
+// A renamed document keeps its entries, where they stand, under its new name;
+// the editor's spelling of paths decides what is the same document.
+TEST_F(PositionHistoryTest, ARenamedFileKeepsItsEntriesUnderItsNewName) {
+    history.RecordPosition("C:\\w\\draft.txt", 10);
+    history.RecordPosition("C:\\w\\other.txt", 3);
+    history.RecordPosition("C:/W/DRAFT.TXT", 20);
+    history.RecordPosition("C:\\w\\draft.txt", 30);
+    EXPECT_EQ("C:\\w\\draft.txt##30", Back());
+    history.RenameFile("C:\\w\\draft.txt", "C:\\w\\final.txt");
+    EXPECT_EQ((std::vector<std::string>{"C:\\w\\final.txt#10", "C:\\w\\other.txt#3", "C:\\w\\final.txt#20",
+                                        "C:\\w\\final.txt#30"}),
+              Entries());
+    EXPECT_EQ(1, history.cursor());
+    EXPECT_EQ("C:\\w\\final.txt##20", Back());
+    // The last pair accepted was renamed too: it is still a repetition.
+    history.RecordPosition("C:\\w\\final.txt", 30);
+    EXPECT_EQ(2, history.cursor());
+    // A name the history cannot hold changes nothing.
+    history.RenameFile("C:\\w\\final.txt", "\\\\server\\share\\final.txt");
+    history.RenameFile("C:\\w\\final.txt", ("C:\\" + std::string(kRecordedFileSize, 'n')).c_str());
+    EXPECT_EQ("C:\\w\\final.txt#10", Entries()[0]);
+}
+
+// A deleted file's entries go; the cursor keeps its place among the others.
+TEST_F(PositionHistoryTest, ADeletedFilesEntriesGoAndTheCursorKeepsItsPlace) {
+    history.RecordPosition("C:\\w\\a.txt", 1);
+    history.RecordPosition("C:\\w\\gone.txt", 2);
+    history.RecordPosition("C:\\w\\b.txt", 3);
+    history.RecordPosition("C:\\w\\gone.txt", 4);
+    history.RecordPosition("C:\\w\\c.txt", 5);
+    EXPECT_EQ("C:\\w\\c.txt##5", Back());
+    EXPECT_EQ("C:\\w\\gone.txt##4", Back());
+    EXPECT_EQ("C:\\w\\b.txt##3", Back());   // three stepped over
+    history.ForgetFile("C:\\W\\GONE.TXT");
+    EXPECT_EQ((std::vector<std::string>{"C:\\w\\a.txt#1", "C:\\w\\b.txt#3", "C:\\w\\c.txt#5"}), Entries());
+    EXPECT_EQ(2, history.cursor());
+    EXPECT_EQ("C:\\w\\a.txt##1", Back());
+    EXPECT_EQ("C:\\w\\a.txt##1", Forward());
+    EXPECT_EQ("C:\\w\\b.txt##3", Forward());
+
+    // The last accepted pair went too: the same place is recorded again.
+    PositionHistory fresh;
+    fresh.RecordPosition("C:\\w\\a.txt", 1);
+    fresh.RecordPosition("C:\\w\\c.txt", 5);
+    fresh.ForgetFile("C:\\w\\c.txt");
+    fresh.RecordPosition("C:\\w\\c.txt", 5);
+    EXPECT_EQ(2u, fresh.Count());
+}

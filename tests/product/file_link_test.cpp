@@ -66,11 +66,12 @@ TEST_F(FileLinkProductTest, ADoubleClickedLinkOpensItsFileRelativeToTheDocument)
     }
 }
 
+// Up to the path's first end: the word after it is no part of the link.
 TEST_F(FileLinkProductTest, AMissingFileIsOfferedForCreation) {
     editor_.queueAnswer(IDNO);
-    DoubleClickOn("here", 65001);
-    ExpectOneBox(L"文件 \"" + work_ + L"\\docs\\new.txt here\" 不存在，是否创建？", MB_YESNO);
-    EXPECT_FALSE(dbl::FileExists(work_ + L"\\docs\\new.txt here"));
+    DoubleClickOn("new", 65001);
+    ExpectOneBox(L"文件 \"" + work_ + L"\\docs\\new.txt\" 不存在，是否创建？", MB_YESNO);
+    EXPECT_FALSE(dbl::FileExists(work_ + L"\\docs\\new.txt"));
     EXPECT_TRUE(editor_.doOpenRequests().empty());
 }
 

@@ -44,12 +44,15 @@ TEST_F(PluginFolderNameTest, TheFileBesideTheDllIsReadAndWritten) {
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }
 
-// The bytes a switch writes into a missing file are those of the ANSI
-// profile functions: a section line and the key, each ending in CR LF.
-TEST_F(PluginFolderNameTest, ASwitchIntoAMissingFileWritesTheUsualBytes) {
+// A switch into a missing file creates the commented file there, with the
+// switched value.
+TEST_F(PluginFolderNameTest, ASwitchIntoAMissingFileCreatesTheCommentedFile) {
     Install("");
     editor_.runCommand(kToggleAutosave);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(dbl::IniBeside(dll_)));
+    const std::wstring ini = dbl::IniBeside(dll_);
+    EXPECT_EQ(0u, dbl::ReadFileBytes(ini).find(std::string("\xFF\xFE[\0c\0f\0g\0]\0", 12)));
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, ini.c_str()));
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"remember_history", -1, ini.c_str()));
 }
 
 TEST_F(PluginFolderNameTest, TheCommentedFileIsCreatedThere) {

@@ -134,12 +134,16 @@ TEST_F(ServicesProductTest, ATextFileSwitchesToTheConfiguredLanguage) {
     EXPECT_EQ(std::vector<int>{46165}, editor_.menuCommands());
 }
 
+// Into the commented file, which the first switch creates.
 TEST_F(ServicesProductTest, TheAutosaveSwitchIsWrittenBesideTheLibrary) {
     Load();
+    const std::wstring ini = dbl::IniBeside(dll_);
     editor_.runCommand(4);
     EXPECT_TRUE(editor_.menuChecks()[editor_.commandId(4)]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=1\r\n", dbl::ReadFileBytes(dbl::IniBeside(dll_)));
+    EXPECT_EQ(0u, dbl::ReadFileBytes(ini).find(std::string("\xFF\xFE[\0c\0f\0g\0]\0", 12)));
+    EXPECT_EQ(1, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, ini.c_str()));
     editor_.runCommand(4);
     EXPECT_FALSE(editor_.menuChecks()[editor_.commandId(4)]);
-    EXPECT_EQ("[cfg]\r\nenable_autosave=0\r\n", dbl::ReadFileBytes(dbl::IniBeside(dll_)));
+    EXPECT_EQ(0, GetPrivateProfileIntW(L"cfg", L"enable_autosave", -1, ini.c_str()));
+    EXPECT_EQ(10, GetPrivateProfileIntW(L"cfg", L"autosave_seconds", -1, ini.c_str()));
 }

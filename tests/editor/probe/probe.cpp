@@ -56,6 +56,10 @@ long languageChanges = 0;
 LanguageAnswer languageAtChange;
 std::string languageChangeHeader;
 std::string menuAtLanguageChange;
+// The editor's notifications in order, one line each: code, idFrom, the path
+// of the buffer idFrom names, the current path. Kept from "clearevents" on.
+std::string events;
+bool loggingEvents = false;
 
 using editor::Utf8;
 using editor::Wide;
@@ -417,6 +421,40 @@ void NoteAutocompletion(const SCNotification& n) {
     }
 }
 
+// The main menu's command items, one line each: id, the submenu's text, the
+// item's text.
+void ListMenu(HMENU menu, const std::string& where, std::string* out) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            ListMenu(sub, where.empty() ? Utf8(text) : where + "/" + Utf8(text), out);
+        } else {
+            *out += Number(static_cast<int>(GetMenuItemID(menu, i))) + "\t" + where + "\t" + Utf8(text) + "\n";
+        }
+    }
+}
+
+std::string MainMenu() {
+    std::string out;
+    ListMenu(GetMenu(npp._nppHandle), "", &out);
+    return out;
+}
+
+std::string CurrentPath() {
+    wchar_t path[1024] = {};
+    SendMessageW(npp._nppHandle, NPPM_GETFULLCURRENTPATH, 1024, reinterpret_cast<LPARAM>(path));
+    return Utf8(path);
+}
+
+void LogEvent(const SCNotification& note) {
+    if (!loggingEvents || note.nmhdr.hwndFrom != npp._nppHandle) return;
+    unsigned code = note.nmhdr.code;
+    if (code < 1000 || code > 1100) return;
+    events += Number(code) + "\t" + Number(static_cast<long long>(note.nmhdr.idFrom)) + "\t" +
+              BufferPath(static_cast<LRESULT>(note.nmhdr.idFrom)) + "\t" + CurrentPath() + "\n";
+}
+
 std::string Answer(const std::string& request) {
     size_t space = request.find(' ');
     std::string name = request.substr(0, space);
@@ -432,6 +470,14 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kPickItem, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
         return "queued";
     }
+    if (name == "mainmenu") return MainMenu();
+    if (name == "events") return events;
+    if (name == "clearevents") {
+        events.clear();
+        loggingEvents = true;
+        return "cleared";
+    }
+    if (name == "enabled") return Number(IsWindowEnabled(npp._nppHandle) ? 1 : 0);
     if (name == "panel") return Panel();
     if (name == "views") {
         return "main=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaMainHandle)) +
@@ -621,6 +667,7 @@ __declspec(dllexport) FuncItem* getFuncsArray(int* count) {
 
 __declspec(dllexport) void beNotified(SCNotification* note) {
     if (!note) return;
+    LogEvent(*note);
     switch (note->nmhdr.code) {
     case NPPN_READY: ready = true; break;
     case SCN_UPDATEUI: ++updates; break;
