@@ -23,6 +23,7 @@ struct PluginConfig {
     char defaultLanguage[kDefaultLanguageSize];         // UTF-8
     int32_t setLanguageDelayMs;
     bool rememberHistory;                               // the caret history outlives the editor
+    int32_t brokenLinkMarkStyle;                        // lines whose file link names nothing
 };
 
 extern PluginConfig pluginConfig;

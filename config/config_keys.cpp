@@ -71,4 +71,5 @@ void ReadConfigurationKeys() {
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);
     c.setLanguageDelayMs = LanguageDelayFromValue(ReadConfigInt("set_lang_delay", 100));
     c.rememberHistory = ReadConfigInt("remember_history", 1) != 0;
+    c.brokenLinkMarkStyle = ReadConfigInt("broken_link_mark_style", 1);
 }

@@ -60,6 +60,8 @@ const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount]
     // After default_language's comment block, so that each key keeps its comment below it.
     u"remember_history=1",
     u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1",
+    u"broken_link_mark_style=1",
+    u";标记文件链接指向的文件不存在的行，有效值为0~31（默认值1为圆角矩形，红色背景），否则这样的行仍用文件链接的标记",
 };
 
 namespace {

@@ -20,7 +20,7 @@ int32_t AutosaveIntervalFromSeconds(int32_t seconds);
 int32_t LanguageDelayFromValue(int32_t value);
 
 // The lines of a newly created configuration file, each without its line end.
-const size_t kDefaultConfigurationLineCount = 24;
+const size_t kDefaultConfigurationLineCount = 26;
 extern const char16_t* const kDefaultConfigurationLines[kDefaultConfigurationLineCount];
 
 // The bytes of a newly created configuration file: UTF-16LE with its

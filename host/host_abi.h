@@ -102,7 +102,8 @@ static_assert(sizeof(toolbarIcons) == 16 && sizeof(toolbarIconsWithDarkMode) == 
 static_assert(sizeof(tTbData) == 72, "tTbData");
 static_assert(sizeof(Sci_TextRange) == 24, "Sci_TextRange");
 static_assert(sizeof(SCNotification) == 160 && offsetof(SCNotification, position) == 24 &&
-              offsetof(SCNotification, text) == 48 && offsetof(SCNotification, length) == 56, "SCNotification");
+              offsetof(SCNotification, text) == 48 && offsetof(SCNotification, length) == 56 &&
+              offsetof(SCNotification, updated) == 144, "SCNotification");
 #else
 static_assert(sizeof(NppData) == 12, "NppData");
 static_assert(sizeof(FuncItem) == 144 && offsetof(FuncItem, _pFunc) == 128 && offsetof(FuncItem, _cmdID) == 132 &&
@@ -111,12 +112,14 @@ static_assert(sizeof(toolbarIcons) == 8 && sizeof(toolbarIconsWithDarkMode) == 1
 static_assert(sizeof(tTbData) == 48, "tTbData");
 static_assert(sizeof(Sci_TextRange) == 12, "Sci_TextRange");
 static_assert(sizeof(SCNotification) == 100 && offsetof(SCNotification, position) == 12 &&
-              offsetof(SCNotification, text) == 28 && offsetof(SCNotification, length) == 32, "SCNotification");
+              offsetof(SCNotification, text) == 28 && offsetof(SCNotification, length) == 32 &&
+              offsetof(SCNotification, updated) == 88, "SCNotification");
 #endif
 
 // Editor messages.
 const UINT NPPMSG = WM_USER + 1000;
 const UINT NPPM_GETCURRENTSCINTILLA = NPPMSG + 4;      // 2028
+const UINT NPPM_GETCURRENTDOCINDEX = NPPMSG + 23;      // 2047, lParam the view (0, 1): the index of its document, -1 for none
 const UINT NPPM_MODELESSDIALOG = NPPMSG + 12;          // 2036
 const UINT NPPM_DMMSHOW = NPPMSG + 30;                 // 2054
 const UINT NPPM_DMMREGASDCKDLG = NPPMSG + 33;          // 2057
@@ -126,6 +129,8 @@ const UINT NPPM_ADDTOOLBARICON = NPPMSG + 41;          // 2065
 const UINT NPPM_GETPLUGINSCONFIGDIR = NPPMSG + 46;     // 2070
 const UINT NPPM_MENUCOMMAND = NPPMSG + 48;             // 2072
 const UINT NPPM_GETNPPVERSION = NPPMSG + 50;           // 2074
+const UINT NPPM_GETFULLPATHFROMBUFFERID = NPPMSG + 58;  // 2082, wParam a buffer id, lParam null (the length) or the path's buffer
+const UINT NPPM_GETBUFFERIDFROMPOS = NPPMSG + 59;       // 2083, wParam the index, lParam the view
 const UINT NPPM_GETCURRENTBUFFERID = NPPMSG + 60;      // 2084
 const UINT NPPM_DOOPEN = NPPMSG + 77;                  // 2101
 const UINT NPPM_ALLOCATEMARKER = NPPMSG + 82;          // 2106
@@ -152,6 +157,7 @@ const unsigned int NPPN_FILEBEFORELOAD = NPPN_FIRST + 14;  // 1014
 const unsigned int NPPN_FILEBEFOREOPEN = NPPN_FIRST + 6;   // 1006
 const unsigned int NPPN_BEFORESHUTDOWN = NPPN_FIRST + 19;  // 1019
 const unsigned int NPPN_CANCELSHUTDOWN = NPPN_FIRST + 20;  // 1020
+const unsigned int NPPN_GLOBALMODIFIED = NPPN_FIRST + 30;  // 1030, after Replace All and the like (8.6.5 and later)
 
 // Docking flags.
 const UINT DWS_ICONTAB = 0x00000001;
@@ -169,11 +175,19 @@ const UINT SCI_MARKERADD = 2043;
 const UINT SCI_MARKERDELETE = 2044;
 const UINT SCI_MARKERDELETEALL = 2045;
 const UINT SCI_MARKERGET = 2046;
+const UINT SCI_MARKERSETFORE = 2041;
+const UINT SCI_MARKERSETBACK = 2042;
+const UINT SCI_MARKERSYMBOLDEFINED = 2529;   // the symbol a marker draws: SC_MARK_CIRCLE (0) until defined
 const UINT SCI_GETCODEPAGE = 2137;
 const UINT SCI_SETSELECTIONSTART = 2142;
 const UINT SCI_SETSELECTIONEND = 2144;
 const UINT SCI_GETLINE = 2153;
 const UINT SCI_GETLINECOUNT = 2154;
+const UINT SCI_GETFIRSTVISIBLELINE = 2152;   // a visible line: folds and wrapping counted
+const UINT SCI_LINESONSCREEN = 2370;
+const UINT SCI_VISIBLEFROMDOCLINE = 2220;
+const UINT SCI_DOCLINEFROMVISIBLE = 2221;
+const UINT SCI_GETDOCPOINTER = 2357;         // the document a view shows, shared by its clones
 const UINT SCI_GETTEXTRANGE = 2162;
 const UINT SCI_LINEFROMPOSITION = 2166;
 const UINT SCI_POSITIONFROMLINE = 2167;
@@ -203,6 +217,14 @@ typedef intptr_t(__cdecl* SciFnDirect)(intptr_t ptr, unsigned int msg, uintptr_t
 const unsigned int SCN_DOUBLECLICK = 2006;
 const unsigned int SCN_UPDATEUI = 2007;
 const unsigned int SCN_MODIFIED = 2008;
+const unsigned int SCN_PAINTED = 2013;
+
+// SCNotification.updated of SCN_UPDATEUI: what changed since the last update.
+// Measured in Notepad++ 8.9.7, which also sets 0x10 and 0x20 with edits.
+const int SC_UPDATE_CONTENT = 0x1;
+const int SC_UPDATE_SELECTION = 0x2;
+const int SC_UPDATE_V_SCROLL = 0x4;
+const int SC_UPDATE_H_SCROLL = 0x8;
 
 // SCNotification.modificationType bits: only the first two change the text.
 const int SC_MOD_INSERTTEXT = 0x1;

@@ -1,11 +1,10 @@
 #include "links/file_link.h"
 
 #include "links/link_messages.h"
+#include "links/link_names.h"
 #include "links/link_opener.h"
 #include "links/link_scan.h"
-#include "links/standard_form.h"
 #include "host/host.h"
-#include "text/encoding.h"
 #include "text/view_code_page.h"
 
 #include <string>
@@ -57,40 +56,18 @@ namespace {
 // The link's path bytes as UTF-8, decoded from the view's code page and, in
 // the standard form, from its percent escapes. Tells the user when it cannot.
 bool DecodeOrTell(unsigned codePage, const LinkText& link, const std::string& bytes, std::string* path) {
-    // Straight from the view's code page to UTF-16: no code page on the way
-    // can put another character in place of one it lacks.
-    std::wstring wide;
-    if (codePage == 0 || !StrictCodePageToUtf16(codePage, bytes.c_str(), &wide)) {
+    switch (DecodeLinkPath(codePage, link, bytes, path)) {
+    case LinkDecoding::Decoded: return true;
+    case LinkDecoding::UnsupportedCodePage:
         MessageBoxW(hostHandles.main, kUnsupportedCodePageText, kLinkNoticeCaption, MB_OK);
         return false;
+    case LinkDecoding::BadEscapes: break;
     }
-    *path = Utf16ToUtf8(wide);
-    if (!link.standardForm) return true;
-    std::string decoded;
-    if (!DecodeStandardFormPath(*path, &decoded)) {
-        MessageBoxW(hostHandles.main, kPathDecodingText, kLinkNoticeCaption, MB_OK);
-        return false;
-    }
-    *path = decoded;
-    return true;
-}
-
-// A link in a sentence runs on over the words after it. When the whole run
-// names nothing, its longest cut at a space that still reaches the caret
-// and names something is what the user meant; a cut has no target or line.
-bool FindNamedCut(unsigned codePage, const LinkText& link, size_t caret, std::string* cutPath) {
-    for (size_t cut : CutsAtSpaces(link, caret)) {
-        std::wstring wide;
-        if (!StrictCodePageToUtf16(codePage, link.path.substr(0, cut).c_str(), &wide)) continue;
-        std::string path = Utf16ToUtf8(wide);
-        if (link.standardForm && !DecodeStandardFormPath(std::string(path), &path)) continue;
-        if (LinkPathNamesSomething(path.c_str())) {
-            *cutPath = path;
-            return true;
-        }
-    }
+    MessageBoxW(hostHandles.main, kPathDecodingText, kLinkNoticeCaption, MB_OK);
     return false;
 }
+
+bool PathNamesSomething(const std::string& path) { return LinkPathNamesSomething(path.c_str()); }
 
 }  // namespace
 
@@ -117,7 +94,7 @@ OpenResult OpenFileLinkAtCaret() {
     std::string path;
     if (!DecodeOrTell(codePage, link, link.path, &path)) return OpenResult::Nothing;
     std::string cut;
-    if (!LinkPathNamesSomething(path.c_str()) && FindNamedCut(codePage, link, caretAt, &cut))
+    if (!LinkPathNamesSomething(path.c_str()) && FindNamedCut(codePage, link, caretAt, PathNamesSomething, &cut))
         return OpenLinkTarget(cut.c_str());
     JumpPlace place;
     place.target = link.target.c_str();

@@ -6,4 +6,5 @@ list(APPEND QS_CORE_SOURCES
 list(APPEND QS_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/editor_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_link.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/link_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/link_opener.cpp)

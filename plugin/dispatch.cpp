@@ -45,6 +45,14 @@ void OnBufferActivated(const SCNotification& n) {
     if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) RefreshBookmarkWindow();
 }
 
+void OnUpdateUI(const SCNotification& n) {
+    RecordCaretMove();
+    MarkScreenOnUpdate(n.nmhdr.hwndFrom, n.updated);
+}
+
+// The editor's own notifications lie between its first code and the views'.
+bool IsEditorNotification(unsigned code) { return code > NPPN_FIRST && code < SCN_DOUBLECLICK; }
+
 }  // namespace
 
 void DispatchNotification(const SCNotification& n) {
@@ -53,9 +61,11 @@ void DispatchNotification(const SCNotification& n) {
         if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();
         return;
     }
+    if (IsEditorNotification(n.nmhdr.code)) ForgetDocumentFolders();
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
-    case SCN_UPDATEUI: RecordCaretMove(); break;
+    case SCN_UPDATEUI: OnUpdateUI(n); break;
+    case SCN_PAINTED: MarkScreenIfChanged(n.nmhdr.hwndFrom); break;
     case SCN_MODIFIED: ApplyModifiedRule(n); break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
     case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;

@@ -3,12 +3,26 @@
 
 #include <stdint.h>
 
-void MarkLinkLines();            // command 2, and the first showing of an opened file
-// The link lines of an opened file are marked when the file is shown: at
-// once when it is current already, else at its first NPPN_BUFFERACTIVATED.
+#include <string>
+
+void MarkLinkLines();            // command 2: every line of the current document
+// The margin of what each view shows (its screen and half a screen above and
+// below) is kept true: at an update that scrolled the view or changed its
+// text, at a paint after which it shows other lines (a fold opened), and when
+// an opened file is first shown (at once when it is current already, else at
+// its first NPPN_BUFFERACTIVATED).
+// `view` is the notification's hwndFrom: one of the two views, or ignored.
+void MarkScreenOnUpdate(void* view, int updated);      // SCN_UPDATEUI
+void MarkScreenIfChanged(void* view);                  // SCN_PAINTED
 void MarkOpenedFileWhenShown(uintptr_t bufferId);      // NPPN_FILEOPENED
 void MarkActivatedFileIfFirstShown(uintptr_t bufferId); // NPPN_BUFFERACTIVATED
 void ForgetClosedFile(uintptr_t bufferId);             // NPPN_FILECLOSED
+// Every editor notification: a document may have been saved, renamed or closed.
+void ForgetDocumentFolders();
+// Start-up: the views are new, nothing known of them holds.
+void ForgetLinkMarkerScreens();
+// The opener created a file at the user's request: its links name it now.
+void NoteCreatedFile(const std::wstring& path);
 void HideFoldLines();            // NPPN_FILEOPENED
 void StartLanguageTimer();       // NPPN_FILEOPENED
 void BuildLanguageTable();       // start-up; builds the table once

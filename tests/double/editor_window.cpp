@@ -105,6 +105,40 @@ LRESULT AllocateMarkers(EditorDouble::State& s, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+// A view's tabs in order: its own open documents, and a clone it shows.
+std::vector<int> TabsOf(const EditorDouble::State& s, int view) {
+    std::vector<int> tabs;
+    for (size_t i = 0; i < s.docs.size(); ++i)
+        if (!s.docs[i].closed && s.docs[i].view == view) tabs.push_back(static_cast<int>(i));
+    const int shown = s.viewDoc[view];
+    if (shown >= 0 && std::find(tabs.begin(), tabs.end(), shown) == tabs.end()) tabs.push_back(shown);
+    return tabs;
+}
+
+LRESULT CurrentDocIndex(const EditorDouble::State& s, LPARAM view) {
+    if (view != 0 && view != 1) return -1;
+    std::vector<int> tabs = TabsOf(s, static_cast<int>(view));
+    auto found = std::find(tabs.begin(), tabs.end(), s.viewDoc[view]);
+    return found == tabs.end() ? -1 : static_cast<LRESULT>(found - tabs.begin());
+}
+
+LRESULT BufferIdFromPos(const EditorDouble::State& s, WPARAM index, LPARAM view) {
+    if (view != 0 && view != 1) return 0;
+    std::vector<int> tabs = TabsOf(s, static_cast<int>(view));
+    return index < tabs.size() ? static_cast<LRESULT>(s.docs[static_cast<size_t>(tabs[index])].id) : 0;
+}
+
+// The length of the path, and the path with its terminator when a buffer is
+// given (which the editor takes to be large enough); -1 for no such buffer.
+LRESULT FullPathFromBufferId(const EditorDouble::State& s, WPARAM id, LPARAM buffer) {
+    for (const Document& d : s.docs) {
+        if (d.closed || static_cast<WPARAM>(d.id) != id) continue;
+        if (wchar_t* out = reinterpret_cast<wchar_t*>(buffer)) wmemcpy(out, d.path.c_str(), d.path.size() + 1);
+        return static_cast<LRESULT>(d.path.size());
+    }
+    return -1;
+}
+
 LRESULT DoOpen(EditorDouble::State& s, LPARAM lParam) {
     const wchar_t* path = reinterpret_cast<const wchar_t*>(lParam);
     s.doOpens.push_back(StringOrEmpty(path));
@@ -133,6 +167,12 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
         return s.versionAnswer(wParam != FALSE);
     case NPPM_GETCURRENTBUFFERID:
         return doc ? static_cast<LRESULT>(doc->id) : 0;
+    case NPPM_GETCURRENTDOCINDEX:
+        return CurrentDocIndex(s, lParam);
+    case NPPM_GETBUFFERIDFROMPOS:
+        return BufferIdFromPos(s, wParam, lParam);
+    case NPPM_GETFULLPATHFROMBUFFERID:
+        return FullPathFromBufferId(s, wParam, lParam);
     case NPPM_ALLOCATEMARKER:
         return AllocateMarkers(s, wParam, lParam);
     case NPPM_DOOPEN:

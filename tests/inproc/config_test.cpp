@@ -54,6 +54,7 @@ const KeyRow kKeyRows[] = {
     {"default_language", "PYTHON", "", "PYTHON"},
     {"set_lang_delay", "250", "100", "250"},
     {"remember_history", "0", "1", "0"},
+    {"broken_link_mark_style", "32", "1", "32"},
 };
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -72,6 +73,7 @@ std::string ValueOf(const std::string& key) {
     if (key == "default_language") return c.defaultLanguage;
     if (key == "set_lang_delay") return std::to_string(c.setLanguageDelayMs);
     if (key == "remember_history") return Flag(c.rememberHistory);
+    if (key == "broken_link_mark_style") return std::to_string(c.brokenLinkMarkStyle);
     ADD_FAILURE() << "no field for " << key;
     return std::string();
 }
@@ -316,7 +318,7 @@ TEST_F(CodepageConfigTest, TheCreatedFilesCommentsSurviveTwoSwitches) {
     const std::string created = dbl::ReadFileBytes(InProcessIniPath());
     ASSERT_EQ(DefaultFileBytes(), created);
     const std::vector<std::string> createdLines = Utf16Lines(created);
-    ASSERT_EQ(24u, createdLines.size());
+    ASSERT_EQ(kDefaultConfigurationLineCount, createdLines.size());
     const std::string switched = Utf16Le("enable_autosave=");
 
     for (const char* value : {"1", "0"}) {

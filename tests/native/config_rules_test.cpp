@@ -73,7 +73,7 @@ std::string Utf16Le(const std::u16string& text) {
 
 }  // namespace
 
-TEST(DefaultConfigurationTest, TwentyFourLinesWithTheirComments) {
+TEST(DefaultConfigurationTest, TwentySixLinesWithTheirComments) {
     EXPECT_EQ(u"[cfg]", Line(0));
     EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
     EXPECT_EQ(u"autosave_seconds=10", Line(10));
@@ -82,9 +82,12 @@ TEST(DefaultConfigurationTest, TwentyFourLinesWithTheirComments) {
     EXPECT_EQ(u";MATLAB、HASKELL、INNO、CMAKE、YAML、EXTERNAL、EXTERNAL_LIMIT、USER、USER_LIMIT", Line(21));
     EXPECT_EQ(u"remember_history=1", Line(22));
     EXPECT_EQ(u";是否在重启后保留跳转历史，0代表不保留，非0代表保留，默认值为1", Line(23));
+    EXPECT_EQ(u"broken_link_mark_style=1", Line(24));
+    EXPECT_EQ(u";标记文件链接指向的文件不存在的行，有效值为0~31（默认值1为圆角矩形，红色背景），否则这样的行仍用文件链接的标记",
+              Line(25));
     int comments = 0;
     for (const char16_t* line : kDefaultConfigurationLines) comments += line[0] == u';';
-    EXPECT_EQ(13, comments);
+    EXPECT_EQ(14, comments);
 }
 
 // UTF-16LE with its byte-order mark, so that every system reads the comments.
@@ -94,9 +97,10 @@ TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf)
     for (const char16_t* line : kDefaultConfigurationLines) expected += Utf16Le(std::u16string(line) + u"\r\n");
     EXPECT_EQ(expected, text);
     EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
-    const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23) + u"\r\n");
+    const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(23) +
+                                     u"\r\nbroken_link_mark_style=1\r\n" + Line(25) + u"\r\n");
     EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
     size_t lineEnds = 0;
     for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
-    EXPECT_EQ(24u, lineEnds);
+    EXPECT_EQ(26u, lineEnds);
 }

@@ -122,11 +122,12 @@ TEST_F(PluginProductTest, EditCommandCreatesTheFileBesideTheDll) {
     EXPECT_EQ(0u, bytes.find("\xFF\xFE" + utf16(L"[cfg]\r\ndoclink_line_mark_style=0\r\nurl_line_mark_style=4\r\n;")));
     EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nopen_with_npp=\".txt.py.\"\r\n")));
     EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nremember_history=1\r\n;是否在重启后保留跳转历史")));
+    EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\nbroken_link_mark_style=1\r\n;标记文件链接指向的文件不存在的行")));
     EXPECT_NE(std::string::npos, bytes.find(utf16(L"\r\n;是否隐藏折叠线，0代表显示折叠线，非0代表隐藏折叠线，默认值为1\r\n")));
     EXPECT_EQ(0u, bytes.size() % 2);
     size_t lineEnds = 0;
     for (size_t i = 2; i + 3 < bytes.size(); i += 2) lineEnds += bytes.compare(i, 4, utf16(L"\r\n")) == 0;
-    EXPECT_EQ(24u, lineEnds);
+    EXPECT_EQ(26u, lineEnds);
     ASSERT_EQ(1u, editor_.doOpenRequests().size());
     EXPECT_EQ(dbl::IniBeside(dll_), editor_.doOpenRequests()[0]);
 }

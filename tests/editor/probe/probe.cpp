@@ -39,6 +39,15 @@ void StartTiming() { QueryPerformanceCounter(&timedStart); }
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
 
+// The notifications a scenario asks about, in the order they came: one line
+// each, "code view updated modificationType words", where view is 0 (main),
+// 1 (second) or 2 (any other window), and words lists the non-zero 32-bit
+// words of the record after its header as offset:value, so that the place of
+// a field can be read off the bytes themselves. Bounded; "notelog" hands the
+// lines out and starts afresh.
+std::vector<std::string> noteLog;
+const size_t kNoteLogLimit = 20000;
+
 using editor::Utf8;
 using editor::Wide;
 
@@ -150,6 +159,32 @@ std::string Menu(const std::string& name) {
     return out;
 }
 
+// A menu item's text as the user reads it: without "&" and without the key
+// after a tab.
+std::string PlainMenuText(HMENU menu, int position) {
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, position, text, 256, MF_BYPOSITION);
+    std::wstring plain;
+    for (const wchar_t* c = text; *c && *c != L'\t'; ++c)
+        if (*c != L'&') plain += *c;
+    return Utf8(plain);
+}
+
+// The command id of the first item of the editor's main menu, at any depth,
+// whose text is `text`; -1 when there is none.
+int MenuIdOf(HMENU menu, const std::string& text) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        HMENU sub = GetSubMenu(menu, i);
+        if (sub) {
+            int id = MenuIdOf(sub, text);
+            if (id >= 0) return id;
+        } else if (PlainMenuText(menu, i) == text) {
+            return static_cast<int>(GetMenuItemID(menu, i));
+        }
+    }
+    return -1;
+}
+
 struct Search {
     const wchar_t* className;
     int id;
@@ -256,6 +291,13 @@ std::string Answer(const std::string& request) {
     if (name == "text") return Text();
     if (name == "menu") return Menu(argument);
     if (name == "toolbar") return Toolbar();
+    if (name == "menuid") return Number(MenuIdOf(GetMenu(npp._nppHandle), argument));
+    if (name == "notelog") {
+        std::string out;
+        for (const std::string& line : noteLog) out += line + "\n";
+        noteLog.clear();
+        return out;
+    }
     if (name == "panel") return Panel();
     if (name == "views") {
         return "main=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaMainHandle)) +
@@ -353,6 +395,28 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 void Nothing() {}
 
+int ViewOf(const void* window) {
+    if (window == npp._scintillaMainHandle) return 0;
+    if (window == npp._scintillaSecondHandle) return 1;
+    return 2;
+}
+
+void LogNotification(const SCNotification& note) {
+    unsigned code = note.nmhdr.code;
+    bool wanted = (code >= 2000 && code < 2100) || code == NPPN_FILEOPENED ||
+                  code == NPPN_BUFFERACTIVATED || code == NPPN_GLOBALMODIFIED;
+    if (!wanted || noteLog.size() >= kNoteLogLimit) return;
+    std::string words;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&note);
+    for (size_t at = sizeof note.nmhdr; at + 4 <= sizeof note; at += 4) {
+        int word = 0;
+        memcpy(&word, bytes + at, 4);
+        if (word != 0) words += " " + Number(static_cast<long long>(at)) + ":" + Number(word);
+    }
+    noteLog.push_back(Number(code) + " " + Number(ViewOf(note.nmhdr.hwndFrom)) + " " + Number(note.updated) + " " +
+                      Number(note.modificationType) + words);
+}
+
 }  // namespace
 
 extern "C" {
@@ -378,6 +442,7 @@ __declspec(dllexport) FuncItem* getFuncsArray(int* count) {
 
 __declspec(dllexport) void beNotified(SCNotification* note) {
     if (!note) return;
+    LogNotification(*note);
     switch (note->nmhdr.code) {
     case NPPN_READY: ready = true; break;
     case SCN_UPDATEUI: ++updates; break;
