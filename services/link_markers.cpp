@@ -21,6 +21,7 @@
 LinkMarkerAllocation linkMarkerAllocation = {false, kNoLinkMarkers};
 OpenedFiles openedFiles;
 ExistenceCache linkTargets;
+ExistenceCache driveRoots(26);
 
 namespace {
 
@@ -154,10 +155,23 @@ std::string AskFolderOfShownDocument(HWND view) {
     return FolderPartOf(PathShownInOtherView(ViewIndex(view)));
 }
 
+bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+// Whether the path may block. A drive's type is asked of the system (which
+// takes 0.7 ms under Wine) at most once in a while for all its paths; shares
+// and devices are told by their form alone.
+bool MayBlock(const std::wstring& path) {
+    if (path.size() < 2 || path[1] != L':' || !IsDriveLetter(path[0])) return IsRemotePath(path);
+    const wchar_t letter = path[0] >= L'a' ? static_cast<wchar_t>(path[0] - L'a' + L'A') : path[0];
+    const std::wstring root = {letter, L':', L'\\'};
+    auto ask = [](const std::wstring& drive) { return IsRemotePath(drive) ? PathState::Unreachable : PathState::Exists; };
+    return driveRoots.StateOf(root, GetTickCount64(), ask) == PathState::Unreachable;
+}
+
 // The file system's answer for a resolved path. A share or a remote drive may
 // block for seconds when it is disconnected: it is never asked.
 PathState TestPath(const std::wstring& path) {
-    if (IsRemotePath(path)) return PathState::Unreachable;
+    if (MayBlock(path)) return PathState::Unreachable;
     return PathOrShortcutExists(path) ? PathState::Exists : PathState::Missing;
 }
 
@@ -359,6 +373,7 @@ void ForgetLinkMarkerScreens() {
     for (ViewMarking& marking : viewMarkings) marking = ViewMarking();
     documentFolders.clear();
     linkTargets.Clear();
+    driveRoots.Clear();
 }
 
 void MarkLinkLines() {

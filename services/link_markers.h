@@ -18,6 +18,9 @@ extern LinkMarkerAllocation linkMarkerAllocation;
 extern OpenedFiles openedFiles;
 // What the file system said of the paths the links on screen name.
 extern ExistenceCache linkTargets;
+// Whether each drive is remote, as the system said ("C:\\" Exists, "R:\\"
+// Unreachable): asked as seldom as the paths.
+extern ExistenceCache driveRoots;
 
 // The plugin's marker numbers: asked of the editor the first time, kept for
 // the rest of the run; three when broken links have a style (two when the

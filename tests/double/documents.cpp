@@ -678,10 +678,10 @@ intptr_t HighestFirstVisible(Document& doc) {
 
 }  // namespace
 
-void EditorDouble::scrollBy(intptr_t lines) {
+void EditorDouble::scrollBy(intptr_t lines, int inView) {
     State& s = *state_;
     s.flushUpdates();
-    const int view = s.activeView();
+    const int view = inView == 0 || inView == 1 ? inView : s.activeView();
     intptr_t& first = s.firstVisibleIn(view);
     const intptr_t wanted = std::min(std::max<intptr_t>(first + lines, 0), HighestFirstVisible(s.shownIn(view)));
     if (wanted == first) return;

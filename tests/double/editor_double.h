@@ -313,10 +313,11 @@ public:
     // set at pos in that view's document as it is now records a ShellOpening.
     void doubleClick(intptr_t pos);
     void scroll();                   // SCN_UPDATEUI of a scroll (V_SCROLL) that moved nothing
-    // The user's scroll by `lines` visible lines (down when positive) in the
-    // current view, kept inside the document: SCN_UPDATEUI with V_SCROLL when
-    // the view moved; nothing when it could not.
-    void scrollBy(intptr_t lines);
+    // The user's scroll by `lines` visible lines (down when positive) in
+    // `view` (-1: the current one; the mouse wheel scrolls the other view
+    // without making it current), kept inside the document: SCN_UPDATEUI
+    // with V_SCROLL from that view when it moved; nothing when it could not.
+    void scrollBy(intptr_t lines, int view = -1);
     // Page Down in the current view: the caret and the first visible line a
     // screen further (the last screen ends at the last line), SCN_UPDATEUI
     // with SELECTION | V_SCROLL.
