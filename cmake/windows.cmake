@@ -88,7 +88,7 @@ add_library(QsProbe SHARED ${CMAKE_SOURCE_DIR}/tests/editor/probe/probe.cpp
 target_include_directories(QsProbe PRIVATE ${CMAKE_SOURCE_DIR})
 set_target_properties(QsProbe PROPERTIES PREFIX "" OUTPUT_NAME QsProbe)
 target_link_options(QsProbe PRIVATE ${QS_STATIC_LINK} -Wl,--kill-at)
-target_link_libraries(QsProbe PRIVATE user32 comctl32)
+target_link_libraries(QsProbe PRIVATE user32 comctl32 psapi)
 
 # The driver's kit, shared by the suite and the real editor's benchmark.
 add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp)

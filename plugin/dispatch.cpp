@@ -30,16 +30,15 @@ void OnDoubleClick(const SCNotification& n) {
 // The opened document may not be shown yet: fold lines are the view's, and
 // the language timer reads the document later, but the link lines wait for
 // the document to be shown.
-void OnFileOpened(const SCNotification& n) {
+void OnFileOpened() {
     HideFoldLines();
     StartLanguageTimer();
-    MarkOpenedFileWhenShown(n.nmhdr.idFrom);
     RememberCurrentFilePath();
 }
 
-void OnBufferActivated(const SCNotification& n) {
+void OnBufferActivated() {
     ApplyBufferActivatedRule();
-    MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
+    MarkShownScreen();
     // The index is a cache that lookups can do without: a panel nobody sees
     // costs no pass over the document.
     if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) RefreshBookmarkWindow();
@@ -67,10 +66,9 @@ void DispatchNotification(const SCNotification& n) {
     case SCN_UPDATEUI: OnUpdateUI(n); break;
     case SCN_PAINTED: MarkScreenIfChanged(n.nmhdr.hwndFrom); break;
     case SCN_MODIFIED: ApplyModifiedRule(n); break;
-    case NPPN_FILEOPENED: OnFileOpened(n); break;
-    case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
+    case NPPN_FILEOPENED: OnFileOpened(); break;
     case NPPN_FILESAVED: RememberCurrentFilePath(); break;
-    case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
+    case NPPN_BUFFERACTIVATED: OnBufferActivated(); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
     case NPPN_SHUTDOWN:

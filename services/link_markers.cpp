@@ -19,7 +19,6 @@
 #include <vector>
 
 LinkMarkerAllocation linkMarkerAllocation = {false, kNoLinkMarkers};
-OpenedFiles openedFiles;
 ExistenceCache linkTargets;
 ExistenceCache driveRoots(26);
 
@@ -348,8 +347,6 @@ void MarkCurrentScreen() {
     if (view) MarkViewScreen(view);
 }
 
-uintptr_t CurrentBufferId() { return static_cast<uintptr_t>(SendToEditor(NPPM_GETCURRENTBUFFERID)); }
-
 }  // namespace
 
 LinkMarkerAllocation PluginLinkMarkers() {
@@ -403,20 +400,7 @@ void NoteCreatedFile(const std::wstring& path) {
     MarkCurrentScreen();
 }
 
-void MarkOpenedFileWhenShown(uintptr_t bufferId) {
-    if (CurrentBufferId() == bufferId) {
-        MarkCurrentScreen();
-        return;
-    }
-    KeepOpenedFile(openedFiles, bufferId);
-}
-
-void MarkActivatedFileIfFirstShown(uintptr_t bufferId) {
-    if (!IsOpenedFileKept(openedFiles, bufferId)) return;
-    if (TakeOpenedFileIfCurrent(openedFiles, bufferId, CurrentBufferId())) MarkCurrentScreen();
-}
-
-void ForgetClosedFile(uintptr_t bufferId) { ForgetOpenedFile(openedFiles, bufferId); }
+void MarkShownScreen() { MarkCurrentScreen(); }
 
 void HideFoldLines() {
     if (!pluginConfig.hideFoldLines) return;

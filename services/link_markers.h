@@ -5,7 +5,6 @@
 
 #include "services/existence_cache.h"
 #include "services/link_line_kind.h"
-#include "services/opened_files.h"
 #include "services/services.h"
 
 // The editor's answer to the plugin's request for markers of its own.
@@ -15,7 +14,6 @@ struct LinkMarkerAllocation {
 };
 
 extern LinkMarkerAllocation linkMarkerAllocation;
-extern OpenedFiles openedFiles;
 // What the file system said of the paths the links on screen name.
 extern ExistenceCache linkTargets;
 // Whether each drive is remote, as the system said ("C:\\" Exists, "R:\\"

@@ -8,15 +8,15 @@
 void MarkLinkLines();            // command 2: every line of the current document
 // The margin of what each view shows (its screen and half a screen above and
 // below) is kept true: at an update that scrolled the view or changed its
-// text, at a paint after which it shows other lines (a fold opened), and when
-// an opened file is first shown (at once when it is current already, else at
-// its first NPPN_BUFFERACTIVATED).
+// text, at a paint after which it shows other lines (a fold opened), and
+// whenever a document is shown (opened, switched to: the editor reports no
+// scroll when both documents stood at their first line). The editor reports
+// an opening while the view still shows the document shown before: the
+// opened one is marked when it is shown.
 // `view` is the notification's hwndFrom: one of the two views, or ignored.
 void MarkScreenOnUpdate(void* view, int updated);      // SCN_UPDATEUI
 void MarkScreenIfChanged(void* view);                  // SCN_PAINTED
-void MarkOpenedFileWhenShown(uintptr_t bufferId);      // NPPN_FILEOPENED
-void MarkActivatedFileIfFirstShown(uintptr_t bufferId); // NPPN_BUFFERACTIVATED
-void ForgetClosedFile(uintptr_t bufferId);             // NPPN_FILECLOSED
+void MarkShownScreen();                                // NPPN_BUFFERACTIVATED
 // Every editor notification: a document may have been saved, renamed or closed.
 void ForgetDocumentFolders();
 // Start-up: the views are new, nothing known of them holds.

@@ -268,18 +268,20 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
         int itsView = docs[static_cast<size_t>(existing)].view;
         bool otherView = itsView != activeView();
         reloadIfChangedOnDisk(existing);
+        const intptr_t before = firstVisibleIn(itsView);
         show(existing, itsView);
         refreshShownLinks();
         sendEditor(NPPN_BUFFERACTIVATED, existing);
         if (otherView) sendEditor(NPPN_BUFFERACTIVATED, existing);
         if (byPlugin)
-            requestUpdateUI(itsView, kUpdateSwitched);
+            requestUpdateUI(itsView, shownUpdate(itsView, before));
         else
-            sendUpdateUI(itsView, kUpdateSwitched);
+            sendUpdateUI(itsView, shownUpdate(itsView, before));
         return existing;
     }
     if (!IsFile(full)) return -1;
 
+    const intptr_t before = firstVisibleIn(view);
     int replaced = -1;
     int shown = viewDoc[view];
     if (shown >= 0) {
@@ -310,7 +312,7 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
         sendEditor(NPPN_FILEOPENED, doc);
     }
     sendEditor(NPPN_BUFFERACTIVATED, doc);
-    const int updated = replaced < 0 ? kUpdateOpened : kUpdateReplacedUntitled;
+    const int updated = shownUpdate(view, before);
     if (byPlugin)
         requestUpdateUI(view, updated);
     else
@@ -348,12 +350,13 @@ void EditorDouble::State::closeDocument(int doc) {
         int next = -1;
         for (size_t i = 0; i < docs.size(); ++i)
             if (!docs[i].closed && docs[i].view == view) next = static_cast<int>(i);
+        const intptr_t before = firstVisibleIn(view);
         viewDoc[view] = next;
         if (next >= 0) {
             show(next, view);
             refreshShownLinks();
             sendEditor(NPPN_BUFFERACTIVATED, next);
-            sendUpdateUI(view, kUpdateSwitched);
+            sendUpdateUI(view, shownUpdate(view, before));
         }
     }
     send(main, id, NPPN_FILECLOSED);
@@ -396,11 +399,12 @@ LRESULT EditorDouble::State::saveRequested() {
 int EditorDouble::newUntitled(int inView) {
     State& s = *state_;
     s.flushUpdates();
+    const intptr_t before = s.firstVisibleIn(inView);
     int doc = s.addDocument(L"new " + std::to_wstring(++s.untitledCount), true, std::string(), inView);
     s.show(doc, inView);
     s.refreshShownLinks();
     s.sendEditor(NPPN_BUFFERACTIVATED, doc);
-    s.sendUpdateUI(inView, kUpdateReplacedUntitled);
+    s.sendUpdateUI(inView, s.shownUpdate(inView, before));
     return doc;
 }
 
@@ -418,10 +422,11 @@ std::vector<int> EditorDouble::restoreSession(const std::vector<std::wstring>& p
         opened.push_back(IsFile(full) ? s.openUnshown(full, inView) : -1);
     }
     if (shown < opened.size() && opened[shown] >= 0) {
+        const intptr_t before = s.firstVisibleIn(inView);
         s.show(opened[shown], inView);
         s.refreshShownLinks();
         s.sendEditor(NPPN_BUFFERACTIVATED, opened[shown]);
-        s.sendUpdateUI(inView, kUpdateOpened);
+        s.sendUpdateUI(inView, s.shownUpdate(inView, before));
     }
     return opened;
 }
@@ -456,10 +461,11 @@ void EditorDouble::activate(int doc, int inView) {
     State& s = *state_;
     s.flushUpdates();
     int view = inView >= 0 ? inView : s.docs[static_cast<size_t>(doc)].view;
+    const intptr_t before = s.firstVisibleIn(view);
     s.show(doc, view);
     s.refreshShownLinks();
     s.sendEditor(NPPN_BUFFERACTIVATED, doc);
-    s.sendUpdateUI(view, kUpdateSwitched);
+    s.sendUpdateUI(view, s.shownUpdate(view, before));
 }
 
 void EditorDouble::setCurrentView(int which) { state_->currentView = which; }
@@ -712,12 +718,13 @@ void EditorDouble::cloneToOtherView() {
     if (doc < 0) return;
     const int to = from == 0 ? 1 : 0;
     const intptr_t first = s.firstVisibleIn(from);
+    const intptr_t before = s.firstVisibleIn(to);
     s.viewDoc[to] = doc;
     s.currentView = to;
     s.firstVisibleIn(to) = first;
     s.refreshShownLinks();
     s.sendEditor(NPPN_BUFFERACTIVATED, doc);
-    s.sendUpdateUI(to, kUpdateSwitched);
+    s.sendUpdateUI(to, s.shownUpdate(to, before));
 }
 
 void EditorDouble::foldByUser(intptr_t headerLine, bool contract) {

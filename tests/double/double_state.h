@@ -174,6 +174,9 @@ struct EditorDouble::State {
     void applyEdits(const EditStep& step, int performed, const std::vector<int>& senders);
     std::vector<int> viewsShowing(int doc) const;     // the current view last
     intptr_t& firstVisibleIn(int view);               // SCI_GETFIRSTVISIBLELINE of that view
+    // The `updated` of a view that now shows a document (kUpdateShown), its
+    // first visible line `before` the document was shown there.
+    int shownUpdate(int view, intptr_t before);
     bool scrollCaretIntoView(int view);               // true when the view scrolled
 
     // Documents.

@@ -99,17 +99,30 @@ protected:
 // Measured with a probe plugin in the real editor, x86 and x64 alike.
 TEST_F(DoubleUpdatesTest, EachUpdateReportsWhatChangedAsTheRealEditorDoes) {
     const std::wstring a = File(L"a.txt", "a\r\n"), big = File(L"big.txt", Lines(300));
+    // A document shown, new, opened or switched to: selection and horizontal
+    // scroll, and the vertical scroll when the first visible line changed.
     int untitled = editor_.newUntitled();
-    EXPECT_EQ("0:10", Updates());   // a new document: selection and horizontal scroll
+    EXPECT_EQ("0:10", Updates());
     int docA = editor_.openFile(a);
     EXPECT_EQ("0:10", Updates());   // it replaced the clean untitled document
     EXPECT_TRUE(editor_.document(untitled).closed);
     int docBig = editor_.openFile(big);
-    EXPECT_EQ("0:11", Updates());   // opened after another: the content too
+    EXPECT_EQ("0:10", Updates());   // both at their first line
     editor_.activate(docA);
-    EXPECT_EQ("0:14", Updates());   // a tab switch: selection, both scrolls
+    EXPECT_EQ("0:10", Updates());
+    editor_.activate(docBig);
+    editor_.setCaret(static_cast<intptr_t>(Lines(200).size()));
+    Updates();
+    editor_.activate(docA);
+    EXPECT_EQ("0:14", Updates());
     editor_.activate(docBig);
     EXPECT_EQ("0:14", Updates());
+    editor_.newUntitled();
+    EXPECT_EQ("0:14", Updates());
+    editor_.activate(docBig);
+    EXPECT_EQ("0:14", Updates());
+    editor_.setCaret(0);
+    Updates();
 
     struct Step {
         const char* action;
@@ -251,7 +264,7 @@ TEST_F(DoubleUpdatesTest, ACloneShowsTheDocumentInBothViewsEachScrolledOnItsOwn)
     heard_.clear();
     editor_.cloneToOtherView();
     EXPECT_EQ((std::vector<unsigned>{NPPN_BUFFERACTIVATED, SCN_UPDATEUI}), Codes());
-    EXPECT_EQ("1:14", Updates());
+    EXPECT_EQ("1:14", Updates());   // the other view was at its first line
     EXPECT_EQ(1, editor_.currentView());
     EXPECT_EQ(doc, editor_.documentIn(0));
     EXPECT_EQ(doc, editor_.documentIn(1));

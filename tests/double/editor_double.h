@@ -88,9 +88,9 @@ const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
 // SCN_UPDATEUI's `updated` as the real editor sends it (see EditorDouble).
 const int kUpdateEditorTyped = 0x10;        // the editor's own bit with an edit
 const int kUpdateEditorUndone = 0x30;       // and with an undo or a redo
-const int kUpdateOpened = SC_UPDATE_CONTENT | SC_UPDATE_SELECTION | SC_UPDATE_H_SCROLL;         // 11
-const int kUpdateReplacedUntitled = SC_UPDATE_SELECTION | SC_UPDATE_H_SCROLL;                    // 10
-const int kUpdateSwitched = SC_UPDATE_SELECTION | SC_UPDATE_V_SCROLL | SC_UPDATE_H_SCROLL;       // 14
+// A document shown in a view (opened, switched to, new): 10, with V_SCROLL
+// when the view's first visible line changed.
+const int kUpdateShown = SC_UPDATE_SELECTION | SC_UPDATE_H_SCROLL;                               // 10
 const int kUpdateTyped = SC_UPDATE_CONTENT | kUpdateEditorTyped;                                 // 0x11
 const int kUpdateUndone = SC_UPDATE_CONTENT | kUpdateEditorUndone;                               // 0x31
 const intptr_t kTabWidth = 4;         // the editor's default tab size, as SCI_FINDCOLUMN counts it
@@ -199,11 +199,13 @@ struct ShellOpening {              // the editor's own link check after a double
 // SC_UPDATE_SELECTION (0x2), SC_UPDATE_V_SCROLL (0x4), SC_UPDATE_H_SCROLL
 // (0x8), and two bits of the editor's own with edits (0x10 typed, 0x30 undone
 // or redone): kUpdate* below. A caret move gives 2, 6 when it scrolled; a
-// scroll 4; Page Down 6; a tab switch 14; a file opened after another is
-// shown 11; a file that replaces the untitled document, and a new document,
-// 10; typing 0x11, undo and redo 0x31 (each with V_SCROLL when the caret's
-// line scrolled into view), in every view that shows the document. Folding
-// sends no update, only SCN_PAINTED. The views' updates:
+// scroll 4; Page Down 6; a document shown by a tab switch, an opening or as
+// a new one 10, 14 when the view's first visible line changed with it (the
+// real editor adds CONTENT when its link highlighting marks a link on the
+// new screen; the double does not); typing 0x11, undo and redo 0x31 (each
+// with V_SCROLL when the caret's line scrolled into view), in every view that
+// shows the document. Folding sends no update, only SCN_PAINTED. The views'
+// updates:
 //  - the test's own actions (setCaret, doubleClick, insertText, deleteText,
 //    scroll, openFile, activate, newUntitled) send it before they return;
 //  - changes the plugin makes by message (SCI_GOTOLINE, SCI_SETSELECTIONSTART,
@@ -338,7 +340,7 @@ public:
     size_t replaceAll(const std::string& find, const std::string& replacement);
     // The current document shown in the other view too ("Clone to Other
     // View"), which becomes current, scrolled as the first: NPPN_BUFFERACTIVATED,
-    // then SCN_UPDATEUI 14 from that view. Edits then reach both views.
+    // then SCN_UPDATEUI from that view. Edits then reach both views.
     void cloneToOtherView();
     // The user folds or unfolds the header line (its fold level set) in the
     // current view, as with a click in the fold margin: only SCN_PAINTED

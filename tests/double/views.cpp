@@ -373,6 +373,10 @@ intptr_t& EditorDouble::State::firstVisibleIn(int view) {
     return doc.firstVisibleLine;
 }
 
+int EditorDouble::State::shownUpdate(int view, intptr_t before) {
+    return kUpdateShown | (firstVisibleIn(view) != before ? SC_UPDATE_V_SCROLL : 0);
+}
+
 bool EditorDouble::State::scrollCaretIntoView(int view) {
     Document& doc = shownIn(view);
     intptr_t& first = firstVisibleIn(view);

@@ -490,6 +490,30 @@ long long Editor::Timed(const std::string& request, DWORD timeoutMs) {
     return Num(done, "timed");
 }
 
+Editor::Timing Editor::TimedToIdle(const std::string& request, DWORD timeoutMs) {
+    long long count = Num(Now(), "idleCount");
+    Ask(request);
+    State done;
+    Timing timing;
+    if (!WaitFor("the timed " + request + " and the idle editor after it", [&](const State& s) {
+            done = s;
+            return Num(s, "idleCount") > count;
+        }, timeoutMs)) {
+        return timing;
+    }
+    timing.request = Num(done, "timed");
+    timing.idle = Num(done, "idle");
+    return timing;
+}
+
+std::vector<std::string> Editor::NoteLog() {
+    std::vector<std::string> lines;
+    std::istringstream in(Ask("notelog"));
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
 void Editor::Key(UINT virtualKey, const std::string& modifiers) {
     Ask("key " + std::to_string(virtualKey) + " " + modifiers);
     Settle();

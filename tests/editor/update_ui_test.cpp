@@ -1,6 +1,11 @@
-// Exploratory: what SCN_UPDATEUI the editor sends after each user action.
+// What the editor tells its plugins at each user action, as the margin relies
+// on it: SCN_UPDATEUI's `updated` field (SC_UPDATE_CONTENT 0x1, SELECTION
+// 0x2, V_SCROLL 0x4, H_SCROLL 0x8, and the editor's own 0x10 and 0x20 with
+// edits), the view it comes from, and the place of that field in the record.
+// The editor double plays the same (tests/double/double_updates_test.cpp).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 
 #include "tests/editor/editor_numbers.h"
@@ -9,23 +14,53 @@
 namespace editor {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
+const int kFindWhat = 1601, kReplaceWith = 1602, kReplaceAll = 1609, kComboEdit = 1001;
+
+struct Heard {
+    unsigned code = 0;
+    int view = -1;
+    int updated = 0;
+    std::string words;   // " offset:value" for each non-zero word after the header
+};
+
+std::vector<Heard> Parse(const std::vector<std::string>& lines) {
+    std::vector<Heard> heard;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        Heard h;
+        int type = 0;
+        in >> h.code >> h.view >> h.updated >> type;
+        std::getline(in, h.words);
+        heard.push_back(h);
+    }
+    return heard;
 }
 
-void Show(Editor& npp, const char* what) {
+// The updates heard, "view:updated" each, in order.
+std::string Updates(const std::vector<Heard>& heard) {
+    std::string out;
+    for (const Heard& h : heard) {
+        if (h.code != SCN_UPDATEUI) continue;
+        if (!out.empty()) out += " ";
+        out += std::to_string(h.view) + ":" + std::to_string(h.updated);
+    }
+    return out;
+}
+
+bool Heard_(const std::vector<Heard>& heard, unsigned code) {
+    for (const Heard& h : heard)
+        if (h.code == code) return true;
+    return false;
+}
+
+// What an action made the editor send, once it has settled.
+std::vector<Heard> After(Editor& npp, const std::function<void()>& action) {
+    npp.NoteLog();
+    action();
     npp.Settle();
     npp.Watch(300);
     npp.Settle();
-    printf("=== %s\n", what);
-    for (const std::string& line : Lines(npp.Ask("notelog"))) printf("  %s\n", line.c_str());
-    State s = npp.Now();
-    printf("  (view %lld first %lld caret %lld)\n", Num(s, "view"), Num(s, "firstVisible"), Num(s, "caret"));
-    fflush(stdout);
+    return Parse(npp.NoteLog());
 }
 
 void SetClipboard(const std::wstring& text) {
@@ -38,199 +73,123 @@ void SetClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
-BOOL CALLBACK ListChild(HWND child, LPARAM) {
-    wchar_t name[64] = {}, text[256] = {};
-    GetClassNameW(child, name, 64);
-    SendMessageW(child, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-    printf("    child id=%d class=%s visible=%d text=%s\n", GetDlgCtrlID(child), Utf8(name).c_str(),
-           IsWindowVisible(child) ? 1 : 0, Utf8(text).c_str());
-    return TRUE;
-}
+int MenuId(Editor& npp, const std::string& text) { return atoi(npp.Ask("menuid " + text).c_str()); }
 
-TEST(EditorUpdatesExplore, WhatEachActionSends) {
+}  // namespace
+
+TEST(EditorUpdates, EachActionReportsWhatChangedFromItsView) {
     Editor::Prepare();
     std::wstring a = WriteFile(L"a.txt", NumberedLines(5, {}));
-    std::wstring big = WriteFile(L"big.txt", NumberedLines(300, {{10, "see file://a.txt"}, {200, "see file://a.txt"}}));
+    std::wstring big = WriteFile(L"big.txt", NumberedLines(300, {{10, "see file://a.txt"}}));
     Editor npp;
     ASSERT_TRUE(npp.Start());
     ASSERT_TRUE(npp.OpenAndWait(a));
-    for (const char* name : {"Focus on Another View", "Switch to Other View", "Clone to Other View",
-                             "Move to Other View", "Replace...", "Replace", "Find...", "Next Tab", "Previous Tab",
-                             "Undo", "Redo", "Paste"})
-        printf("menuid %s = %s\n", name, npp.Ask(std::string("menuid ") + name).c_str());
-    npp.Ask("notelog");
-    npp.Open(big);
-    ASSERT_TRUE(npp.WaitForPath(big));
-    Show(npp, "open big after a");
-    int view = npp.CurrentView();
-    npp.Type(L"x");
-    Show(npp, "type x");
-    SetClipboard(L"pasted file://a.txt\r\nline\r\n");
-    npp.Key('V', "C");
-    Show(npp, "paste Ctrl+V");
-    npp.Key('Z', "C");
-    Show(npp, "undo Ctrl+Z");
-    npp.Key('Y', "C");
-    Show(npp, "redo Ctrl+Y");
-    npp.Key(VK_DOWN);
-    Show(npp, "caret down");
-    PostMessageW(npp.View(view), WM_VSCROLL, SB_LINEDOWN, 0);
-    Show(npp, "scroll bar line down");
-    RECT r{};
-    GetWindowRect(npp.View(view), &r);
-    PostMessageW(npp.View(view), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(r.left + 50, r.top + 50));
-    Show(npp, "wheel down");
-    npp.Key(VK_NEXT);
-    Show(npp, "page down");
-    npp.Key(VK_END, "C");
-    Show(npp, "ctrl end");
-    npp.Key(VK_NEXT, "C");
-    Show(npp, "ctrl pgdn (tab switch)");
-    npp.Key(VK_NEXT, "C");
-    Show(npp, "ctrl pgdn (tab switch back)");
-    npp.RunMenuId(IDM_VIEW_GOTO_ANOTHER_VIEW);
-    Show(npp, "move to other view");
-    int clone = atoi(npp.Ask("menuid Clone to Other View").c_str());
-    int focus = atoi(npp.Ask("menuid Focus on Another View").c_str());
-    if (focus > 0) {
-        npp.RunMenuId(focus);
-        Show(npp, "focus on another view");
-        npp.RunMenuId(focus);
-        Show(npp, "focus on another view again");
+    const int view = npp.CurrentView();
+    ASSERT_EQ(0, view);
+
+    // Opened after another: selection and horizontal scroll, both at their
+    // first line; the content too, from the editor's own highlighting of the
+    // link on screen.
+    std::vector<Heard> heard = After(npp, [&] { npp.Open(big); });
+    EXPECT_TRUE(Heard_(heard, NPPN_FILEOPENED));
+    EXPECT_EQ("0:11", Updates(heard));
+    // The field's place in the record, read off its bytes: 88 on x86, 144 on x64.
+    const std::string word = " " + std::to_string(offsetof(SCNotification, updated)) + ":11";
+    for (const Heard& h : heard) {
+        if (h.code != SCN_UPDATEUI) continue;
+        EXPECT_NE(std::string::npos, (h.words + " ").find(word + " ")) << h.words;
     }
-    if (clone > 0) {
-        npp.RunMenuId(clone);
-        Show(npp, "clone to other view");
-        npp.Type(L"y");
-        Show(npp, "type y in clone");
-        npp.Key(VK_NEXT);
-        Show(npp, "page down in clone");
-    }
-    int replace = atoi(npp.Ask("menuid Replace...").c_str());
-    if (replace > 0) {
-        npp.RunMenuId(replace);
-        npp.Settle();
-        npp.Watch(500);
-        for (const Box& box : npp.OpenBoxes()) {
-            printf("  box %s\n", Utf8(box.caption).c_str());
-            EnumChildWindows(box.window, ListChild, 0);
+
+    struct Step {
+        const char* action;
+        std::function<void()> run;
+        const char* updates;    // all of them, or, with a trailing "...", the first ones
+    } steps[] = {
+        // Both documents at their first line, a.txt without a link: nothing
+        // said of the lines now shown.
+        {"a tab switch", [&] { npp.Key(VK_NEXT, "C"); }, "0:10"},
+        {"and back", [&] { npp.Key(VK_NEXT, "C"); }, "0:1..."},
+        {"typing", [&] { npp.Type(L"x"); }, "0:17"},
+        {"paste", [&] {
+             SetClipboard(L"pasted file://a.txt\r\nline\r\n");
+             npp.Key('V', "C");
+         }, "0:49..."},
+        {"undo", [&] { npp.Key('Z', "C"); }, "0:49"},
+        {"redo", [&] { npp.Key('Y', "C"); }, "0:49..."},
+        {"a caret move", [&] { npp.Key(VK_DOWN); }, "0:2"},
+        {"the scroll bar", [&] { PostMessageW(npp.View(view), WM_VSCROLL, SB_LINEDOWN, 0); }, "0:4"},
+        {"the wheel", [&] {
+             RECT r{};
+             GetWindowRect(npp.View(view), &r);
+             PostMessageW(npp.View(view), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(r.left + 50, r.top + 50));
+         }, "0:4"},
+        {"Page Down", [&] { npp.Key(VK_NEXT); }, "0:6"},
+        {"Ctrl+End", [&] { npp.Key(VK_END, "C"); }, "0:6"},
+        {"a tab switch from the end", [&] { npp.Key(VK_NEXT, "C"); }, "0:14"},
+        {"and back", [&] { npp.Key(VK_NEXT, "C"); }, "0:14"},
+        {"the document moved to the other view", [&] { npp.RunMenuId(IDM_VIEW_GOTO_ANOTHER_VIEW); }, "1:15 0:14"},
+        {"the focus to the other view", [&] { npp.RunMenuId(MenuId(npp, "Focus on Another View")); }, ""},
+        {"and back", [&] { npp.RunMenuId(MenuId(npp, "Focus on Another View")); }, ""},
+        {"a clone in the other view", [&] { npp.RunMenuId(MenuId(npp, "Clone to Other View")); }, "0:14"},
+        {"typing in a clone", [&] { npp.Type(L"y"); }, "0:17 1:17"},
+        {"a new document after one scrolled down", [&] { npp.Key('N', "C"); }, "0:14"},
+        {"and another", [&] { npp.Key('N', "C"); }, "0:10"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        std::string expected = step.updates;
+        std::string got = Updates(After(npp, step.run));
+        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
+            EXPECT_EQ(0u, got.find(expected.substr(0, expected.size() - 3))) << got;
+        } else {
+            EXPECT_EQ(expected, got);
         }
-        Show(npp, "replace dialog opened");
-        std::vector<Box> boxes = npp.OpenBoxes();
-        ASSERT_FALSE(boxes.empty());
-        HWND dialog = boxes[0].window;
-        SendMessageW(GetDlgItem(GetDlgItem(dialog, 1601), 1001), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"file://a.txt"));
-        SendMessageW(GetDlgItem(GetDlgItem(dialog, 1602), 1001), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"gone"));
-        PostMessageW(GetDlgItem(dialog, 1609), BM_CLICK, 0, 0);
-        Show(npp, "replace all");
-        printf("  text has link: %d\n", npp.Ask("text").find("file://") != std::string::npos ? 1 : 0);
-        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        Show(npp, "replace dialog closed");
     }
-    std::wstring code = WriteFile(L"fold.c", "int f()\r\n{\r\n    return 1;\r\n}\r\nint g()\r\n{\r\n    return 2;\r\n}\r\n");
-    ASSERT_TRUE(npp.OpenAndWait(code));
-    Show(npp, "open fold.c");
-    printf("visible line 2: %d\n", (int)npp.Sci(npp.CurrentView(), SCI_GETLINEVISIBLE, 2));
-    npp.Key('0', "A");
-    Show(npp, "fold all Alt+0");
-    printf("visible line 2: %d\n", (int)npp.Sci(npp.CurrentView(), SCI_GETLINEVISIBLE, 2));
-    npp.Key('0', "AS");
-    Show(npp, "unfold all Alt+Shift+0");
-    printf("visible line 2: %d\n", (int)npp.Sci(npp.CurrentView(), SCI_GETLINEVISIBLE, 2));
-    npp.Key('0', "A");
-    Show(npp, "fold all Alt+0");
-    PostMessageW(npp.View(npp.CurrentView()), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 8));
-    PostMessageW(npp.View(npp.CurrentView()), WM_LBUTTONUP, 0, MAKELPARAM(40, 8));
-    Show(npp, "click at the fold margin");
-    printf("visible line 2: %d\n", (int)npp.Sci(npp.CurrentView(), SCI_GETLINEVISIBLE, 2));
-    npp.Key('G', "C");
-    npp.Watch(300);
-    Show(npp, "go to box");
+    EXPECT_TRUE(npp.BoxesSeen().empty());
 }
 
-}  // namespace
-}  // namespace editor
-
-namespace editor {
-namespace {
-
-std::string MarkerLines(Editor& npp, int view) {
-    std::string out;
-    LRESULT count = npp.Sci(view, SCI_GETLINECOUNT);
-    for (LRESULT line = 0; line < count; ++line) {
-        LRESULT bits = npp.Sci(view, SCI_MARKERGET, line);
-        if (bits) out += " " + std::to_string(line) + ":" + std::to_string(bits);
-    }
-    return out;
-}
-
-TEST(EditorUpdatesExplore, MarkersFollowEdits) {
+// Replace All reports each change and NPPN_GLOBALMODIFIED, then one update
+// with SC_UPDATE_CONTENT from the view it ran in; folding reports none at
+// all, only paints.
+TEST(EditorUpdates, ReplaceAllUpdatesOnceAndFoldingOnlyPaints) {
     Editor::Prepare();
-    std::wstring a = WriteFile(L"a.txt", NumberedLines(10, {}));
+    std::wstring notes = WriteFile(L"notes.txt", "see file://a.txt\r\nplain\r\nand file://a.txt\r\n");
+    std::wstring code = WriteFile(L"fold.c", "int f()\r\n{\r\n    return 1;\r\n}\r\n");
     Editor npp;
     ASSERT_TRUE(npp.Start());
-    ASSERT_TRUE(npp.OpenAndWait(a));
-    int view = npp.CurrentView();
-    for (int v = 0; v < 2; ++v) {
-        LRESULT index = SendMessageW(npp.Main(), 2047, 0, v);
-        printf("docindex view %d = %ld\n", v, (long)index);
+    ASSERT_TRUE(npp.OpenAndWait(notes));
+    npp.RunMenuId(MenuId(npp, "Replace..."));
+    Box dialog{};
+    ASSERT_TRUE(npp.WaitForBox(&dialog));
+    SendMessageW(GetDlgItem(GetDlgItem(dialog.window, kFindWhat), kComboEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"file://a.txt"));
+    SendMessageW(GetDlgItem(GetDlgItem(dialog.window, kReplaceWith), kComboEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"gone"));
+    npp.Settle();
+    std::vector<Heard> heard = After(npp, [&] { PostMessageW(GetDlgItem(dialog.window, kReplaceAll), BM_CLICK, 0, 0); });
+    EXPECT_EQ("see gone\r\nplain\r\nand gone\r\n", npp.Ask("text"));
+    size_t global = 0, update = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i].code == NPPN_GLOBALMODIFIED && !global) global = i + 1;
+        if (heard[i].code == SCN_UPDATEUI && !update) update = i + 1;
     }
-    npp.Sci(view, SCI_MARKERADD, 3, 5);
-    npp.Sci(view, SCI_MARKERADD, 5, 6);
-    printf("start:%s\n", MarkerLines(npp, view).c_str());
-    npp.MoveCaretToLine(2);
-    npp.Key(VK_RETURN);
-    printf("enter at start of line 2:%s\n", MarkerLines(npp, view).c_str());
-    npp.MoveCaretTo(npp.Sci(view, SCI_POSITIONFROMLINE, 4) + 3);
-    npp.Key(VK_RETURN);
-    printf("enter inside marked line 4:%s\n", MarkerLines(npp, view).c_str());
-    npp.MoveCaretToLine(5);
-    npp.Key(VK_BACK);
-    printf("backspace at start of line 5 (joins onto 4):%s\n", MarkerLines(npp, view).c_str());
-    npp.MoveCaretToLine(6);
-    npp.Key(VK_BACK);
-    printf("backspace at start of line 6 (marked, joins onto 5):%s\n", MarkerLines(npp, view).c_str());
-    npp.MoveCaretToLine(3);
-    npp.Key(VK_DOWN, "S");
-    npp.Key(VK_DOWN, "S");
-    npp.Key(VK_DELETE);
-    printf("lines 3-4 deleted whole:%s\n", MarkerLines(npp, view).c_str());
-    npp.Key('Z', "C");
-    printf("undo:%s\n", MarkerLines(npp, view).c_str());
-    npp.Ask("notelog");
-}
+    EXPECT_GT(global, 0u);
+    EXPECT_GT(update, global);
+    ASSERT_GT(update, 0u);
+    EXPECT_EQ(17, heard[update - 1].updated);
+    PostMessageW(dialog.window, WM_COMMAND, IDCANCEL, 0);
+    npp.Settle();
 
-}  // namespace
-}  // namespace editor
-
-namespace editor {
-namespace {
-
-TEST(EditorUpdatesExplore, VisibleLineAnswers) {
-    Editor::Prepare();
-    std::wstring code = WriteFile(L"fold.c", "int f()\r\n{\r\n    return 1;\r\n}\r\nint g()\r\n{\r\n    return 2;\r\n}\r\n");
-    Editor npp;
-    ASSERT_TRUE(npp.Start());
     ASSERT_TRUE(npp.OpenAndWait(code));
-    int v = npp.CurrentView();
-    printf("count %ld onscreen %ld\n", (long)npp.Sci(v, SCI_GETLINECOUNT), (long)npp.Sci(v, SCI_LINESONSCREEN));
-    for (long x : {0L, 3L, 8L, 9L, 10L, 1000L, -1L}) printf("doc from visible %ld = %ld\n", x, (long)npp.Sci(v, SCI_DOCLINEFROMVISIBLE, x));
-    for (long x : {0L, 8L, 9L, 1000L}) printf("visible from doc %ld = %ld\n", x, (long)npp.Sci(v, SCI_VISIBLEFROMDOCLINE, x));
-    npp.Key('0', "A");
-    npp.Settle();
-    for (long x : {0L, 1L, 2L, 3L, 4L, 100L}) printf("folded: doc from visible %ld = %ld\n", x, (long)npp.Sci(v, SCI_DOCLINEFROMVISIBLE, x));
-    for (long x : {0L, 1L, 3L, 4L, 7L, 8L}) printf("folded: visible from doc %ld = %ld\n", x, (long)npp.Sci(v, SCI_VISIBLEFROMDOCLINE, x));
-    printf("first visible %ld\n", (long)npp.Sci(v, SCI_GETFIRSTVISIBLELINE));
-    printf("docpointer view0 %lld view1 %lld\n", (long long)npp.Sci(0, SCI_GETDOCPOINTER), (long long)npp.Sci(1, SCI_GETDOCPOINTER));
-    npp.RunMenuId(10002);
-    npp.Settle();
-    printf("after clone docpointer view0 %lld view1 %lld\n", (long long)npp.Sci(0, SCI_GETDOCPOINTER), (long long)npp.Sci(1, SCI_GETDOCPOINTER));
-    printf("docindex 0: %ld 1: %ld\n", (long)SendMessageW(npp.Main(), NPPM_GETCURRENTDOCINDEX, 0, 0), (long)SendMessageW(npp.Main(), NPPM_GETCURRENTDOCINDEX, 0, 1));
-    printf("markersymbol undefined %ld\n", (long)npp.Sci(v, SCI_MARKERSYMBOLDEFINED, 9));
-    npp.Key('N', "C");
-    npp.Settle();
-    printf("new doc log:\n%s\n", npp.Ask("notelog").c_str());
+    const int view = npp.CurrentView();
+    ASSERT_EQ(1, npp.Sci(view, SCI_GETLINEVISIBLE, 2));
+    heard = After(npp, [&] { npp.Key('0', "A"); });
+    EXPECT_EQ(0, npp.Sci(view, SCI_GETLINEVISIBLE, 2));
+    EXPECT_EQ("", Updates(heard));
+    EXPECT_TRUE(Heard_(heard, SCN_PAINTED));
+    heard = After(npp, [&] { npp.Key('0', "AS"); });
+    EXPECT_EQ(1, npp.Sci(view, SCI_GETLINEVISIBLE, 2));
+    EXPECT_EQ("", Updates(heard));
 }
 
-}  // namespace
 }  // namespace editor

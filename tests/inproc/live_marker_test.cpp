@@ -34,7 +34,6 @@ public:
         editor_.reset();
         UseConfiguration(ini);
         linkMarkerAllocation = {false, kNoLinkMarkers};
-        openedFiles = OpenedFiles{};
         editor_.reset(new dbl::EditorDouble());
         editor_->attach(LinkedPluginApi());
         if (folder_.empty()) folder_ = dbl::TempDir(L"live-markers");

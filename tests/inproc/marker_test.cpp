@@ -80,7 +80,6 @@ protected:
         editor_.reset();
         UseConfiguration(ini);
         linkMarkerAllocation = {false, kNoLinkMarkers};
-        openedFiles = OpenedFiles{};
         editor_.reset(new dbl::EditorDouble());
         if (version_.major) editor_->setEditorVersion(version_.major, version_.minor, version_.patch);
         editor_->attach(LinkedPluginApi());
@@ -255,8 +254,8 @@ TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
 TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     Start();
     editor().setAllocateMarkerAnswer(true, 1);
-    int doc = OpenFixture();
     editor().clearRecords();
+    int doc = OpenFixture();   // its first showing asks
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true, 1, 2);
@@ -282,8 +281,8 @@ TEST_F(MarkerTest, AnEditorWithoutMarkersToGiveGetsNoMarks) {
     // pool other plugins have used up. No number is free to take instead.
     Start();
     editor().setAllocateMarkerAnswer(false);
-    int doc = OpenFixture();
     editor().clearRecords();
+    int doc = OpenFixture();
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     EXPECT_TRUE(Unmarked(doc));
@@ -331,7 +330,6 @@ TEST_F(MarkerTest, AFileOpenedAfterAnotherIsMarkedWhenShown) {
     ExpectMarks(doc, true, true);
     EXPECT_EQ((std::map<intptr_t, unsigned>{{0, 1u << 9}}), editor().document(plain).markers);
     EXPECT_EQ(0, editor().viewSettings(0).foldFlags);
-    EXPECT_FALSE(IsOpenedFileKept(openedFiles, static_cast<uintptr_t>(editor().document(doc).id)));
 
     // Shown again later: its markers are right already, nothing is added.
     editor().activate(plain);
@@ -357,7 +355,6 @@ TEST_F(MarkerTest, FilesOpenedUnseenAreMarkedWhenFirstSwitchedTo) {
     EXPECT_TRUE(Unmarked(docs[0]));
     editor().activate(docs[0]);
     ExpectMarks(docs[0], true, true);
-    EXPECT_TRUE(openedFiles.ids.empty());
     EXPECT_TRUE(Unmarked(first));
 }
 
@@ -367,37 +364,37 @@ TEST_F(MarkerTest, AFileReplacingTheUntitledDocumentIsMarkedAtOnce) {
     editor().clearRecords();
     int doc = OpenFixtureFile(L"links.txt");
     ExpectMarks(doc, true, true);
-    EXPECT_EQ(1u, editor().countSent(SCI_LINESONSCREEN));   // one screen marked, on NPPN_FILEOPENED
-    EXPECT_TRUE(openedFiles.ids.empty());
+    // Its screen, at each of the two activations: the first one shows it
+    // before NPPN_FILEOPENED comes.
+    EXPECT_EQ(2u, editor().countSent(SCI_LINESONSCREEN));
 }
 
-TEST_F(MarkerTest, AFileClosedBeforeItWasShownIsForgotten) {
+TEST_F(MarkerTest, AFileClosedBeforeItWasShownIsNeverRead) {
     Start();
     std::vector<int> docs = editor().restoreSession({FixtureFile(L"shown.txt"), FixtureFile(L"unseen.txt")}, 0);
-    const uintptr_t unseen = static_cast<uintptr_t>(editor().document(docs[1]).id);
-    ASSERT_TRUE(IsOpenedFileKept(openedFiles, unseen));
+    editor().clearRecords();
     editor().closeDocument(docs[1]);
-    EXPECT_FALSE(IsOpenedFileKept(openedFiles, unseen));
+    EXPECT_EQ(0u, editor().countSent(SCI_GETLINE));
     EXPECT_TRUE(Unmarked(docs[1]));
     ExpectMarks(docs[0], true, true);
 }
 
-// The kept openings are bounded; a file forgotten there is marked when its
-// screen first updates, and the command marks it whole.
-TEST_F(MarkerTest, BeyondTheKeptCountTheOldestIsMarkedByItsFirstUpdate) {
+// A document switched to is marked anew, whether the view scrolled or not:
+// its text may have changed while it was not shown (Replace All in all open
+// documents works in the editor's hidden view).
+TEST_F(MarkerTest, ADocumentSwitchedToIsMarkedAnewAtTheSameScroll) {
     Start();
-    std::vector<int> docs = editor().restoreSession({FixtureFile(L"shown.txt"), FixtureFile(L"oldest.txt")}, 0);
-    const uintptr_t oldest = static_cast<uintptr_t>(editor().document(docs[1]).id);
-    ASSERT_TRUE(IsOpenedFileKept(openedFiles, oldest));
-    // As many openings again, none of them shown.
-    for (uintptr_t id = 1; id <= kOpenedFilesCapacity; ++id) MarkOpenedFileWhenShown(1000000 + id);
-    EXPECT_EQ(kOpenedFilesCapacity, openedFiles.ids.size());
-    EXPECT_FALSE(IsOpenedFileKept(openedFiles, oldest));
-    editor().activate(docs[1]);
-    ExpectMarks(docs[1], true, true);
-    editor().document(docs[1]).markers.clear();
-    editor().runCommand(kCommandMarkLinkLines);
-    ExpectMarks(docs[1], true, true);
+    int plain = editor().openFile(PlainFile(L"A.txt"));
+    int doc = OpenFixtureFile(L"links.txt");
+    editor().activate(plain);
+    std::vector<FixtureLine> lines = FixtureLines();
+    lines[0] = {"no link now\n", kNothing};
+    editor().setText(doc, Join(lines));
+    editor().clearRecords();
+    editor().activate(doc);
+    EXPECT_EQ(0, editor().notifications().back().updated & (SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL));
+    EXPECT_EQ(0u, MarkersOn(editor().document(doc), 0));
+    EXPECT_EQ(1u << 2, MarkersOn(editor().document(doc), 2));
 }
 
 TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
@@ -418,6 +415,7 @@ TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
         editor().setCurrentView(1);
         editor().clearRecords();
         editor().notify(editor().mainWindow(), NPPN_FILEOPENED);
+        editor().notify(editor().mainWindow(), NPPN_BUFFERACTIVATED);
         EXPECT_EQ(c.foldFlags, editor().viewSettings(1).foldFlags);
         EXPECT_EQ(c.foldMessages, editor().countSent(SCI_SETFOLDFLAGS));
         ExpectMarks(doc, true, true);   // the fold setting leaves the markers alone
@@ -460,10 +458,10 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         version_ = {c.major, c.minor, c.patch};
         Start();
         editor().setAllocateMarkerAnswer(c.allocationAccepted, 1);
+        editor().clearRecords();
         int other = OpenFixture(1);
         int doc = OpenFixture(0);
         editor().setCurrentView(0);
-        editor().clearRecords();
         editor().runCommand(kCommandMarkLinkLines);
         EXPECT_EQ(c.allocationAccepted ? 1u : 2u, editor().countSent(NPPM_ALLOCATEMARKER));
         for (int v = 0; v < 2; ++v) EXPECT_EQ(c.symbolMask, editor().viewSettings(v).marginMask[1]) << v;

@@ -5,6 +5,7 @@
 // with its modifiers held).
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 
 #include <string>
 #include <vector>
@@ -27,16 +28,43 @@ const UINT kSync = WM_APP + 4;
 const UINT kTimedOpen = WM_APP + 5;
 const UINT kTimedCommand = WM_APP + 6;
 const UINT kTimedEnd = WM_APP + 7;
+const UINT kDeferredKeys = WM_APP + 8;
+const UINT kTimedKeys = WM_APP + 9;
+const UINT kIdleCheck = WM_APP + 10;
 long synced = 0;
 // The benchmark's spans: from the request until the editor has handled it
 // and everything it posted meanwhile.
 LARGE_INTEGER timedStart{};
 long long timedMicroseconds = -1;
 long timedCount = 0;
+// And until the editor was idle: nothing posted, nothing to paint, no input
+// left, once the request was handled.
+long long idleMicroseconds = -1;
+long idleCount = 0;
 
 void StartTiming() { QueryPerformanceCounter(&timedStart); }
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
+
+long long MicrosecondsSinceStart() {
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+}
+
+// Paints what waits to be painted (the views and the main window, as the
+// message loop would once it is empty), then looks again; idle when the
+// queue holds nothing but timers.
+void CheckIdle() {
+    RedrawWindow(npp._nppHandle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (GetQueueStatus(QS_POSTMESSAGE | QS_INPUT | QS_PAINT | QS_SENDMESSAGE) != 0) {
+        PostMessageW(probeWindow, kIdleCheck, 0, 0);
+        return;
+    }
+    idleMicroseconds = MicrosecondsSinceStart();
+    ++idleCount;
+}
 BYTE savedKeys[256];
 
 // The notifications a scenario asks about, in the order they came: one line
@@ -104,6 +132,8 @@ std::string State() {
     put("synced", Number(synced));
     put("timed", Number(timedMicroseconds));
     put("timedCount", Number(timedCount));
+    put("idle", Number(idleMicroseconds));
+    put("idleCount", Number(idleCount));
     return out;
 }
 
@@ -258,6 +288,56 @@ std::string Panel() {
     return out;
 }
 
+// The lines of the current document that hold "file://", and how many of
+// them hold a marker of `mask` (and how many other lines do), read through
+// the view's direct function: a message a line by SendMessageW would take
+// minutes on a large document under Wine.
+std::string LinkMarks(unsigned mask) {
+    HWND view = CurrentView();
+    typedef intptr_t(__cdecl * Direct)(intptr_t, unsigned int, uintptr_t, intptr_t);
+    Direct call = reinterpret_cast<Direct>(Sci(view, SCI_GETDIRECTFUNCTION));
+    intptr_t pointer = static_cast<intptr_t>(Sci(view, SCI_GETDIRECTPOINTER));
+    const char* text = reinterpret_cast<const char*>(call(pointer, SCI_GETCHARACTERPOINTER, 0, 0));
+    intptr_t lines = call(pointer, SCI_GETLINECOUNT, 0, 0);
+    long long linkLines = 0, marked = 0, otherMarked = 0, firstUnmarked = -1;
+    for (intptr_t line = 0; line < lines; ++line) {
+        intptr_t start = call(pointer, SCI_POSITIONFROMLINE, static_cast<uintptr_t>(line), 0);
+        intptr_t end = call(pointer, SCI_GETLINEENDPOSITION, static_cast<uintptr_t>(line), 0);
+        bool link = std::string(text + start, static_cast<size_t>(end - start)).find("file://") != std::string::npos;
+        bool has = (static_cast<unsigned>(call(pointer, SCI_MARKERGET, static_cast<uintptr_t>(line), 0)) & mask) != 0;
+        if (link) {
+            ++linkLines;
+            if (has) ++marked;
+            else if (firstUnmarked < 0) firstUnmarked = line;
+        } else if (has) {
+            ++otherMarked;
+        }
+    }
+    return "linkLines=" + Number(linkLines) + "\nmarked=" + Number(marked) + "\notherMarked=" + Number(otherMarked) +
+           "\nfirstUnmarked=" + Number(firstUnmarked) + "\n";
+}
+
+// The editor's memory, as the system counts it for its process.
+std::string Memory() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return "private=" + Number(static_cast<long long>(counters.PrivateUsage)) +
+           "\nworkingSet=" + Number(static_cast<long long>(counters.WorkingSetSize)) +
+           "\npeakWorkingSet=" + Number(static_cast<long long>(counters.PeakWorkingSetSize)) + "\n";
+}
+
+// Posts `count` presses of `key` to the current view, all at once.
+void PostKeys(UINT key, long count) {
+    HWND target = CurrentView();
+    UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
+    for (long i = 0; i < count; ++i) {
+        PostMessageW(target, WM_KEYDOWN, key, down);
+        PostMessageW(target, WM_KEYUP, key, down | 0xC0000000);
+    }
+}
+
 // Holds the named modifiers down in this thread's key state, posts the key
 // to the focused window (or the current view), then lets the modifiers go
 // once the key's messages have been handled: the editor's accelerators and
@@ -328,6 +408,16 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kTimedCommand, static_cast<WPARAM>(atoi(argument.c_str())), 0);
         return "queued";
     }
+    if (name == "linkmarks") return LinkMarks(static_cast<unsigned>(strtoul(argument.c_str(), nullptr, 0)));
+    if (name == "memory") return Memory();
+    // "keys VK COUNT": the presses posted; "timekeys VK COUNT": and timed.
+    if (name == "keys" || name == "timekeys") {
+        size_t at = argument.find(' ');
+        UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
+        long count = at == std::string::npos ? 1 : atol(argument.c_str() + at + 1);
+        PostMessageW(probeWindow, name == "keys" ? kDeferredKeys : kTimedKeys, key, count);
+        return "queued";
+    }
     if (name == "key") {
         size_t at = argument.find(' ');
         UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
@@ -375,14 +465,22 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
         EndTimingOnceHandled();
         return 0;
-    case kTimedEnd: {
-        LARGE_INTEGER now{}, frequency{};
-        QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        timedMicroseconds = (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+    case kTimedEnd:
+        timedMicroseconds = MicrosecondsSinceStart();
         ++timedCount;
+        CheckIdle();
         return 0;
-    }
+    case kIdleCheck:
+        CheckIdle();
+        return 0;
+    case kDeferredKeys:
+        PostKeys(static_cast<UINT>(wParam), static_cast<long>(lParam));
+        return 0;
+    case kTimedKeys:
+        StartTiming();
+        PostKeys(static_cast<UINT>(wParam), static_cast<long>(lParam));
+        EndTimingOnceHandled();
+        return 0;
     case kSync:
         synced = static_cast<long>(wParam);
         return 0;
