@@ -109,3 +109,14 @@ add_executable(editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/editor_bench.cpp)
 target_link_libraries(editor_bench PRIVATE editor_kit)
 target_link_options(editor_bench PRIVATE ${QS_STATIC_LINK})
 add_dependencies(editor_bench Quillstone QsProbe recorder)
+
+# The margin's benchmarks: in the double, and in the real editor.
+add_executable(margin_bench ${CMAKE_SOURCE_DIR}/bench/margin/margin_bench.cpp)
+target_link_libraries(margin_bench PRIVATE editor_double)
+target_link_options(margin_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(margin_bench Quillstone)
+
+add_executable(margin_editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/margin_editor_bench.cpp)
+target_link_libraries(margin_editor_bench PRIVATE editor_kit)
+target_link_options(margin_editor_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(margin_editor_bench Quillstone QsProbe recorder)

@@ -80,6 +80,7 @@ struct Document {
         bool links = true;                // indicator 8 kept over file:// runs
         std::string copy;                 // the text as indexed (small texts only)
         std::vector<intptr_t> lineStarts;
+        unsigned long checkedInMessage = 0;   // the view message that last compared the text
     } index;
 };
 

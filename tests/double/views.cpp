@@ -320,7 +320,27 @@ void ComputeLinkIndicator(Document& doc, bool enabled) {
     }
 }
 
+namespace {
+
+// Each message to a view compares a small text once: within one message only
+// the double itself changes the text, and it indexes it again when it does.
+// Outside a message (a test's action) the text is compared every time.
+unsigned long messageSerial = 0;
+unsigned long activeMessage = 0;
+
+struct InViewMessage {
+    unsigned long outer;
+    InViewMessage() : outer(activeMessage) { activeMessage = ++messageSerial; }
+    ~InViewMessage() { activeMessage = outer; }
+};
+
+}  // namespace
+
 void RefreshIndex(Document& doc) {
+    if (doc.index.valid && activeMessage != 0 && doc.index.checkedInMessage == activeMessage &&
+        doc.index.data == doc.bytes.data() && doc.index.size == doc.bytes.size())
+        return;
+    doc.index.checkedInMessage = activeMessage;
     if (SameText(doc)) {
         doc.index.data = doc.bytes.data();
         return;
@@ -418,6 +438,7 @@ intptr_t FindColumn(Document& doc, intptr_t line, intptr_t column) {
 // open documents from its handler, which can move `docs` in memory.
 LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM wParam, LPARAM lParam) {
     Document& doc = s.shownIn(view);
+    InViewMessage inMessage;
     RefreshIndex(doc);
     const intptr_t position = static_cast<intptr_t>(wParam);
     switch (message) {
