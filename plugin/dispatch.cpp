@@ -49,8 +49,9 @@ void OnUpdateUI(const SCNotification& n) {
     MarkScreenOnUpdate(n.nmhdr.hwndFrom, n.updated);
 }
 
-// The editor's own notifications lie between its first code and the views'.
-bool IsEditorNotification(unsigned code) { return code > NPPN_FIRST && code < SCN_DOUBLECLICK; }
+// The editor's own notifications lie between its first code and the views';
+// a switch to another document changes no document's folder.
+bool MayMoveDocuments(unsigned code) { return code > NPPN_FIRST && code < SCN_DOUBLECLICK && code != NPPN_BUFFERACTIVATED; }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void DispatchNotification(const SCNotification& n) {
         if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();
         return;
     }
-    if (IsEditorNotification(n.nmhdr.code)) ForgetDocumentFolders();
+    if (MayMoveDocuments(n.nmhdr.code)) ForgetDocumentFolders();
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: OnUpdateUI(n); break;

@@ -39,8 +39,8 @@ struct ViewMarking {
 ViewMarking viewMarkings[2];
 
 // The folder of each document a view showed (SCI_GETDOCPOINTER), UTF-8,
-// empty for one never saved; forgotten at every editor notification, since
-// a save, a rename or a close may change it.
+// empty for one never saved; forgotten at the editor's notifications, since a
+// save, a rename or a close may change it (a switch does not).
 std::map<intptr_t, std::string> documentFolders;
 
 int ViewIndex(HWND view) {
@@ -381,16 +381,24 @@ void MarkLinkLines() {
     if (ReadyPlan(&plan, true)) MarkEveryLine(view, plan);
 }
 
-void MarkScreenOnUpdate(void* sender, int updated) {
-    if (updated & (SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL)) MarkViewScreen(static_cast<HWND>(sender));
-}
-
 void MarkScreenIfChanged(void* sender) {
     HWND view = static_cast<HWND>(sender);
     int which = ViewIndex(view);
     if (which < 0) return;
     if (viewMarkings[which].marked && ScreenOf(view) == viewMarkings[which].screen) return;
     MarkViewScreen(view);
+}
+
+// A scroll that leaves the view showing what was marked last (a document
+// shown, marked at its activation, reports its scroll afterwards) needs no
+// reading; a change of the text always does.
+void MarkScreenOnUpdate(void* sender, int updated) {
+    HWND view = static_cast<HWND>(sender);
+    if (updated & SC_UPDATE_CONTENT) {
+        MarkViewScreen(view);
+    } else if (updated & SC_UPDATE_V_SCROLL) {
+        MarkScreenIfChanged(view);
+    }
 }
 
 void ForgetDocumentFolders() { documentFolders.clear(); }

@@ -17,7 +17,8 @@ void MarkLinkLines();            // command 2: every line of the current documen
 void MarkScreenOnUpdate(void* view, int updated);      // SCN_UPDATEUI
 void MarkScreenIfChanged(void* view);                  // SCN_PAINTED
 void MarkShownScreen();                                // NPPN_BUFFERACTIVATED
-// Every editor notification: a document may have been saved, renamed or closed.
+// The editor's notifications but a switch: a document may have been saved,
+// renamed or closed.
 void ForgetDocumentFolders();
 // Start-up: the views are new, nothing known of them holds.
 void ForgetLinkMarkerScreens();

@@ -20,7 +20,7 @@ using namespace editor;
 
 namespace {
 
-const int kRounds = 3;
+const int kRounds = 5;
 const int kCloseFile = 41003;        // File > Close
 const long kPagingLines = 1000000;   // the document paged through
 const long kMemoryLines = 10000000;  // the document whose memory is measured
@@ -75,15 +75,20 @@ long long MemoryKey(Editor& npp, const char* key) {
     return -1;
 }
 
+// Under Wine the process's private bytes read 0: the working set stands for
+// its memory.
 struct Run {
     Figure open, tabSwitch, pages;
-    long long memoryBefore = -1, memoryOpen = -1;       // private bytes, before the document and with it open
-    long long workingBefore = -1, workingOpen = -1;
+    long long workingBefore = -1, workingOpen = -1;   // before the document, and with it open
+    Figure firstMarker;                               // the editor alone: one marker added by the probe
+    long long workingAfterMarker = -1;
     bool ok = false;
 };
 
 // One editor for one document size: `quillstone` false, the editor alone.
-Run Measure(bool quillstone, const std::string& ini, long lines, const std::string& big, long pages) {
+// `firstMarker`: with the document open, the probe adds one marker to it.
+Run Measure(bool quillstone, const std::string& ini, long lines, const std::string& big, long pages,
+            bool firstMarker = false) {
     Run run;
     Editor::Prepare();
     WriteFile(L"docs\\plan.txt", "&<budget>\r\n");
@@ -96,7 +101,6 @@ Run Measure(bool quillstone, const std::string& ini, long lines, const std::stri
     options.ini = ini;
     if (!npp.Start(options) || !npp.OpenAndWait(smallPath)) return run;
     npp.Watch(500);
-    run.memoryBefore = MemoryKey(npp, "private");
     run.workingBefore = MemoryKey(npp, "workingSet");
     std::vector<Figure> opens, switches;
     for (int round = 0; round < kRounds; ++round) {
@@ -105,8 +109,15 @@ Run Measure(bool quillstone, const std::string& ini, long lines, const std::stri
         npp.Settle();
         if (round == 0 && lines == kMemoryLines) {
             npp.Watch(1000);
-            run.memoryOpen = MemoryKey(npp, "private");
             run.workingOpen = MemoryKey(npp, "workingSet");
+        }
+        if (round == 0 && firstMarker) {
+            const UINT kMarkerAdd = 2043;
+            npp.Watch(1000);
+            run.workingOpen = MemoryKey(npp, "workingSet");
+            run.firstMarker = Timed(npp, "timesci " + std::to_string(kMarkerAdd) + " 5 9");
+            npp.Watch(1000);
+            run.workingAfterMarker = MemoryKey(npp, "workingSet");
         }
         Figure away = Timed(npp, "timeopen " + Utf8(smallPath));
         npp.Settle();
@@ -212,14 +223,14 @@ int main(int argc, char** argv) {
         ok = RatioGoal("tab switch, request", with.tabSwitch.request, without.tabSwitch.request, 1.05) && ok;
         ok = RatioGoal("tab switch, to idle", with.tabSwitch.idle, without.tabSwitch.idle, 1.05) && ok;
         if (lines == kMemoryLines) {
-            const long long alone = without.memoryOpen - without.memoryBefore, plugin = with.memoryOpen - with.memoryBefore;
-            printf("    memory       private %.1f MB -> %.1f MB (the document's part %.1f MB -> %.1f MB), working set "
-                   "%.1f MB -> %.1f MB\n",
-                   without.memoryOpen / 1e6, with.memoryOpen / 1e6, alone / 1e6, plugin / 1e6, without.workingOpen / 1e6,
-                   with.workingOpen / 1e6);
+            printf("    memory       working set with the document open %.1f MB -> %.1f MB (the document's part %.1f MB "
+                   "-> %.1f MB)\n",
+                   without.workingOpen / 1e6, with.workingOpen / 1e6, (without.workingOpen - without.workingBefore) / 1e6,
+                   (with.workingOpen - with.workingBefore) / 1e6);
             char detail[96];
-            snprintf(detail, sizeof detail, "%+.1f MB private with the document open", (with.memoryOpen - without.memoryOpen) / 1e6);
-            ok = Goal("memory at most 5 MB above the editor's own", with.memoryOpen - without.memoryOpen <= 5000000, detail) && ok;
+            snprintf(detail, sizeof detail, "%+.1f MB", (with.workingOpen - without.workingOpen) / 1e6);
+            ok = Goal("memory at most 5 MB above the editor's own", with.workingOpen - without.workingOpen <= 5000000,
+                      detail) && ok;
         }
         if (lines == kPagingLines && pages > 0) {
             const double alonePage = without.pages.request / 1000.0 / pages, pluginPage = with.pages.request / 1000.0 / pages;
@@ -230,18 +241,32 @@ int main(int argc, char** argv) {
             snprintf(detail, sizeof detail, "%+.3f ms a page to idle", pluginIdle - aloneIdle);
             ok = Goal("paging down: at most 1 ms a page above the editor's own", pluginIdle - aloneIdle <= 1.0, detail) && ok;
         }
-        // Where the plugin's time goes: the same with every marking off.
+        // Where the plugin's time goes: the same with every marking off, then
+        // with the fold lines left too; and the editor's own first marker on
+        // the document, added by the probe to the editor alone.
         if (lines == kMemoryLines || lines == kPagingLines) {
             Run off = Measure(true, markersOff, lines, big, pages);
             if (off.ok) {
-                printf("    markers off: opening request %s (%s), idle %s (%s)", Ms(off.open.request).c_str(),
-                       Ratio(off.open.request, without.open.request).c_str(), Ms(off.open.idle).c_str(),
-                       Ratio(off.open.idle, without.open.idle).c_str());
+                printf("    markers off: opening request %s (%s), idle %s (%s); tab switch request %s (%s)",
+                       Ms(off.open.request).c_str(), Ratio(off.open.request, without.open.request).c_str(),
+                       Ms(off.open.idle).c_str(), Ratio(off.open.idle, without.open.idle).c_str(),
+                       Ms(off.tabSwitch.request).c_str(), Ratio(off.tabSwitch.request, without.tabSwitch.request).c_str());
                 if (lines == kPagingLines && pages > 0)
                     printf("; a page to idle %.3f ms", off.pages.idle / 1000.0 / pages);
-                if (lines == kMemoryLines) printf("; private %.1f MB", off.memoryOpen / 1e6);
+                if (lines == kMemoryLines) printf("; working set %.1f MB", off.workingOpen / 1e6);
                 printf("\n");
             }
+            Run bare = Measure(true, markersOff + "hide_fold_line=0\r\n", lines, big, 0);
+            if (bare.ok)
+                printf("    markers off, fold lines left: opening request %s (%s), idle %s (%s)\n",
+                       Ms(bare.open.request).c_str(), Ratio(bare.open.request, without.open.request).c_str(),
+                       Ms(bare.open.idle).c_str(), Ratio(bare.open.idle, without.open.idle).c_str());
+            Run marker = Measure(false, "", lines, big, 0, true);
+            if (marker.ok)
+                printf("    the editor alone, one marker added to the open document: %s, idle %s; working set "
+                       "%.1f MB -> %.1f MB\n",
+                       Ms(marker.firstMarker.request).c_str(), Ms(marker.firstMarker.idle).c_str(),
+                       marker.workingOpen > 0 ? marker.workingOpen / 1e6 : 0.0, marker.workingAfterMarker / 1e6);
         }
         fflush(stdout);
     }

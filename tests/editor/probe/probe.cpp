@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <psapi.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ const UINT kTimedEnd = WM_APP + 7;
 const UINT kDeferredKeys = WM_APP + 8;
 const UINT kTimedKeys = WM_APP + 9;
 const UINT kIdleCheck = WM_APP + 10;
+const UINT kTimedSci = WM_APP + 11;
 long synced = 0;
 // The benchmark's spans: from the request until the editor has handled it
 // and everything it posted meanwhile.
@@ -55,10 +57,10 @@ long long MicrosecondsSinceStart() {
 
 // Paints what waits to be painted (the views and the main window, as the
 // message loop would once it is empty), then looks again; idle when the
-// queue holds nothing but timers.
+// queue holds nothing but timers (and the driver's own questions).
 void CheckIdle() {
     RedrawWindow(npp._nppHandle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    if (GetQueueStatus(QS_POSTMESSAGE | QS_INPUT | QS_PAINT | QS_SENDMESSAGE) != 0) {
+    if (GetQueueStatus(QS_POSTMESSAGE | QS_INPUT | QS_PAINT) != 0) {
         PostMessageW(probeWindow, kIdleCheck, 0, 0);
         return;
     }
@@ -327,6 +329,12 @@ std::string Memory() {
            "\npeakWorkingSet=" + Number(static_cast<long long>(counters.PeakWorkingSetSize)) + "\n";
 }
 
+struct TimedCall {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
 // Posts `count` presses of `key` to the current view, all at once.
 void PostKeys(UINT key, long count) {
     HWND target = CurrentView();
@@ -409,6 +417,15 @@ std::string Answer(const std::string& request) {
         return "queued";
     }
     if (name == "linkmarks") return LinkMarks(static_cast<unsigned>(strtoul(argument.c_str(), nullptr, 0)));
+    // "timesci MESSAGE WPARAM LPARAM": a message to the current view, timed
+    // as the other requests (only messages without pointers).
+    if (name == "timesci") {
+        std::istringstream in(argument);
+        auto* call = new TimedCall{};
+        in >> call->message >> call->wParam >> call->lParam;
+        PostMessageW(probeWindow, kTimedSci, 0, reinterpret_cast<LPARAM>(call));
+        return "queued";
+    }
     if (name == "memory") return Memory();
     // "keys VK COUNT": the presses posted; "timekeys VK COUNT": and timed.
     if (name == "keys" || name == "timekeys") {
@@ -476,6 +493,14 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case kDeferredKeys:
         PostKeys(static_cast<UINT>(wParam), static_cast<long>(lParam));
         return 0;
+    case kTimedSci: {
+        auto* call = reinterpret_cast<TimedCall*>(lParam);
+        StartTiming();
+        Sci(CurrentView(), call->message, call->wParam, call->lParam);
+        EndTimingOnceHandled();
+        delete call;
+        return 0;
+    }
     case kTimedKeys:
         StartTiming();
         PostKeys(static_cast<UINT>(wParam), static_cast<long>(lParam));
