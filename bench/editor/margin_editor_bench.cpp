@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_kit.h"
 #include "tests/editor/editor_session.h"
 
 using namespace editor;
@@ -140,20 +141,6 @@ Run Measure(bool quillstone, const std::string& ini, long lines, const std::stri
     return run;
 }
 
-std::string Ms(long long microseconds) {
-    if (microseconds < 0) return "failed";
-    char text[32];
-    snprintf(text, sizeof text, "%.1f ms", microseconds / 1000.0);
-    return text;
-}
-
-std::string Ratio(long long with, long long without) {
-    if (with < 0 || without <= 0) return "-";
-    char text[32];
-    snprintf(text, sizeof text, "%.2fx", static_cast<double>(with) / static_cast<double>(without));
-    return text;
-}
-
 bool Goal(const char* what, bool met, const std::string& detail) {
     printf("    %-4s %s (%s)\n", met ? "met" : "NOT", what, detail.c_str());
     return met;
@@ -161,21 +148,8 @@ bool Goal(const char* what, bool met, const std::string& detail) {
 
 bool RatioGoal(const std::string& what, long long with, long long without, double limit) {
     char detail[80];
-    snprintf(detail, sizeof detail, "%s against %s, at most %.2fx", Ms(with).c_str(), Ms(without).c_str(), limit);
+    snprintf(detail, sizeof detail, "%s against %s, at most %.2fx", Ms(with, 1).c_str(), Ms(without, 1).c_str(), limit);
     return Goal(what.c_str(), with >= 0 && without > 0 && with <= limit * without, detail);
-}
-
-std::vector<long> ParseList(const std::string& list) {
-    std::vector<long> values;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(',', start);
-        long value = atol(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str());
-        if (value > 0) values.push_back(value);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return values;
 }
 
 }  // namespace
@@ -186,7 +160,7 @@ int main(int argc, char** argv) {
     long pages = 2000;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg.rfind("--lines=", 0) == 0) sizes = ParseList(arg.substr(8));
+        if (arg.rfind("--lines=", 0) == 0) sizes = ParseLineCounts(arg.substr(8));
         if (arg.rfind("--pages=", 0) == 0) pages = atol(arg.c_str() + 8);
     }
 #ifdef _WIN64
@@ -211,13 +185,13 @@ int main(int argc, char** argv) {
             continue;
         }
         printf("  %ld lines (%.1f MB):\n", lines, big.size() / 1e6);
-        printf("    opening      request %-10s -> %-10s %-6s  idle %-10s -> %-10s %s\n", Ms(without.open.request).c_str(),
-               Ms(with.open.request).c_str(), Ratio(with.open.request, without.open.request).c_str(),
-               Ms(without.open.idle).c_str(), Ms(with.open.idle).c_str(), Ratio(with.open.idle, without.open.idle).c_str());
+        printf("    opening      request %-10s -> %-10s %-6s  idle %-10s -> %-10s %s\n", Ms(without.open.request, 1).c_str(),
+               Ms(with.open.request, 1).c_str(), Ratio(with.open.request, without.open.request).c_str(),
+               Ms(without.open.idle, 1).c_str(), Ms(with.open.idle, 1).c_str(), Ratio(with.open.idle, without.open.idle).c_str());
         printf("    tab switch   request %-10s -> %-10s %-6s  idle %-10s -> %-10s %s\n",
-               Ms(without.tabSwitch.request).c_str(), Ms(with.tabSwitch.request).c_str(),
-               Ratio(with.tabSwitch.request, without.tabSwitch.request).c_str(), Ms(without.tabSwitch.idle).c_str(),
-               Ms(with.tabSwitch.idle).c_str(), Ratio(with.tabSwitch.idle, without.tabSwitch.idle).c_str());
+               Ms(without.tabSwitch.request, 1).c_str(), Ms(with.tabSwitch.request, 1).c_str(),
+               Ratio(with.tabSwitch.request, without.tabSwitch.request).c_str(), Ms(without.tabSwitch.idle, 1).c_str(),
+               Ms(with.tabSwitch.idle, 1).c_str(), Ratio(with.tabSwitch.idle, without.tabSwitch.idle).c_str());
         ok = RatioGoal("opening, request", with.open.request, without.open.request, 1.05) && ok;
         ok = RatioGoal("opening, to idle", with.open.idle, without.open.idle, 1.05) && ok;
         ok = RatioGoal("tab switch, request", with.tabSwitch.request, without.tabSwitch.request, 1.05) && ok;
@@ -248,9 +222,9 @@ int main(int argc, char** argv) {
             Run off = Measure(true, markersOff, lines, big, pages);
             if (off.ok) {
                 printf("    markers off: opening request %s (%s), idle %s (%s); tab switch request %s (%s)",
-                       Ms(off.open.request).c_str(), Ratio(off.open.request, without.open.request).c_str(),
-                       Ms(off.open.idle).c_str(), Ratio(off.open.idle, without.open.idle).c_str(),
-                       Ms(off.tabSwitch.request).c_str(), Ratio(off.tabSwitch.request, without.tabSwitch.request).c_str());
+                       Ms(off.open.request, 1).c_str(), Ratio(off.open.request, without.open.request).c_str(),
+                       Ms(off.open.idle, 1).c_str(), Ratio(off.open.idle, without.open.idle).c_str(),
+                       Ms(off.tabSwitch.request, 1).c_str(), Ratio(off.tabSwitch.request, without.tabSwitch.request).c_str());
                 if (lines == kPagingLines && pages > 0)
                     printf("; a page to idle %.3f ms", off.pages.idle / 1000.0 / pages);
                 if (lines == kMemoryLines) printf("; working set %.1f MB", off.workingOpen / 1e6);
@@ -259,13 +233,13 @@ int main(int argc, char** argv) {
             Run bare = Measure(true, markersOff + "hide_fold_line=0\r\n", lines, big, 0);
             if (bare.ok)
                 printf("    markers off, fold lines left: opening request %s (%s), idle %s (%s)\n",
-                       Ms(bare.open.request).c_str(), Ratio(bare.open.request, without.open.request).c_str(),
-                       Ms(bare.open.idle).c_str(), Ratio(bare.open.idle, without.open.idle).c_str());
+                       Ms(bare.open.request, 1).c_str(), Ratio(bare.open.request, without.open.request).c_str(),
+                       Ms(bare.open.idle, 1).c_str(), Ratio(bare.open.idle, without.open.idle).c_str());
             Run marker = Measure(false, "", lines, big, 0, true);
             if (marker.ok)
                 printf("    the editor alone, one marker added to the open document: %s, idle %s; working set "
                        "%.1f MB -> %.1f MB\n",
-                       Ms(marker.firstMarker.request).c_str(), Ms(marker.firstMarker.idle).c_str(),
+                       Ms(marker.firstMarker.request, 1).c_str(), Ms(marker.firstMarker.idle, 1).c_str(),
                        marker.workingOpen > 0 ? marker.workingOpen / 1e6 : 0.0, marker.workingAfterMarker / 1e6);
         }
         fflush(stdout);

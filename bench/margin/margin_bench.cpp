@@ -9,6 +9,7 @@
 // 64 KiB it compares the whole text at each message, to see a test's changes)
 // is measured apart and taken off: "net" is the plugin's.
 //   margin_bench.exe --dll=<unix path of Quillstone.dll> [--lines=1000,1000000] [--cost=270]
+#include "bench/bench_kit.h"
 #include "tests/double/editor_double.h"
 
 #include <windows.h>
@@ -24,18 +25,6 @@ namespace {
 
 const int kRounds = 5;
 const double kKeystrokeGoalMs = 0.5;
-
-LARGE_INTEGER Now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t;
-}
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) * 1e3 / static_cast<double>(frequency.QuadPart);
-}
 
 std::string Document(long lines) {
     std::string text;
@@ -53,14 +42,6 @@ std::string Document(long lines) {
         text += line;
     }
     return text;
-}
-
-std::wstring WindowsPath(const std::string& path) {
-    std::wstring wide = dbl::Utf8ToWide(path);
-    if (!wide.empty() && wide[0] == L'/') wide = L"Z:" + wide;
-    for (wchar_t& c : wide)
-        if (c == L'/') c = L'\\';
-    return wide;
 }
 
 // --- the plugin's time around its beNotified
@@ -89,7 +70,7 @@ void TimedBeNotified(SCNotification* n) {
     timing.beNotified(n);
     --timing.depth;
     if (!counted) return;
-    timing.taken.ms += Milliseconds(start, Now());
+    timing.taken.ms += Seconds(start, Now()) * 1e3;
     timing.taken.sent += Sent() - sentBefore;
     timing.taken.direct += timing.editor->viewMessageCount(dbl::Route::Direct) - directBefore;
 }
@@ -134,7 +115,7 @@ double DoublePerCallMs(dbl::EditorDouble& editor) {
     for (int run = 0; run < 3; ++run) {
         LARGE_INTEGER start = Now();
         for (int i = 0; i < 2000; ++i) function(pointer, SCI_MARKERGET, static_cast<uintptr_t>(i), 0);
-        double ms = Milliseconds(start, Now()) / 2000;
+        double ms = Seconds(start, Now()) * 1e3 / 2000;
         if (run == 0 || ms < best) best = ms;
     }
     return best;
@@ -191,19 +172,6 @@ void Print(const Row& row, const char* what, const Taken& t) {
     printf("    %-36s %8.3f ms, net %8.3f ms  sent %4zu  direct %6zu\n", what, t.ms, row.Net(t), t.sent, t.direct);
 }
 
-std::vector<long> ParseList(const std::string& list) {
-    std::vector<long> values;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(',', start);
-        long value = atol(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str());
-        if (value > 0) values.push_back(value);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return values;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,7 +181,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--dll=", 0) == 0) dll = arg.substr(6);
-        if (arg.rfind("--lines=", 0) == 0) sizes = ParseList(arg.substr(8));
+        if (arg.rfind("--lines=", 0) == 0) sizes = ParseLineCounts(arg.substr(8));
         if (arg.rfind("--cost=", 0) == 0) cost = atoi(arg.c_str() + 7);
     }
     if (dll.empty()) {
@@ -222,7 +190,7 @@ int main(int argc, char** argv) {
     }
     // A copy of its own, so that no configuration file beside the build's DLL counts.
     std::wstring folder = dbl::TempDir(L"margin-bench-dll");
-    std::wstring copy = dbl::InstallPlugin(WindowsPath(dll), folder, "");
+    std::wstring copy = dbl::InstallPlugin(dbl::WinePathOf(dbl::Utf8ToWide(dll)), folder, "");
     if (copy.empty()) return 1;
 #ifdef _WIN64
     const char* arch = "x64";

@@ -19,7 +19,6 @@ const LRESULT kFileBit = 1 << kFileMarker, kWebBit = 1 << kWebMarker, kBrokenBit
 const LRESULT kPluginBits = kFileBit | kWebBit | kBrokenBit;
 const int kRoundRect = 1;
 const UINT SCI_SETZOOM = 2373;
-const int kFindWhat = 1601, kReplaceWith = 1602, kReplaceAll = 1609, kComboEdit = 1001;
 
 LRESULT PluginMarkers(Editor& npp, long line) {
     return npp.Sci(npp.CurrentView(), SCI_MARKERGET, static_cast<WPARAM>(line)) & kPluginBits;
@@ -30,8 +29,6 @@ LRESULT EndOf(const std::string& text, const std::string& word) {
     EXPECT_NE(std::string::npos, at) << word;
     return static_cast<LRESULT>(at + word.size() - 1);
 }
-
-int MenuId(Editor& npp, const std::string& text) { return atoi(npp.Ask("menuid " + text).c_str()); }
 
 }  // namespace
 
@@ -79,15 +76,9 @@ TEST(EditorMargin, ReplaceAllThatRemovesEveryLinkLeavesNoLinkMarker) {
     EXPECT_EQ(kBrokenBit, PluginMarkers(npp, 4));
     EXPECT_EQ(kFileBit, PluginMarkers(npp, 8));
 
-    npp.RunMenuId(MenuId(npp, "Replace..."));
     Box dialog{};
-    ASSERT_TRUE(npp.WaitForBox(&dialog));
-    SendMessageW(GetDlgItem(GetDlgItem(dialog.window, kFindWhat), kComboEdit), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(L"file://"));
-    SendMessageW(GetDlgItem(GetDlgItem(dialog.window, kReplaceWith), kComboEdit), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(L""));
-    npp.Settle();
-    PostMessageW(GetDlgItem(dialog.window, kReplaceAll), BM_CLICK, 0, 0);
+    ASSERT_TRUE(npp.OpenReplaceDialog(L"file://", L"", &dialog));
+    npp.ClickReplaceAll(dialog);
     ASSERT_TRUE(npp.WaitFor("every link replaced", [&](const State&) {
         return npp.Ask("text").find("file://") == std::string::npos;
     }));

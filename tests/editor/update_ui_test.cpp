@@ -14,8 +14,6 @@
 namespace editor {
 namespace {
 
-const int kFindWhat = 1601, kReplaceWith = 1602, kReplaceAll = 1609, kComboEdit = 1001;
-
 struct Heard {
     unsigned code = 0;
     int view = -1;
@@ -73,8 +71,6 @@ void SetClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
-int MenuId(Editor& npp, const std::string& text) { return atoi(npp.Ask("menuid " + text).c_str()); }
-
 }  // namespace
 
 TEST(EditorUpdates, EachActionReportsWhatChangedFromItsView) {
@@ -128,9 +124,9 @@ TEST(EditorUpdates, EachActionReportsWhatChangedFromItsView) {
         {"a tab switch from the end", [&] { npp.Key(VK_NEXT, "C"); }, "0:14"},
         {"and back", [&] { npp.Key(VK_NEXT, "C"); }, "0:14"},
         {"the document moved to the other view", [&] { npp.RunMenuId(IDM_VIEW_GOTO_ANOTHER_VIEW); }, "1:15 0:14"},
-        {"the focus to the other view", [&] { npp.RunMenuId(MenuId(npp, "Focus on Another View")); }, ""},
-        {"and back", [&] { npp.RunMenuId(MenuId(npp, "Focus on Another View")); }, ""},
-        {"a clone in the other view", [&] { npp.RunMenuId(MenuId(npp, "Clone to Other View")); }, "0:14"},
+        {"the focus to the other view", [&] { npp.RunMenuId(npp.MainMenuId("Focus on Another View")); }, ""},
+        {"and back", [&] { npp.RunMenuId(npp.MainMenuId("Focus on Another View")); }, ""},
+        {"a clone in the other view", [&] { npp.RunMenuId(npp.MainMenuId("Clone to Other View")); }, "0:14"},
         {"typing in a clone", [&] { npp.Type(L"y"); }, "0:17 1:17"},
         {"a new document after one scrolled down", [&] { npp.Key('N', "C"); }, "0:14"},
         {"and another", [&] { npp.Key('N', "C"); }, "0:10"},
@@ -158,15 +154,9 @@ TEST(EditorUpdates, ReplaceAllUpdatesOnceAndFoldingOnlyPaints) {
     Editor npp;
     ASSERT_TRUE(npp.Start());
     ASSERT_TRUE(npp.OpenAndWait(notes));
-    npp.RunMenuId(MenuId(npp, "Replace..."));
     Box dialog{};
-    ASSERT_TRUE(npp.WaitForBox(&dialog));
-    SendMessageW(GetDlgItem(GetDlgItem(dialog.window, kFindWhat), kComboEdit), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(L"file://a.txt"));
-    SendMessageW(GetDlgItem(GetDlgItem(dialog.window, kReplaceWith), kComboEdit), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(L"gone"));
-    npp.Settle();
-    std::vector<Heard> heard = After(npp, [&] { PostMessageW(GetDlgItem(dialog.window, kReplaceAll), BM_CLICK, 0, 0); });
+    ASSERT_TRUE(npp.OpenReplaceDialog(L"file://a.txt", L"gone", &dialog));
+    std::vector<Heard> heard = After(npp, [&] { npp.ClickReplaceAll(dialog); });
     EXPECT_EQ("see gone\r\nplain\r\nand gone\r\n", npp.Ask("text"));
     size_t global = 0, update = 0;
     for (size_t i = 0; i < heard.size(); ++i) {
