@@ -180,6 +180,7 @@ struct Marking {
     HWND view;
     LinkMarkPlan plan;
     unsigned managed;
+    bool testsBroken;   // broken links get their own marker
     unsigned codePage;
     LeadByteTest isLeadByte;
     bool folderKnown = false;
@@ -187,7 +188,7 @@ struct Marking {
     // Links with the same path name the same thing within one marking.
     std::unordered_map<std::string, bool> namesNothing;
 
-    Marking(HWND v, const LinkMarkPlan& p) : view(v), plan(p), managed(DefinedMarkerBits(p)) {
+    Marking(HWND v, const LinkMarkPlan& p) : view(v), plan(p), managed(DefinedMarkerBits(p)), testsBroken(PlanMarksBrokenLinks(p)) {
         LRESULT viewCodePage = SendToView(view, SCI_GETCODEPAGE);
         codePage = ReadableCodePage(viewCodePage);
         isLeadByte = LeadByteTestForCodePage(viewCodePage);
@@ -244,25 +245,33 @@ bool LinkNamesNothing(Marking& marking, const LinkText& link) {
     return nothing;
 }
 
-int WantedMarker(Marking& marking, const char* text, size_t length) {
-    LinkLineKind kind = ClassifyLinkLineBytes(text, length);
-    bool broken = false;
-    if (kind == kFileLinkLine && PlanMarksBrokenLinks(marking.plan)) {
+// What a line's text earns: its kind, and whether a file link of it names
+// nothing (tested only when broken links get their own marker).
+struct Earning {
+    LinkLineKind kind;
+    bool broken;
+};
+
+Earning EarningOf(Marking& marking, const char* text, size_t length) {
+    Earning earning = {ClassifyLinkLineBytes(text, length), false};
+    if (earning.kind == kFileLinkLine && marking.testsBroken) {
         for (const LinkText& link : FileLinksOfLine(text, length, marking.isLeadByte)) {
             if (LinkNamesNothing(marking, link)) {
-                broken = true;
+                earning.broken = true;
                 break;
             }
         }
     }
-    return MarkerForKind(kind, broken, marking.plan);
+    return earning;
 }
 
-// Makes the plugin's markers of one line what its text earns; others' stay.
-void MarkLine(Marking& marking, LineReader& reader, intptr_t line) {
-    size_t length = 0;
-    const char* text = reader.ReadInPlace(line, &length);
-    int wanted = WantedMarker(marking, text, length);
+int WantedMarker(Marking& marking, const char* text, size_t length) {
+    Earning earning = EarningOf(marking, text, length);
+    return MarkerForKind(earning.kind, earning.broken, marking.plan);
+}
+
+// Makes the plugin's markers of one line `wanted` (-1: none); others' stay.
+void MarkLine(Marking& marking, intptr_t line, int wanted) {
     unsigned onLine = static_cast<unsigned>(SendToView(marking.view, SCI_MARKERGET, static_cast<WPARAM>(line)));
     MarkerEdit edit = EditForLine(onLine, wanted, marking.managed);
     for (int marker = 0; marker < 32; ++marker) {
@@ -324,23 +333,47 @@ std::vector<intptr_t> ScreenLines(HWND view, const ScreenSignature& screen) {
     return lines;
 }
 
-void MarkScreen(HWND view, const LinkMarkPlan& plan) {
-    int which = ViewIndex(view);
+// The plan as it would be once the editor gives every marker asked for.
+LinkMarkPlan AsIfGiven(LinkMarkPlan plan) {
+    plan.markers = {1, 2, IsMarkerStyleValid(pluginConfig.brokenLinkMarkStyle) ? 3 : -1};
+    return plan;
+}
+
+// The markers are asked of the editor when a line first earns one: until
+// then no line holds one of them, and the pool, shared by every plugin,
+// keeps them.
+void MarkScreen(HWND view) {
+    const int which = ViewIndex(view);
     if (which < 0) return;
-    ScreenSignature screen = ScreenOf(view);
-    std::vector<intptr_t> lines = ScreenLines(view, screen);
-    Marking marking(view, plan);
+    LinkMarkPlan plan = ConfiguredPlan();
+    if (!PlanMarksAnything(plan)) return;
+    const bool asked = linkMarkerAllocation.asked;
+    if (asked && !HasLinkMarkers(linkMarkerAllocation.markers)) return;
+    if (asked) plan.markers = linkMarkerAllocation.markers;
+    const ScreenSignature screen = ScreenOf(view);
+    const std::vector<intptr_t> lines = ScreenLines(view, screen);
+    Marking marking(view, asked ? plan : AsIfGiven(plan));
     LineReader reader(view, kMarkerLineClasses);
-    for (intptr_t line : lines) MarkLine(marking, reader, line);
+    std::vector<Earning> earnings;
+    bool earnsAny = false;
+    for (intptr_t line : lines) {
+        size_t length = 0;
+        const char* text = reader.ReadInPlace(line, &length);
+        earnings.push_back(EarningOf(marking, text, length));
+        earnsAny = earnsAny || MarkerForKind(earnings.back().kind, earnings.back().broken, marking.plan) >= 0;
+    }
+    if (asked || earnsAny) {
+        if (!ReadyPlan(&plan, false)) return;
+        marking.plan = plan;
+        marking.managed = DefinedMarkerBits(plan);
+        for (size_t i = 0; i < lines.size(); ++i)
+            MarkLine(marking, lines[i], MarkerForKind(earnings[i].kind, earnings[i].broken, plan));
+    }
     viewMarkings[which].marked = true;
     viewMarkings[which].screen = screen;
 }
 
-void MarkViewScreen(HWND view) {
-    if (ViewIndex(view) < 0) return;
-    LinkMarkPlan plan;
-    if (ReadyPlan(&plan, false)) MarkScreen(view, plan);
-}
+void MarkViewScreen(HWND view) { MarkScreen(view); }
 
 void MarkCurrentScreen() {
     HWND view = CurrentView();

@@ -492,3 +492,21 @@ TEST_F(LiveMarkerTest, UpdatesOfOtherWindowsAreNotTheMargins) {
     EXPECT_EQ(0u, editor().countSent(SCI_GETLINE));
     EXPECT_EQ(0u, editor().countSent(SCI_GETFIRSTVISIBLELINE));
 }
+
+// The editor's pool of markers is shared by every plugin: they are asked for
+// when a line on screen first earns one, not before.
+TEST_F(LiveMarkerTest, TheMarkersAreAskedForWhenALineFirstEarnsOne) {
+    Start();
+    Write(L"plan.txt", "p\r\n");
+    int doc = Open(L"plain.txt", "no link here\r\nnor here\r\n");
+    editor().insertText(0, "still none ");
+    EXPECT_EQ(0u, editor().countSent(NPPM_ALLOCATEMARKER));
+    EXPECT_EQ("...", Marks(doc));
+    editor().insertText(0, "file://plan.txt ");
+    EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+    EXPECT_EQ("F..", Marks(doc));
+    EXPECT_EQ(0, editor().viewSettings(0).markerSymbols[1]);
+    EXPECT_EQ(1, editor().viewSettings(1).markerSymbols[3]);   // both views get the definitions
+    editor().insertText(LineStart(1), "https://x ");
+    EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+}

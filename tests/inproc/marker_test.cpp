@@ -254,8 +254,8 @@ TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
 TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     Start();
     editor().setAllocateMarkerAnswer(true, 1);
+    int doc = OpenFixture();
     editor().clearRecords();
-    int doc = OpenFixture();   // its first showing asks
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true, 1, 2);
@@ -281,8 +281,8 @@ TEST_F(MarkerTest, AnEditorWithoutMarkersToGiveGetsNoMarks) {
     // pool other plugins have used up. No number is free to take instead.
     Start();
     editor().setAllocateMarkerAnswer(false);
-    editor().clearRecords();
     int doc = OpenFixture();
+    editor().clearRecords();
     editor().runCommand(kCommandMarkLinkLines);
     editor().runCommand(kCommandMarkLinkLines);
     EXPECT_TRUE(Unmarked(doc));
@@ -458,10 +458,10 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         version_ = {c.major, c.minor, c.patch};
         Start();
         editor().setAllocateMarkerAnswer(c.allocationAccepted, 1);
-        editor().clearRecords();
         int other = OpenFixture(1);
         int doc = OpenFixture(0);
         editor().setCurrentView(0);
+        editor().clearRecords();
         editor().runCommand(kCommandMarkLinkLines);
         EXPECT_EQ(c.allocationAccepted ? 1u : 2u, editor().countSent(NPPM_ALLOCATEMARKER));
         for (int v = 0; v < 2; ++v) EXPECT_EQ(c.symbolMask, editor().viewSettings(v).marginMask[1]) << v;
