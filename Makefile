@@ -44,6 +44,11 @@ bench: x86 x64
 	@scripts/make-big-folder.sh build/x64/folder-of-100000
 	@scripts/editor-run.sh completion_bench x86 build/x86
 	@scripts/editor-run.sh completion_bench x64 build/x64
+	@scripts/wine-run.sh build/x86/margin_bench.exe --dll=build/x86/Quillstone.dll
+	@scripts/wine-run.sh build/x64/margin_bench.exe --dll=build/x64/Quillstone.dll
+	@scripts/wine-stop.sh
+	@scripts/editor-run.sh margin_editor_bench x86 build/x86
+	@scripts/editor-run.sh margin_editor_bench x64 build/x64
 
 clean:
 	rm -rf build dist

@@ -21,6 +21,7 @@
 //   bench.exe --dll=<unix path of Quillstone.dll> [--lines=10000,100000]
 //             [--cost=270] [--full]   (--full: no row is skipped)
 //             [--definitions=10000,100000] [--only=lines|bookmarks]
+#include "bench/bench_kit.h"
 #include "bench/bookmark_index_bench.h"
 #include "tests/double/editor_double.h"
 
@@ -69,18 +70,6 @@ std::string GeneratedDocument(long lines) {
     return bytes;
 }
 
-double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-    static LARGE_INTEGER frequency = {};
-    if (frequency.QuadPart == 0) QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t;
-}
-
 size_t CountLineEnds(const std::string& bytes) {
     size_t count = 0;
     const char* p = bytes.data();
@@ -124,20 +113,6 @@ std::wstring InstalledCopy(const std::wstring& dll) {
     std::wstring copy = folder + L"\\Quillstone.dll";
     if (!CopyFileW(dll.c_str(), copy.c_str(), FALSE)) return std::wstring();
     return copy;
-}
-
-std::vector<long> ParseLineCounts(const std::string& list) {
-    std::vector<long> counts;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(',', start);
-        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        long n = strtol(item.c_str(), nullptr, 10);
-        if (n > 0) counts.push_back(n);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return counts;
 }
 
 // --- the plugin's time, taken around its beNotified

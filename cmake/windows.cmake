@@ -96,7 +96,7 @@ add_library(QsProbe SHARED ${CMAKE_SOURCE_DIR}/tests/editor/probe/probe.cpp
 target_include_directories(QsProbe PRIVATE ${CMAKE_SOURCE_DIR})
 set_target_properties(QsProbe PROPERTIES PREFIX "" OUTPUT_NAME QsProbe)
 target_link_options(QsProbe PRIVATE ${QS_STATIC_LINK} -Wl,--kill-at)
-target_link_libraries(QsProbe PRIVATE user32 comctl32)
+target_link_libraries(QsProbe PRIVATE user32 comctl32 psapi)
 
 # The driver's kit, shared by the suite and the real editor's benchmark.
 add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp)
@@ -123,3 +123,13 @@ add_executable(completion_bench ${CMAKE_SOURCE_DIR}/bench/editor/completion_benc
 target_link_libraries(completion_bench PRIVATE editor_kit)
 target_link_options(completion_bench PRIVATE ${QS_STATIC_LINK})
 add_dependencies(completion_bench Quillstone QsProbe recorder)
+# The margin's benchmarks: in the double, and in the real editor.
+add_executable(margin_bench ${CMAKE_SOURCE_DIR}/bench/margin/margin_bench.cpp)
+target_link_libraries(margin_bench PRIVATE editor_double)
+target_link_options(margin_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(margin_bench Quillstone)
+
+add_executable(margin_editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/margin_editor_bench.cpp)
+target_link_libraries(margin_editor_bench PRIVATE editor_kit)
+target_link_options(margin_editor_bench PRIVATE ${QS_STATIC_LINK})
+add_dependencies(margin_editor_bench Quillstone QsProbe recorder)

@@ -27,6 +27,7 @@ struct PluginConfig {
     bool rememberHistory;                               // the caret history outlives the editor
     UiLanguageChoice uiLanguage;                        // auto: the editor's language
     bool linkCompletion;                                // lists while a link is typed
+    int32_t brokenLinkMarkStyle;                        // lines whose file link names nothing
 };
 
 extern PluginConfig pluginConfig;

@@ -81,4 +81,5 @@ void ReadConfigurationKeys() {
     ReadConfigString("ui_language", "auto", language, sizeof language);
     c.uiLanguage = UiLanguageChoiceFromValue(language);
     c.linkCompletion = ReadConfigInt("link_completion", 1) != 0;
+    c.brokenLinkMarkStyle = ReadConfigInt("broken_link_mark_style", 1);
 }

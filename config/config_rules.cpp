@@ -77,6 +77,8 @@ const DefaultLine kDefaultLines[kDefaultConfigurationLineCount] = {
     {nullptr, TextId::CommentUiLanguage},
     {u"link_completion=1", {}},
     {nullptr, TextId::CommentLinkCompletion},
+    {u"broken_link_mark_style=1", {}},
+    {nullptr, TextId::CommentBrokenLinkMarkStyle},
 };
 
 // The table's texts are wchar_t: UTF-16 on Windows, UTF-32 elsewhere.

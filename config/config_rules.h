@@ -28,7 +28,7 @@ int32_t LanguageDelayFromValue(int32_t value);
 
 // The lines of a newly created configuration file, each without its line
 // end: the keys with their defaults, the comments in `language`.
-const size_t kDefaultConfigurationLineCount = 30;
+const size_t kDefaultConfigurationLineCount = 32;
 std::vector<std::u16string> DefaultConfigurationLines(UiLanguage language);
 
 // The bytes of a newly created configuration file: UTF-16LE with its

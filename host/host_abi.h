@@ -102,7 +102,8 @@ static_assert(sizeof(toolbarIcons) == 16 && sizeof(toolbarIconsWithDarkMode) == 
 static_assert(sizeof(tTbData) == 72, "tTbData");
 static_assert(sizeof(Sci_TextRange) == 24, "Sci_TextRange");
 static_assert(sizeof(SCNotification) == 160 && offsetof(SCNotification, position) == 24 &&
-              offsetof(SCNotification, text) == 48 && offsetof(SCNotification, length) == 56, "SCNotification");
+              offsetof(SCNotification, text) == 48 && offsetof(SCNotification, length) == 56 &&
+              offsetof(SCNotification, updated) == 144, "SCNotification");
 #else
 static_assert(sizeof(NppData) == 12, "NppData");
 static_assert(sizeof(FuncItem) == 144 && offsetof(FuncItem, _pFunc) == 128 && offsetof(FuncItem, _cmdID) == 132 &&
@@ -111,7 +112,8 @@ static_assert(sizeof(toolbarIcons) == 8 && sizeof(toolbarIconsWithDarkMode) == 1
 static_assert(sizeof(tTbData) == 48, "tTbData");
 static_assert(sizeof(Sci_TextRange) == 12, "Sci_TextRange");
 static_assert(sizeof(SCNotification) == 100 && offsetof(SCNotification, position) == 12 &&
-              offsetof(SCNotification, text) == 28 && offsetof(SCNotification, length) == 32, "SCNotification");
+              offsetof(SCNotification, text) == 28 && offsetof(SCNotification, length) == 32 &&
+              offsetof(SCNotification, updated) == 88, "SCNotification");
 #endif
 
 // Editor messages.
@@ -169,6 +171,7 @@ const unsigned int NPPN_FILEBEFORERENAME = NPPN_FIRST + 21; // 1021
 const unsigned int NPPN_FILERENAMED = NPPN_FIRST + 23;      // 1023
 const unsigned int NPPN_FILEBEFOREDELETE = NPPN_FIRST + 24; // 1024
 const unsigned int NPPN_FILEDELETED = NPPN_FIRST + 26;      // 1026
+const unsigned int NPPN_GLOBALMODIFIED = NPPN_FIRST + 30;  // 1030, after Replace All and the like (8.6.5 and later)
 
 // Docking flags.
 const UINT DWS_ICONTAB = 0x00000001;
@@ -186,12 +189,20 @@ const UINT SCI_MARKERADD = 2043;
 const UINT SCI_MARKERDELETE = 2044;
 const UINT SCI_MARKERDELETEALL = 2045;
 const UINT SCI_MARKERGET = 2046;
+const UINT SCI_MARKERSETFORE = 2041;
+const UINT SCI_MARKERSETBACK = 2042;
+const UINT SCI_MARKERSYMBOLDEFINED = 2529;   // the symbol a marker draws: SC_MARK_CIRCLE (0) until defined
 const UINT SCI_GETCODEPAGE = 2137;
 const UINT SCI_SETSELECTIONSTART = 2142;
 const UINT SCI_GETSELECTIONSTART = 2143;
 const UINT SCI_SETSELECTIONEND = 2144;
 const UINT SCI_GETLINE = 2153;
 const UINT SCI_GETLINECOUNT = 2154;
+const UINT SCI_GETFIRSTVISIBLELINE = 2152;   // a visible line: folds and wrapping counted
+const UINT SCI_LINESONSCREEN = 2370;
+const UINT SCI_VISIBLEFROMDOCLINE = 2220;
+const UINT SCI_DOCLINEFROMVISIBLE = 2221;
+const UINT SCI_GETDOCPOINTER = 2357;         // the document a view shows, shared by its clones
 const UINT SCI_GETTEXTRANGE = 2162;
 const UINT SCI_LINEFROMPOSITION = 2166;
 const UINT SCI_POSITIONFROMLINE = 2167;
@@ -228,6 +239,14 @@ const unsigned int SCN_AUTOCCANCELLED = 2025;
 const unsigned int SCN_AUTOCCHARDELETED = 2026;
 const unsigned int SCN_AUTOCCOMPLETED = 2030;
 const unsigned int SCN_AUTOCSELECTIONCHANGE = 2032;
+const unsigned int SCN_PAINTED = 2013;
+
+// SCNotification.updated of SCN_UPDATEUI: what changed since the last update.
+// Measured in Notepad++ 8.9.7, which also sets 0x10 and 0x20 with edits.
+const int SC_UPDATE_CONTENT = 0x1;
+const int SC_UPDATE_SELECTION = 0x2;
+const int SC_UPDATE_V_SCROLL = 0x4;
+const int SC_UPDATE_H_SCROLL = 0x8;
 
 // SCNotification.modificationType bits: only the first two change the text.
 const int SC_MOD_INSERTTEXT = 0x1;

@@ -19,6 +19,8 @@ namespace {
 
 const INT_PTR kShellAccessDenied = 5;
 
+FileCreatedHandler fileCreatedHandler = nullptr;
+
 int ShowNotice(TextId text, UINT buttons = MB_OK) { return ::ShowNotice(hostHandles.main, text, buttons); }
 
 int ShowPathNotice(TextId pattern, const std::wstring& path, long value = 0, UINT buttons = MB_OK) {
@@ -43,18 +45,8 @@ std::string CurrentDirectory() {
     return Utf16ToUtf8(wide);
 }
 
-// The path joined to the current folder and put in the editor's own form,
-// the one it reports once the file is open. False, with `resolution` saying
-// why, when there is nothing to open.
 bool Resolve(const char* path, std::wstring* resolved, Resolution* resolution) {
-    char joined[kResolvedPathSize];
-    // UTF-8 holds no 0x5C inside a character: every one is a backslash.
-    *resolution = ResolveLinkPath(path, CurrentDirectory().c_str(), joined, sizeof joined);
-    if (*resolution != Resolution::Resolved) return false;
-    *resolved = EditorFormOfPath(Utf8ToUtf16(joined));
-    if (WithinPathLimit(*resolved)) return true;
-    *resolution = Resolution::TooLong;
-    return false;
+    return ResolveLinkTarget(path, CurrentDirectory(), resolved, resolution);
 }
 
 // Fills `resolved` (UTF-16), or tells the user why there is nothing to open.
@@ -123,6 +115,7 @@ Found FindOrCreate(std::wstring* resolved, OpenRule rule, const JumpPlace& place
             ShowNotice(TextId::CreateFileFailed);
             return Found::Nothing;
         }
+        if (fileCreatedHandler) fileCreatedHandler(*resolved);
         // Now that it exists, its long form can be had.
         *resolved = EditorFormOfPath(*resolved);
     }
@@ -160,6 +153,20 @@ OpenResult HandToShell(const std::wstring& path, const JumpPlace& place) {
 }
 
 }  // namespace
+
+bool ResolveLinkTarget(const char* path, const std::string& directory, std::wstring* resolved,
+                       Resolution* resolution) {
+    char joined[kResolvedPathSize];
+    // UTF-8 holds no 0x5C inside a character: every one is a backslash.
+    *resolution = ResolveLinkPath(path, directory.c_str(), joined, sizeof joined);
+    if (*resolution != Resolution::Resolved) return false;
+    *resolved = EditorFormOfPath(Utf8ToUtf16(joined));
+    if (WithinPathLimit(*resolved)) return true;
+    *resolution = Resolution::TooLong;
+    return false;
+}
+
+void UseFileCreatedHandler(FileCreatedHandler handler) { fileCreatedHandler = handler; }
 
 bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved) {
     Resolution resolution = Resolution::Resolved;

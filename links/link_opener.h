@@ -1,6 +1,7 @@
 // The one routine that opens a file for a link or a history step.
 #pragma once
 
+#include "links/link_path.h"
 #include "navigation/pending_jump.h"
 
 #include <string>
@@ -48,3 +49,16 @@ enum class RemoteCheck {
 // a folder, or has a shortcut twin. Shows nothing. A remote path is never
 // tested, and answers false.
 bool LinkPathNamesSomething(const char* path, RemoteCheck check = RemoteCheck::Ask);
+
+// The UTF-8 `path` of a link as OpenLinkTarget resolves it against the
+// current document's folder, here `directory` (UTF-8, empty for a document
+// never saved): joined, put in the editor's own form (the one it reports once
+// the file is open) and kept within the file functions' limit. False, with
+// `resolution` saying why, when there is nothing to open. Shows nothing.
+bool ResolveLinkTarget(const char* path, const std::string& directory, std::wstring* resolved,
+                       Resolution* resolution);
+
+// Told of every file OpenLinkTarget creates at the user's request, before
+// the file is opened (null: no one is told).
+typedef void (*FileCreatedHandler)(const std::wstring& path);
+void UseFileCreatedHandler(FileCreatedHandler handler);

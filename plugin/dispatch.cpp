@@ -25,28 +25,32 @@ void OnDoubleClick(const SCNotification& n) {
     if (FollowLinkAtCaret(n.position)) ClearEditorLinkAt(static_cast<HWND>(n.nmhdr.hwndFrom), n.position);
 }
 
-void OnUpdateUI(const SCNotification& n) {
-    RecordCaretMove();
-    OnViewUpdated(n);
-}
-
 // The opened document may not be shown yet: fold lines are the view's, and
 // the language timer reads the document later, but the link lines wait for
 // the document to be shown.
-void OnFileOpened(const SCNotification& n) {
+void OnFileOpened() {
     HideFoldLines();
     StartLanguageTimer();
-    MarkOpenedFileWhenShown(n.nmhdr.idFrom);
     RememberCurrentFilePath();
 }
 
-void OnBufferActivated(const SCNotification& n) {
+void OnBufferActivated() {
     ApplyBufferActivatedRule();
-    MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
+    MarkShownScreen();
     // The index is a cache that lookups can do without: a panel nobody sees
     // costs no pass over the document.
     if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) RefreshBookmarkWindow();
 }
+
+void OnUpdateUI(const SCNotification& n) {
+    RecordCaretMove();
+    MarkScreenOnUpdate(n.nmhdr.hwndFrom, n.updated);
+    OnViewUpdated(n);
+}
+
+// The editor's own notifications lie between its first code and the views';
+// a switch to another document changes no document's folder.
+bool MayMoveDocuments(unsigned code) { return code > NPPN_FIRST && code < SCN_DOUBLECLICK && code != NPPN_BUFFERACTIVATED; }
 
 }  // namespace
 
@@ -56,9 +60,11 @@ void DispatchNotification(const SCNotification& n) {
         if (n.nmhdr.code == NPPN_READY) NoticeEditorTooOld();
         return;
     }
+    if (MayMoveDocuments(n.nmhdr.code)) ForgetDocumentFolders();
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: OnUpdateUI(n); break;
+    case SCN_PAINTED: MarkScreenIfChanged(n.nmhdr.hwndFrom); break;
     case SCN_CHARADDED: OnCharacterTyped(n); break;
     case SCN_AUTOCCOMPLETED: OnListItemChosen(n); break;
     case SCN_AUTOCCANCELLED: OnListCancelled(n); break;
@@ -66,8 +72,7 @@ void DispatchNotification(const SCNotification& n) {
         ApplyModifiedRule(n);
         NoteModification(n);
         break;
-    case NPPN_FILEOPENED: OnFileOpened(n); break;
-    case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
+    case NPPN_FILEOPENED: OnFileOpened(); break;
     case NPPN_FILEBEFORESAVE:
     case NPPN_FILEBEFORERENAME:
     case NPPN_FILEBEFOREDELETE: NoteDocumentPath(n.nmhdr.idFrom); break;
@@ -77,7 +82,7 @@ void DispatchNotification(const SCNotification& n) {
         break;
     case NPPN_FILERENAMED: FollowRenamedDocument(n.nmhdr.idFrom); break;
     case NPPN_FILEDELETED: ForgetDeletedDocument(n.nmhdr.idFrom); break;
-    case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
+    case NPPN_BUFFERACTIVATED: OnBufferActivated(); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
     case NPPN_NATIVELANGCHANGED: FollowEditorLanguage(); break;

@@ -8,6 +8,7 @@
 #include "host/editor_version.h"
 #include "host/host.h"
 #include "host/timer_window.h"
+#include "links/link_opener.h"
 #include "navigation/pending_jump_tick.h"
 #include "plugin/language.h"
 #include "plugin/old_editor.h"
@@ -21,6 +22,7 @@ void InitializePlugin(HINSTANCE instance) {
     InstallDebugChannel();
     InitBookmarkWindow(instance);
     UseBookmarkLineLookup(FindBookmarkLine);
+    UseFileCreatedHandler(NoteCreatedFile);
     moduleInstance = instance;
 }
 
@@ -29,6 +31,7 @@ void StartPlugin(const NppData& data) {
     hostHandles.mainView = data._scintillaMainHandle;
     hostHandles.secondView = data._scintillaSecondHandle;
     ForgetViewRoutes();
+    ForgetLinkMarkerScreens();
     CreateTimerWindow(moduleInstance);
     AskEditorVersion();
     ReadConfiguration();

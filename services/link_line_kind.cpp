@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 namespace {
 
 const char kSchemeEnd[] = "://";
@@ -44,32 +46,74 @@ LinkLineKind ClassifyLinkLineBytes(const char* text, size_t length) {
     return webAddress ? kWebAddressLine : kPlainLine;
 }
 
+std::vector<LinkText> FileLinksOfLine(const char* text, size_t length, LeadByteTest isLeadByte) {
+    std::vector<LinkText> links;
+    if (!text) return links;
+    static const char kPrefixes[][8] = {"file://", "FILE://"};
+    std::vector<size_t> prefixes;
+    for (const char* prefix : kPrefixes) {
+        for (size_t at = FindBytes(text, length, 0, prefix, kLinkPrefixLength); at != kNoBytePosition;
+             at = FindBytes(text, length, at + 1, prefix, kLinkPrefixLength))
+            prefixes.push_back(at);
+    }
+    std::sort(prefixes.begin(), prefixes.end());
+    for (size_t at : prefixes) {
+        if (links.size() >= kLinksCheckedPerLine) break;
+        // Right behind this prefix the rightmost one before the caret is
+        // this one, unless it is no character of its own.
+        LinkText link;
+        if (!ExtractLinkAtCaret(text, length, at + kLinkPrefixLength, isLeadByte, &link)) continue;
+        if (!links.empty() && links.back().pathStart == link.pathStart) continue;
+        links.push_back(link);
+    }
+    return links;
+}
+
 LinkLineKind ClassifyLinkLine(const char* text) { return text ? ClassifyLinkLineBytes(text, strlen(text)) : kPlainLine; }
 
 bool IsMarkerStyleValid(int32_t style) { return style >= 0 && style <= 31; }
 
-bool HasLinkMarkers(LinkMarkerPair markers) { return markers.doclink >= 0 && markers.url >= 0; }
+bool HasLinkMarkers(LinkMarkers markers) { return markers.doclink >= 0 && markers.url >= 0; }
 
-LinkMarkerPair LinkMarkersFromAllocation(bool accepted, int first) {
+LinkMarkers LinkMarkersFromAllocation(bool accepted, int first, int count) {
     // 0 is what an editor writes when it has nothing to give; marker 0 is
     // never ours either way.
-    if (accepted && first >= 1 && first + 1 <= kHighestMarker) return {first, first + 1};
-    return kNoLinkMarkers;
+    if (!accepted || first < 1 || count < 2 || count > 3 || first + count - 1 > kHighestMarker) return kNoLinkMarkers;
+    return {first, first + 1, count == 3 ? first + 2 : -1};
 }
 
-LinkMarkPlan PlanLinkMarks(int32_t doclinkStyle, int32_t urlStyle, LinkMarkerPair markers) {
-    return {IsMarkerStyleValid(doclinkStyle), IsMarkerStyleValid(urlStyle), markers};
+LinkMarkPlan PlanLinkMarks(int32_t doclinkStyle, int32_t urlStyle, int32_t brokenStyle, LinkMarkers markers) {
+    return {IsMarkerStyleValid(doclinkStyle), IsMarkerStyleValid(urlStyle), IsMarkerStyleValid(brokenStyle), markers};
 }
 
-bool PlanMarksAnything(const LinkMarkPlan& plan) { return plan.markFileLinks || plan.markWebAddresses; }
+bool PlanMarksAnything(const LinkMarkPlan& plan) {
+    return plan.markFileLinks || plan.markWebAddresses || plan.markBrokenLinks;
+}
+
+bool PlanMarksBrokenLinks(const LinkMarkPlan& plan) {
+    return plan.markBrokenLinks && plan.markers.broken >= 0 && plan.markers.broken <= kHighestMarker;
+}
+
+namespace {
+
+unsigned BitOf(bool on, int marker) { return on && marker >= 0 && marker <= kHighestMarker ? 1u << marker : 0u; }
+
+}  // namespace
 
 unsigned DefinedMarkerBits(const LinkMarkPlan& plan) {
-    unsigned bits = 0;
-    if (plan.markFileLinks && plan.markers.doclink >= 0 && plan.markers.doclink <= kHighestMarker)
-        bits |= 1u << plan.markers.doclink;
-    if (plan.markWebAddresses && plan.markers.url >= 0 && plan.markers.url <= kHighestMarker)
-        bits |= 1u << plan.markers.url;
-    return bits;
+    return BitOf(plan.markFileLinks, plan.markers.doclink) | BitOf(plan.markWebAddresses, plan.markers.url) |
+           BitOf(PlanMarksBrokenLinks(plan), plan.markers.broken);
+}
+
+int MarkerForKind(LinkLineKind kind, bool broken, const LinkMarkPlan& plan) {
+    switch (kind) {
+    case kFileLinkLine:
+        if (broken && PlanMarksBrokenLinks(plan)) return plan.markers.broken;
+        return plan.markFileLinks ? plan.markers.doclink : -1;
+    case kWebAddressLine: return plan.markWebAddresses ? plan.markers.url : -1;
+    case kPlainLine: break;
+    }
+    return -1;
 }
 
 int MarkerForLine(const char* text, const LinkMarkPlan& plan) {
@@ -77,10 +121,12 @@ int MarkerForLine(const char* text, const LinkMarkPlan& plan) {
 }
 
 int MarkerForLineBytes(const char* text, size_t length, const LinkMarkPlan& plan) {
-    switch (ClassifyLinkLineBytes(text, length)) {
-    case kFileLinkLine: return plan.markFileLinks ? plan.markers.doclink : -1;
-    case kWebAddressLine: return plan.markWebAddresses ? plan.markers.url : -1;
-    case kPlainLine: break;
-    }
-    return -1;
+    return MarkerForKind(ClassifyLinkLineBytes(text, length), false, plan);
+}
+
+MarkerEdit EditForLine(unsigned onLine, int wanted, unsigned managed) {
+    const unsigned wantedBit = wanted >= 0 && wanted <= kHighestMarker ? 1u << wanted : 0u;
+    MarkerEdit edit = {onLine & managed & ~wantedBit, -1};
+    if (wantedBit && !(onLine & wantedBit)) edit.add = wanted;
+    return edit;
 }

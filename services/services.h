@@ -3,14 +3,29 @@
 
 #include <stdint.h>
 
+#include <string>
+
 struct SCNotification;
 
-void MarkLinkLines();            // command 2, and the first showing of an opened file
-// The link lines of an opened file are marked when the file is shown: at
-// once when it is current already, else at its first NPPN_BUFFERACTIVATED.
-void MarkOpenedFileWhenShown(uintptr_t bufferId);      // NPPN_FILEOPENED
-void MarkActivatedFileIfFirstShown(uintptr_t bufferId); // NPPN_BUFFERACTIVATED
-void ForgetClosedFile(uintptr_t bufferId);             // NPPN_FILECLOSED
+void MarkLinkLines();            // command 2: every line of the current document
+// The margin of what each view shows (its screen and half a screen above and
+// below) is kept true: at an update that scrolled the view or changed its
+// text, at a paint after which it shows other lines (a fold opened), and
+// whenever a document is shown (opened, switched to: the editor reports no
+// scroll when both documents stood at their first line). The editor reports
+// an opening while the view still shows the document shown before: the
+// opened one is marked when it is shown.
+// `view` is the notification's hwndFrom: one of the two views, or ignored.
+void MarkScreenOnUpdate(void* view, int updated);      // SCN_UPDATEUI
+void MarkScreenIfChanged(void* view);                  // SCN_PAINTED
+void MarkShownScreen();                                // NPPN_BUFFERACTIVATED
+// The editor's notifications but a switch: a document may have been saved,
+// renamed or closed.
+void ForgetDocumentFolders();
+// Start-up: the views are new, nothing known of them holds.
+void ForgetLinkMarkerScreens();
+// The opener created a file at the user's request: its links name it now.
+void NoteCreatedFile(const std::wstring& path);
 void HideFoldLines();            // NPPN_FILEOPENED
 void StartLanguageTimer();       // NPPN_FILEOPENED
 void BuildLanguageTable();       // start-up; builds the table once

@@ -129,6 +129,9 @@ const TextRow kTextRows[kTextCount] = {
     {TextId::CommentLinkCompletion,
      {L"输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1",
       L"List a folder's files and the bookmark names while a link is typed: 0 does not, any other value does; default 1"}},
+    {TextId::CommentBrokenLinkMarkStyle,
+     {L"标记文件链接指向的文件不存在的行，有效值为0~31（默认值1为圆角矩形，红色背景），否则这样的行仍用文件链接的标记",
+      L"Marker for lines whose file link names no file: 0 to 31 (default 1, a rounded rectangle on red); other values keep the file-link marker"}},
 };
 
 const wchar_t* TextIn(TextId id, UiLanguage language) {

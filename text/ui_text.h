@@ -65,6 +65,7 @@ enum class TextId {
     CommentRememberHistory,
     CommentUiLanguage,
     CommentLinkCompletion,
+    CommentBrokenLinkMarkStyle,
     Count
 };
 

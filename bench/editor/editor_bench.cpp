@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_kit.h"
 #include "tests/editor/editor_session.h"
 
 using namespace editor;
@@ -85,20 +86,6 @@ Figures Measure(bool withPlugin, const std::string& ini, const std::string& big,
     figures.switchTo = Best(switches);
     figures.remark = Best(remarks);
     return figures;
-}
-
-std::string Ms(long long microseconds) {
-    if (microseconds < 0) return "failed";
-    char text[32];
-    snprintf(text, sizeof text, "%.0f ms", microseconds / 1000.0);
-    return text;
-}
-
-std::string Ratio(long long with, long long without) {
-    if (with < 0 || without <= 0) return "-";
-    char text[32];
-    snprintf(text, sizeof text, "%.2fx", static_cast<double>(with) / static_cast<double>(without));
-    return text;
 }
 
 }  // namespace

@@ -173,17 +173,11 @@ void EditorDouble::State::chooseSelected(int view, int method) {
 
     Document& doc = shownIn(view);
     const intptr_t end = std::max(doc.caret, first);
-    const std::string typed = doc.bytes.substr(static_cast<size_t>(first), static_cast<size_t>(end - first));
-    doc.bytes.replace(static_cast<size_t>(first), typed.size(), item);
-    doc.caret = doc.anchor = first + static_cast<intptr_t>(item.size());
-    doc.modified = true;
-    TextChanged(doc, linkIndicators);
-    const uintptr_t id = static_cast<uintptr_t>(GetDlgCtrlID(views[view]));
-    if (!typed.empty())
-        send(views[view], id, SCN_MODIFIED, first, typed.c_str(), static_cast<intptr_t>(typed.size()),
-             SC_MOD_DELETETEXT | SC_PERFORMED_USER);
-    send(views[view], id, SCN_MODIFIED, first, item.c_str(), static_cast<intptr_t>(item.size()),
-         SC_MOD_INSERTTEXT | SC_PERFORMED_USER);
+    TextEdit edit;
+    edit.position = first;
+    edit.removed = doc.bytes.substr(static_cast<size_t>(first), static_cast<size_t>(end - first));
+    edit.inserted = item;
+    replaceText(view, edit);
 
     n.nmhdr.code = SCN_AUTOCCOMPLETED;
     n.text = item.c_str();
@@ -196,29 +190,34 @@ void EditorDouble::State::countUndoStep(int view) {
         if (undoGroupCounted[view]) return;
         undoGroupCounted[view] = true;
     }
-    ++undoSteps[doc.id];
+    ++undoStepCount[doc.id];
+}
+
+// The text at `edit.position` replaced as one edit: markers move with the
+// text, every view of the document reports it, it is a step to undo, and the
+// caret stands after the new text.
+void EditorDouble::State::replaceText(int view, const TextEdit& edit) {
+    const int doc = viewDoc[view];
+    redoSteps[doc].clear();
+    undoSteps[doc].push_back({edit});
+    const std::vector<int> showing = doc >= 0 ? viewsShowing(doc) : std::vector<int>{view};
+    applyEdits({edit}, SC_PERFORMED_USER, showing);
+    Document& d = shownIn(view);
+    d.caret = d.anchor = edit.position + static_cast<intptr_t>(edit.inserted.size());
 }
 
 LRESULT EditorDouble::State::replaceSelection(int view, const char* text) {
     Document& doc = shownIn(view);
-    const std::string inserted = text ? text : "";
-    const intptr_t from = std::min(doc.anchor, doc.caret), to = std::max(doc.anchor, doc.caret);
-    const std::string removed = doc.bytes.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
-    doc.bytes.replace(static_cast<size_t>(from), removed.size(), inserted);
-    doc.caret = doc.anchor = from + static_cast<intptr_t>(inserted.size());
-    doc.modified = true;
-    TextChanged(doc, linkIndicators);
+    TextEdit edit;
+    edit.position = std::min(doc.anchor, doc.caret);
+    const intptr_t to = std::max(doc.anchor, doc.caret);
+    edit.removed = doc.bytes.substr(static_cast<size_t>(edit.position), static_cast<size_t>(to - edit.position));
+    edit.inserted = text ? text : "";
     // Scintilla makes the replacement one undo step of its own.
     ++undoGroupDepth[view];
-    const uintptr_t id = static_cast<uintptr_t>(GetDlgCtrlID(views[view]));
-    if (!removed.empty())
-        send(views[view], id, SCN_MODIFIED, from, removed.c_str(), static_cast<intptr_t>(removed.size()),
-             SC_MOD_DELETETEXT | SC_PERFORMED_USER);
-    if (!inserted.empty())
-        send(views[view], id, SCN_MODIFIED, from, inserted.c_str(), static_cast<intptr_t>(inserted.size()),
-             SC_MOD_INSERTTEXT | SC_PERFORMED_USER);
+    replaceText(view, edit);
     if (--undoGroupDepth[view] == 0) undoGroupCounted[view] = false;
-    requestUpdateUI(view);
+    requestUpdateUI(view, kUpdateTyped);
     return 0;
 }
 
@@ -283,17 +282,17 @@ void EditorDouble::typeText(const std::string& bytes) {
         const size_t length = NextCharacter(bytes, at, s.shownIn(view).codePage, &ch);
         const std::string character = bytes.substr(at, length);
         at += length;
-        {
-            Document& d = s.shownIn(view);
-            const intptr_t pos = d.caret;
-            d.bytes.insert(static_cast<size_t>(pos), character);
-            d.caret = d.anchor = pos + static_cast<intptr_t>(length);
-            d.modified = true;
-            TextChanged(d, s.linkIndicators);
-            ScrollCaretIntoView(d);
-            s.send(s.views[view], id, SCN_MODIFIED, pos, character.c_str(), static_cast<intptr_t>(length),
-                   SC_MOD_INSERTTEXT | SC_PERFORMED_USER);
-        }
+        // Inserted as any edit is: markers move with the text, every view of
+        // the document reports it, and it is a step to undo.
+        State::TextEdit edit;
+        edit.position = s.shownIn(view).caret;
+        edit.inserted = character;
+        const int doc = s.viewDoc[view];
+        s.redoSteps[doc].clear();
+        s.undoSteps[doc].push_back({edit});
+        const std::vector<int> showing = doc >= 0 ? s.viewsShowing(doc) : std::vector<int>{view};
+        s.applyEdits({edit}, SC_PERFORMED_USER, showing);
+        const bool scrolled = s.scrollCaretIntoView(view);
         SCNotification n;
         memset(&n, 0, sizeof n);
         n.nmhdr.hwndFrom = s.views[view];
@@ -316,7 +315,9 @@ void EditorDouble::typeText(const std::string& bytes) {
             }
         }
         s.filterList(view);
-        s.sendUpdateUI(view);
+        s.sendUpdateUI(view, kUpdateTyped | (scrolled ? SC_UPDATE_V_SCROLL : 0));
+        for (int v : showing)
+            if (v != view) s.sendUpdateUI(v, SC_UPDATE_CONTENT | kUpdateEditorTyped);
     }
 }
 
@@ -326,7 +327,7 @@ bool EditorDouble::chooseListItem(bool byTab) {
     const int view = s.activeView();
     if (!s.lists[view].active) return false;
     s.chooseSelected(view, byTab ? SC_AC_TAB : SC_AC_NEWLINE);
-    s.sendUpdateUI(view);
+    s.sendUpdateUI(view, kUpdateTyped);
     return true;
 }
 
@@ -344,8 +345,8 @@ std::vector<ListShown>& EditorDouble::listsShown() { return state_->listsShown; 
 void EditorDouble::setWordCompletion(bool on) { state_->wordCompletion = on; }
 
 int EditorDouble::undoSteps(int doc) const {
-    auto found = state_->undoSteps.find(state_->docs.at(static_cast<size_t>(doc)).id);
-    return found == state_->undoSteps.end() ? 0 : found->second;
+    auto found = state_->undoStepCount.find(state_->docs.at(static_cast<size_t>(doc)).id);
+    return found == state_->undoStepCount.end() ? 0 : found->second;
 }
 
 }  // namespace dbl

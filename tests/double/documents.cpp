@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace dbl {
@@ -94,7 +95,7 @@ int EditorDouble::State::viewOf(HWND window) const {
 }
 
 void EditorDouble::State::send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position, const char* text,
-                               intptr_t length, int modificationType, intptr_t linesAdded) {
+                               intptr_t length, int modificationType, intptr_t linesAdded, int updated) {
     SCNotification n;
     memset(&n, 0, sizeof n);
     n.nmhdr.hwndFrom = from;
@@ -105,6 +106,7 @@ void EditorDouble::State::send(HWND from, uintptr_t idFrom, unsigned code, intpt
     n.length = length;
     n.modificationType = modificationType;
     n.linesAdded = linesAdded;
+    n.updated = updated;
     sendNotification(n);
 }
 
@@ -115,6 +117,8 @@ void EditorDouble::State::sendNotification(SCNotification& n) {
     record.idFrom = n.nmhdr.idFrom;
     record.code = n.nmhdr.code;
     record.position = n.position;
+    record.modificationType = n.modificationType;
+    record.updated = n.updated;
     notifications.push_back(record);
     if (n.nmhdr.code == SCN_MODIFIED && (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
         int view = viewOf(record.from);
@@ -128,14 +132,17 @@ void EditorDouble::State::sendEditor(unsigned code, int doc) {
     send(main, id, code);
 }
 
-void EditorDouble::State::sendUpdateUI(int view) {
+void EditorDouble::State::sendUpdateUI(int view, int updated) {
     if (inUpdateUI[view]) {
-        requestUpdateUI(view);
+        requestUpdateUI(view, updated);
         return;
     }
+    // What a pending update would have reported goes with this one.
+    updated |= pendingUpdated[view];
     updatePending[view] = false;
+    pendingUpdated[view] = 0;
     inUpdateUI[view] = true;
-    send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_UPDATEUI);
+    send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_UPDATEUI, 0, nullptr, 0, 0, 0, updated);
     inUpdateUI[view] = false;
 
     // The editor's smart highlighting marks the selected word after the
@@ -153,9 +160,14 @@ void EditorDouble::State::sendIndicatorChange(int view, intptr_t position, intpt
          SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER);
 }
 
+void EditorDouble::State::sendPainted(int view) {
+    send(views[view], static_cast<uintptr_t>(GetDlgCtrlID(views[view])), SCN_PAINTED);
+}
+
 // Like the real view, which reports caret and selection changes at its next
 // update: a jump made of several messages is reported once.
-void EditorDouble::State::requestUpdateUI(int view) {
+void EditorDouble::State::requestUpdateUI(int view, int updated) {
+    pendingUpdated[view] |= updated;
     if (updatePending[view]) return;
     updatePending[view] = true;
     PostMessageW(views[view], kDeferredUpdateMessage, 0, 0);
@@ -164,7 +176,60 @@ void EditorDouble::State::requestUpdateUI(int view) {
 // A test's next action comes after the views have been updated.
 void EditorDouble::State::flushUpdates() {
     for (int v = 0; v < kViewCount; ++v)
-        if (updatePending[v]) sendUpdateUI(v);
+        if (updatePending[v]) sendUpdateUI(v, 0);
+}
+
+std::vector<int> EditorDouble::State::viewsShowing(int doc) const {
+    std::vector<int> showing;
+    const int current = activeView();
+    for (int v = 0; v < 2; ++v)
+        if (v != current && viewDoc[v] == doc) showing.push_back(v);
+    if (viewDoc[current] == doc) showing.push_back(current);
+    return showing;
+}
+
+void EditorDouble::State::editText(const EditStep& step, int performed, int updated) {
+    const int view = activeView();
+    const int doc = viewDoc[view];
+    const std::vector<int> showing = doc >= 0 ? viewsShowing(doc) : std::vector<int>{view};
+    applyEdits(step, performed, showing);
+    const bool scrolled = scrollCaretIntoView(view);
+    sendUpdateUI(view, updated | (scrolled ? SC_UPDATE_V_SCROLL : 0));
+    for (int v : showing)
+        if (v != view) sendUpdateUI(v, SC_UPDATE_CONTENT | (updated & ~0xF));
+}
+
+void EditorDouble::State::applyEdits(const EditStep& step, int performed, const std::vector<int>& senders) {
+    Document& d = shownIn(activeView());
+    const std::vector<int>& showing = senders;
+    for (const TextEdit& edit : step) {
+        const intptr_t pos = ClampPosition(d, edit.position);
+        if (!edit.removed.empty()) {
+            const intptr_t length = static_cast<intptr_t>(edit.removed.size());
+            MoveMarkersForDeletion(d, pos, edit.removed);
+            d.bytes.erase(static_cast<size_t>(pos), edit.removed.size());
+            d.caret = ShiftedByDeletion(d.caret, pos, length);
+            d.anchor = ShiftedByDeletion(d.anchor, pos, length);
+            TextChanged(d, linkIndicators);
+            const std::string removed = edit.removed;
+            for (int v : showing)
+                send(views[v], static_cast<uintptr_t>(GetDlgCtrlID(views[v])), SCN_MODIFIED, pos, removed.c_str(),
+                     length, SC_MOD_DELETETEXT | performed, -CountLineEnds(removed));
+        }
+        if (!edit.inserted.empty()) {
+            const intptr_t length = static_cast<intptr_t>(edit.inserted.size());
+            MoveMarkersForInsertion(d, pos, edit.inserted);
+            d.bytes.insert(static_cast<size_t>(pos), edit.inserted);
+            d.caret = ShiftedByInsertion(d.caret, pos, length);
+            d.anchor = ShiftedByInsertion(d.anchor, pos, length);
+            TextChanged(d, linkIndicators);
+            const std::string inserted = edit.inserted;
+            for (int v : showing)
+                send(views[v], static_cast<uintptr_t>(GetDlgCtrlID(views[v])), SCN_MODIFIED, pos, inserted.c_str(),
+                     length, SC_MOD_INSERTTEXT | performed, CountLineEnds(inserted));
+        }
+    }
+    d.modified = true;
 }
 
 int EditorDouble::State::addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view) {
@@ -212,18 +277,20 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
         int itsView = docs[static_cast<size_t>(existing)].view;
         bool otherView = itsView != activeView();
         reloadIfChangedOnDisk(existing);
+        const intptr_t before = firstVisibleIn(itsView);
         show(existing, itsView);
         refreshShownLinks();
         sendEditor(NPPN_BUFFERACTIVATED, existing);
         if (otherView) sendEditor(NPPN_BUFFERACTIVATED, existing);
         if (byPlugin)
-            requestUpdateUI(itsView);
+            requestUpdateUI(itsView, shownUpdate(itsView, before));
         else
-            sendUpdateUI(itsView);
+            sendUpdateUI(itsView, shownUpdate(itsView, before));
         return existing;
     }
     if (!IsFile(full)) return -1;
 
+    const intptr_t before = firstVisibleIn(view);
     int replaced = -1;
     int shown = viewDoc[view];
     if (shown >= 0) {
@@ -254,10 +321,11 @@ int EditorDouble::State::openPath(const std::wstring& path, int view, bool byPlu
         sendEditor(NPPN_FILEOPENED, doc);
     }
     sendEditor(NPPN_BUFFERACTIVATED, doc);
+    const int updated = shownUpdate(view, before);
     if (byPlugin)
-        requestUpdateUI(view);
+        requestUpdateUI(view, updated);
     else
-        sendUpdateUI(view);
+        sendUpdateUI(view, updated);
     return doc;
 }
 
@@ -292,12 +360,13 @@ void EditorDouble::State::closeDocument(int doc) {
         int next = -1;
         for (size_t i = 0; i < docs.size(); ++i)
             if (!docs[i].closed && docs[i].view == view) next = static_cast<int>(i);
+        const intptr_t before = firstVisibleIn(view);
         viewDoc[view] = next;
         if (next >= 0) {
             show(next, view);
             refreshShownLinks();
             sendEditor(NPPN_BUFFERACTIVATED, next);
-            sendUpdateUI(view);
+            sendUpdateUI(view, shownUpdate(view, before));
         }
     }
     send(main, id, NPPN_FILECLOSED);
@@ -344,11 +413,12 @@ LRESULT EditorDouble::State::saveRequested() {
 int EditorDouble::newUntitled(int inView) {
     State& s = *state_;
     s.flushUpdates();
+    const intptr_t before = s.firstVisibleIn(inView);
     int doc = s.addDocument(L"new " + std::to_wstring(++s.untitledCount), true, std::string(), inView);
     s.show(doc, inView);
     s.refreshShownLinks();
     s.sendEditor(NPPN_BUFFERACTIVATED, doc);
-    s.sendUpdateUI(inView);
+    s.sendUpdateUI(inView, s.shownUpdate(inView, before));
     return doc;
 }
 
@@ -366,10 +436,11 @@ std::vector<int> EditorDouble::restoreSession(const std::vector<std::wstring>& p
         opened.push_back(IsFile(full) ? s.openUnshown(full, inView) : -1);
     }
     if (shown < opened.size() && opened[shown] >= 0) {
+        const intptr_t before = s.firstVisibleIn(inView);
         s.show(opened[shown], inView);
         s.refreshShownLinks();
         s.sendEditor(NPPN_BUFFERACTIVATED, opened[shown]);
-        s.sendUpdateUI(inView);
+        s.sendUpdateUI(inView, s.shownUpdate(inView, before));
     }
     return opened;
 }
@@ -404,10 +475,11 @@ void EditorDouble::activate(int doc, int inView) {
     State& s = *state_;
     s.flushUpdates();
     int view = inView >= 0 ? inView : s.docs[static_cast<size_t>(doc)].view;
+    const intptr_t before = s.firstVisibleIn(view);
     s.show(doc, view);
     s.refreshShownLinks();
     s.sendEditor(NPPN_BUFFERACTIVATED, doc);
-    s.sendUpdateUI(view);
+    s.sendUpdateUI(view, s.shownUpdate(view, before));
 }
 
 void EditorDouble::setCurrentView(int which) { state_->currentView = which; }
@@ -438,49 +510,115 @@ void EditorDouble::setText(int doc, const std::string& bytes) {
 void EditorDouble::insertText(intptr_t pos, const std::string& bytes) {
     State& s = *state_;
     s.flushUpdates();
-    int view = s.activeView();
-    Document& d = s.shownIn(view);
-    pos = ClampPosition(d, pos);
-    const intptr_t length = static_cast<intptr_t>(bytes.size());
-    d.bytes.insert(static_cast<size_t>(pos), bytes);
-    d.caret = ShiftedByInsertion(d.caret, pos, length);
-    d.anchor = ShiftedByInsertion(d.anchor, pos, length);
-    d.modified = true;
-    TextChanged(d, s.linkIndicators);
-    ScrollCaretIntoView(d);
-    const std::string inserted = bytes;
-    s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_MODIFIED, pos, inserted.c_str(),
-           length, SC_MOD_INSERTTEXT | SC_PERFORMED_USER, CountLineEnds(inserted));
-    s.sendUpdateUI(view);
+    Document& d = s.shownIn(s.activeView());
+    State::TextEdit edit;
+    edit.position = ClampPosition(d, pos);
+    edit.inserted = bytes;
+    s.redoSteps[s.viewDoc[s.activeView()]].clear();
+    s.undoSteps[s.viewDoc[s.activeView()]].push_back({edit});
+    s.editText({edit}, SC_PERFORMED_USER, kUpdateTyped);
 }
 
 void EditorDouble::deleteText(intptr_t pos, intptr_t length) {
     State& s = *state_;
     s.flushUpdates();
-    int view = s.activeView();
-    Document& d = s.shownIn(view);
+    Document& d = s.shownIn(s.activeView());
     pos = ClampPosition(d, pos);
     length = ClampPosition(d, pos + (length < 0 ? 0 : length)) - pos;
-    const std::string deleted = d.bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(length));
-    d.bytes.erase(static_cast<size_t>(pos), static_cast<size_t>(length));
-    d.caret = ShiftedByDeletion(d.caret, pos, length);
-    d.anchor = ShiftedByDeletion(d.anchor, pos, length);
-    d.modified = true;
-    TextChanged(d, s.linkIndicators);
-    s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_MODIFIED, pos, deleted.c_str(),
-           length, SC_MOD_DELETETEXT | SC_PERFORMED_USER, -CountLineEnds(deleted));
-    s.sendUpdateUI(view);
+    State::TextEdit edit;
+    edit.position = pos;
+    edit.removed = d.bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(length));
+    s.redoSteps[s.viewDoc[s.activeView()]].clear();
+    s.undoSteps[s.viewDoc[s.activeView()]].push_back({edit});
+    s.editText({edit}, SC_PERFORMED_USER, kUpdateTyped);
 }
 
-void EditorDouble::setCaret(intptr_t pos) {
+namespace {
+
+const int SC_LASTSTEPINUNDOREDO = 0x100;
+const int SC_MULTILINEUNDOREDO = 0x1000;
+
+// The same edits taken back, last first.
+EditorDouble::State::EditStep Inverse(const EditorDouble::State::EditStep& step) {
+    EditorDouble::State::EditStep inverse;
+    for (auto edit = step.rbegin(); edit != step.rend(); ++edit) {
+        EditorDouble::State::TextEdit back;
+        back.position = edit->position;
+        back.removed = edit->inserted;
+        back.inserted = edit->removed;
+        inverse.push_back(back);
+    }
+    return inverse;
+}
+
+bool HoldsLineEnds(const EditorDouble::State::EditStep& step) {
+    for (const auto& edit : step)
+        if (CountLineEnds(edit.removed) + CountLineEnds(edit.inserted) > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool EditorDouble::undo() {
     State& s = *state_;
     s.flushUpdates();
-    int view = s.activeView();
-    if (s.lists[view].active) cancelList();
+    std::vector<State::EditStep>& steps = s.undoSteps[s.viewDoc[s.activeView()]];
+    if (steps.empty()) return false;
+    State::EditStep step = steps.back();
+    steps.pop_back();
+    s.redoSteps[s.viewDoc[s.activeView()]].push_back(step);
+    State::EditStep inverse = Inverse(step);
+    Document& d = s.shownIn(s.activeView());
+    d.caret = d.anchor = ClampPosition(d, inverse.back().position);
+    const int performed = SC_PERFORMED_UNDO | SC_LASTSTEPINUNDOREDO | (HoldsLineEnds(step) ? SC_MULTILINEUNDOREDO : 0);
+    s.editText(inverse, performed, kUpdateUndone);
+    return true;
+}
+
+bool EditorDouble::redo() {
+    State& s = *state_;
+    s.flushUpdates();
+    std::vector<State::EditStep>& steps = s.redoSteps[s.viewDoc[s.activeView()]];
+    if (steps.empty()) return false;
+    State::EditStep step = steps.back();
+    steps.pop_back();
+    s.undoSteps[s.viewDoc[s.activeView()]].push_back(step);
+    Document& d = s.shownIn(s.activeView());
+    d.caret = d.anchor = ClampPosition(d, step.back().position);
+    const int performed = SC_PERFORMED_REDO | SC_LASTSTEPINUNDOREDO | (HoldsLineEnds(step) ? SC_MULTILINEUNDOREDO : 0);
+    s.editText(step, performed, kUpdateUndone);
+    return true;
+}
+
+size_t EditorDouble::replaceAll(const std::string& find, const std::string& replacement) {
+    State& s = *state_;
+    s.flushUpdates();
+    if (find.empty()) return 0;
+    const int view = s.activeView();
+    const int doc = s.viewDoc[view];
     Document& d = s.shownIn(view);
-    d.caret = d.anchor = ClampPosition(d, pos);
-    ScrollCaretIntoView(d);
-    s.sendUpdateUI(view);
+    // Each edit at its place in the text as the edits before it left it.
+    State::EditStep step;
+    intptr_t shift = 0;
+    for (size_t at = d.bytes.find(find); at != std::string::npos; at = d.bytes.find(find, at + find.size())) {
+        State::TextEdit edit;
+        edit.position = static_cast<intptr_t>(at) + shift;
+        edit.removed = find;
+        edit.inserted = replacement;
+        step.push_back(edit);
+        shift += static_cast<intptr_t>(replacement.size()) - static_cast<intptr_t>(find.size());
+    }
+    if (step.empty()) return 0;
+    s.redoSteps[doc].clear();
+    s.undoSteps[doc].push_back(step);
+    // The view it ran in reports each change; the other views of the document
+    // hear of it at their next update.
+    s.applyEdits(step, SC_PERFORMED_USER, {view});
+    s.send(reinterpret_cast<HWND>(static_cast<uintptr_t>(d.id)), 0, NPPN_GLOBALMODIFIED);
+    s.sendUpdateUI(view, kUpdateTyped);
+    for (int v : s.viewsShowing(doc))
+        if (v != view) s.requestUpdateUI(v, kUpdateTyped);
+    return step.size();
 }
 
 void EditorDouble::doubleClick(intptr_t pos) {
@@ -516,9 +654,9 @@ void EditorDouble::doubleClick(intptr_t pos) {
         }
         d.anchor = start;
         d.caret = end;
-        ScrollCaretIntoView(d);
     }
-    s.sendUpdateUI(view);
+    const bool scrolled = s.scrollCaretIntoView(view);
+    s.sendUpdateUI(view, SC_UPDATE_SELECTION | (scrolled ? SC_UPDATE_V_SCROLL : 0));
     s.send(s.views[view], static_cast<uintptr_t>(GetDlgCtrlID(s.views[view])), SCN_DOUBLECLICK, pos);
 
     // The editor's own link check, on the view as it is now.
@@ -534,9 +672,92 @@ void EditorDouble::doubleClick(intptr_t pos) {
     s.shellOpenings.push_back(opening);
 }
 
+void EditorDouble::setCaret(intptr_t pos) {
+    State& s = *state_;
+    s.flushUpdates();
+    int view = s.activeView();
+    if (s.lists[view].active) cancelList();
+    Document& d = s.shownIn(view);
+    d.caret = d.anchor = ClampPosition(d, pos);
+    const bool scrolled = s.scrollCaretIntoView(view);
+    s.sendUpdateUI(view, SC_UPDATE_SELECTION | (scrolled ? SC_UPDATE_V_SCROLL : 0));
+}
+
 void EditorDouble::scroll() {
     state_->flushUpdates();
-    state_->sendUpdateUI(state_->activeView());
+    state_->sendUpdateUI(state_->activeView(), SC_UPDATE_V_SCROLL);
+}
+
+namespace {
+
+// The first visible line the view may show: the last screen ends at the
+// document's last visible line.
+intptr_t HighestFirstVisible(Document& doc) {
+    const intptr_t highest = VisibleLineCount(doc) - kLinesOnScreen;
+    return highest > 0 ? highest : 0;
+}
+
+}  // namespace
+
+void EditorDouble::scrollBy(intptr_t lines, int inView) {
+    State& s = *state_;
+    s.flushUpdates();
+    const int view = inView == 0 || inView == 1 ? inView : s.activeView();
+    intptr_t& first = s.firstVisibleIn(view);
+    const intptr_t wanted = std::min(std::max<intptr_t>(first + lines, 0), HighestFirstVisible(s.shownIn(view)));
+    if (wanted == first) return;
+    first = wanted;
+    s.sendUpdateUI(view, SC_UPDATE_V_SCROLL);
+}
+
+void EditorDouble::pageDown() {
+    State& s = *state_;
+    s.flushUpdates();
+    const int view = s.activeView();
+    Document& d = s.shownIn(view);
+    intptr_t& first = s.firstVisibleIn(view);
+    const intptr_t visibleLines = VisibleLineCount(d);
+    const intptr_t caretLine = VisibleFromDocLine(d, LineFromPosition(d, d.caret));
+    const intptr_t target = std::min(caretLine + kLinesOnScreen, visibleLines > 0 ? visibleLines - 1 : 0);
+    d.caret = d.anchor = LineStart(d, DocLineFromVisible(d, target));
+    first = std::min(first + kLinesOnScreen, HighestFirstVisible(d));
+    s.scrollCaretIntoView(view);
+    s.sendUpdateUI(view, SC_UPDATE_SELECTION | SC_UPDATE_V_SCROLL);
+}
+
+void EditorDouble::cloneToOtherView() {
+    State& s = *state_;
+    s.flushUpdates();
+    const int from = s.activeView();
+    const int doc = s.viewDoc[from];
+    if (doc < 0) return;
+    const int to = from == 0 ? 1 : 0;
+    const intptr_t first = s.firstVisibleIn(from);
+    const intptr_t before = s.firstVisibleIn(to);
+    s.viewDoc[to] = doc;
+    s.currentView = to;
+    s.firstVisibleIn(to) = first;
+    s.refreshShownLinks();
+    s.sendEditor(NPPN_BUFFERACTIVATED, doc);
+    s.sendUpdateUI(to, s.shownUpdate(to, before));
+}
+
+void EditorDouble::foldByUser(intptr_t headerLine, bool contract) {
+    State& s = *state_;
+    s.flushUpdates();
+    const int view = s.activeView();
+    Document& d = s.shownIn(view);
+    if (contract)
+        d.contractedHeaders.insert(headerLine);
+    else
+        d.contractedHeaders.erase(headerLine);
+    intptr_t& first = s.firstVisibleIn(view);
+    first = std::min(first, HighestFirstVisible(d));
+    s.sendPainted(view);
+}
+
+void EditorDouble::paint(int view) {
+    if (view >= 0 && view < kViewCount) state_->sendPainted(view);
 }
 
 void EditorDouble::saveCurrent() { state_->saveCurrent(); }
@@ -626,7 +847,8 @@ void EditorDouble::notifyForeign() {
     s.send(s.main, kTabBarId, static_cast<unsigned>(-554));
     HWND hidden = s.views[2];
     uintptr_t id = static_cast<uintptr_t>(GetDlgCtrlID(hidden));
-    s.send(hidden, id, SCN_UPDATEUI);
+    // With the flags that would make the plugin read a screen, were the view one of the two.
+    s.send(hidden, id, SCN_UPDATEUI, 0, nullptr, 0, 0, 0, SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL);
     s.send(hidden, id, SCN_MODIFIED, 0, nullptr, 0, SC_MOD_CHANGEINDICATOR | SC_PERFORMED_USER);
     s.send(hidden, id, SCN_DOUBLECLICK, 0);
 }

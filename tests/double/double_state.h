@@ -83,10 +83,23 @@ struct EditorDouble::State {
     ListSettings listSettings[kViewCount];
     std::vector<ListShown> listsShown;
     bool wordCompletion = true;
-    std::map<int, int> undoSteps;          // document id -> steps
+    std::map<int, int> undoStepCount;      // document id -> steps counted as the view groups them
     int undoGroupDepth[kViewCount] = {};
     bool undoGroupCounted[kViewCount] = {};
     bool updatePending[kViewCount] = {};   // a deferred SCN_UPDATEUI is on its way
+    int pendingUpdated[kViewCount] = {};   // its `updated` flags, gathered until it goes
+    // The first visible line of a view that shows a clone of a document whose
+    // own view is the other one (each view scrolls on its own).
+    intptr_t cloneFirstVisible[kViewCount] = {};
+    // The user's edits of each document, for undo and redo: one step each
+    // (a Replace All is one step of many edits).
+    struct TextEdit {
+        intptr_t position = 0;
+        std::string removed;
+        std::string inserted;
+    };
+    typedef std::vector<TextEdit> EditStep;
+    std::map<int, std::vector<EditStep>> undoSteps, redoSteps;
 
     // --- answers
     bool allocateAccept = true;
@@ -150,13 +163,32 @@ struct EditorDouble::State {
 
     // Notifications (a zeroed SCNotification each).
     void send(HWND from, uintptr_t idFrom, unsigned code, intptr_t position = 0, const char* text = nullptr,
-              intptr_t length = 0, int modificationType = 0, intptr_t linesAdded = 0);
+              intptr_t length = 0, int modificationType = 0, intptr_t linesAdded = 0, int updated = 0);
     void sendEditor(unsigned code, int doc);          // NPPN_ from the main window, idFrom = doc's id
     void sendNotification(SCNotification& n);         // records it, then hands it to beNotified
-    void sendUpdateUI(int view);          // now, followed by smart highlighting's change
+    // Now, with what changed (`updated`), followed by smart highlighting's change.
+    void sendUpdateUI(int view, int updated);
     void sendIndicatorChange(int view, intptr_t position, intptr_t length);
-    void requestUpdateUI(int view);       // from the message loop, once for all changes until then
+    void sendPainted(int view);           // SCN_PAINTED
+    // From the message loop, once for all changes until then, their flags gathered.
+    void requestUpdateUI(int view, int updated);
     void flushUpdates();                  // deliver the deferred ones now
+
+    // Text changes as the user makes them in the current view: `step`
+    // applied (markers move as Scintilla moves them), SCN_MODIFIED from every
+    // view that shows the document (the others first) with `performed` (the
+    // SC_PERFORMED_ bits and what goes with them), the caret scrolled into
+    // the current view, then its SCN_UPDATEUI with `updated`, and the other
+    // views' with SC_UPDATE_CONTENT and the same extra bits.
+    void editText(const EditStep& step, int performed, int updated);
+    // The edits alone, each with its SCN_MODIFIED from the `senders`.
+    void applyEdits(const EditStep& step, int performed, const std::vector<int>& senders);
+    std::vector<int> viewsShowing(int doc) const;     // the current view last
+    intptr_t& firstVisibleIn(int view);               // SCI_GETFIRSTVISIBLELINE of that view
+    // The `updated` of a view that now shows a document (kUpdateShown), its
+    // first visible line `before` the document was shown there.
+    int shownUpdate(int view, intptr_t before);
+    bool scrollCaretIntoView(int view);               // true when the view scrolled
 
     // Documents.
     int addDocument(const std::wstring& path, bool untitled, const std::string& bytes, int view);
@@ -186,6 +218,7 @@ struct EditorDouble::State {
     void cancelListQuietly(int view);
     void chooseSelected(int view, int method);
     void countUndoStep(int view);                     // a change of the view's document
+    void replaceText(int view, const TextEdit& edit);  // one edit, as the user's
     std::string typedForList(int view);               // the bytes typed since the list's start
     LRESULT replaceSelection(int view, const char* text);
 };
@@ -209,7 +242,20 @@ intptr_t LineStart(Document& doc, intptr_t line);     // line within 0..count-1
 intptr_t LineLength(Document& doc, intptr_t line);    // 0 outside the document
 intptr_t LineFromPosition(Document& doc, intptr_t pos);
 intptr_t ClampPosition(const Document& doc, intptr_t pos);
-void ScrollCaretIntoView(Document& doc);              // first visible line so the caret's line is shown
+// The visible lines of a document (its lines less those inside contracted
+// folds), as SCI_VISIBLEFROMDOCLINE and SCI_DOCLINEFROMVISIBLE answer: a line
+// hidden in a fold has the visible line of the next visible one; a visible
+// line past the last answers the line count (without folds, the same number).
+intptr_t VisibleFromDocLine(Document& doc, intptr_t line);
+intptr_t DocLineFromVisible(Document& doc, intptr_t visible);
+intptr_t VisibleLineCount(Document& doc);
+bool LineVisible(const Document& doc, intptr_t line);
+// Markers follow an edit as in Scintilla (measured in Notepad++ 8.9.7): the
+// lines after an insertion of line ends move down, and so does the line
+// itself when the insertion is at its start; the lines a deletion joins to
+// the line it starts in give it their markers.
+void MoveMarkersForInsertion(Document& doc, intptr_t position, const std::string& inserted);
+void MoveMarkersForDeletion(Document& doc, intptr_t position, const std::string& deleted);
 bool IsWordByte(unsigned char c);
 // Whether each position of the document (its end included) begins a
 // character: in code page 936 the second byte of a character does not.

@@ -369,7 +369,6 @@ TEST_F(DoubleTest, MarginsAndVersionAnswersFollowTheEditorsVersion) {
 // view defines them and answers their symbol, Hide Lines puts them on
 // lines, and margin 1 draws them. From 8.4.6 they are not the editor's.
 TEST_F(DoubleTest, BeforeVersion846MarkersTwentyTwoAndTwentyThreeAreTheEditorsHiddenLinesMarks) {
-    const UINT SCI_MARKERSYMBOLDEFINED = 2529;
     for (bool old : {true, false}) {
         SCOPED_TRACE(old ? "8.4.5" : "8.4.6");
         if (old) {

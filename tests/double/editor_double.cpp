@@ -41,7 +41,7 @@ void BusyWait(int microseconds) {
 LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* slot = reinterpret_cast<ViewSlot*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (slot && message == kDeferredUpdateMessage) {
-        if (slot->state->updatePending[slot->index]) slot->state->sendUpdateUI(slot->index);
+        if (slot->state->updatePending[slot->index]) slot->state->sendUpdateUI(slot->index, 0);
         return 0;
     }
     if (!slot || !Logged(message)) return DefWindowProcW(window, message, wParam, lParam);

@@ -53,16 +53,19 @@ struct Document {
     // highlightStart on) until an update finds the selection empty.
     bool smartHighlight = false;
     intptr_t highlightStart = 0;
-    // SCI_GETFIRSTVISIBLELINE. The user's own caret moves, SCI_GOTOLINE and
-    // SCI_SCROLLCARET scroll the caret's line into the kLinesOnScreen lines
-    // shown; the selection messages and SCI_ENSUREVISIBLE do not scroll.
+    // SCI_GETFIRSTVISIBLELINE, a visible line (see foldLevels), in the
+    // document's own view (a clone in the other view scrolls on its own). The
+    // user's own caret moves, SCI_GOTOLINE and SCI_SCROLLCARET scroll the
+    // caret's line into the kLinesOnScreen lines shown; the selection
+    // messages and SCI_ENSUREVISIBLE do not scroll.
     intptr_t firstVisibleLine = 0;
     // Folding. A line's fold level (SCI_SETFOLDLEVEL; lines not set are at
     // kFoldLevelBase, no header), and the header lines that are contracted
     // (SCI_FOLDLINE, SCI_TOGGLEFOLD). A line is hidden while any of its fold
     // parents is contracted; SCI_ENSUREVISIBLE expands them all, as in
     // Scintilla, and SCI_GOTOLINE does not. The levels do not follow edits:
-    // set them after the text.
+    // set them after the text. The visible lines are those not hidden, counted
+    // from 0 (SCI_DOCLINEFROMVISIBLE, SCI_VISIBLEFROMDOCLINE); lines do not wrap.
     std::map<intptr_t, int> foldLevels;
     std::set<intptr_t> contractedHeaders;
 
@@ -77,10 +80,20 @@ struct Document {
         bool links = true;                // indicator 8 kept over file:// runs
         std::string copy;                 // the text as indexed (small texts only)
         std::vector<intptr_t> lineStarts;
+        unsigned long checkedInMessage = 0;   // the view message that last compared the text
     } index;
 };
 
 const intptr_t kLinesOnScreen = 38;   // SCI_LINESONSCREEN
+
+// SCN_UPDATEUI's `updated` as the real editor sends it (see EditorDouble).
+const int kUpdateEditorTyped = 0x10;        // the editor's own bit with an edit
+const int kUpdateEditorUndone = 0x30;       // and with an undo or a redo
+// A document shown in a view (opened, switched to, new): 10, with V_SCROLL
+// when the view's first visible line changed.
+const int kUpdateShown = SC_UPDATE_SELECTION | SC_UPDATE_H_SCROLL;                               // 10
+const int kUpdateTyped = SC_UPDATE_CONTENT | kUpdateEditorTyped;                                 // 0x11
+const int kUpdateUndone = SC_UPDATE_CONTENT | kUpdateEditorUndone;                               // 0x31
 const intptr_t kTabWidth = 4;         // the editor's default tab size, as SCI_FINDCOLUMN counts it
 
 // Scintilla's fold levels: the level number in the low 12 bits, from 0x400
@@ -103,6 +116,7 @@ const int kMarginCount = 5;
 struct ViewSettings {
     int foldFlags = -1;                  // last SCI_SETFOLDFLAGS value, -1 = never set
     std::map<int, int> markerSymbols;    // marker number -> symbol (SCI_MARKERDEFINE)
+    std::map<int, unsigned> markerFore, markerBack;   // SCI_MARKERSETFORE / SCI_MARKERSETBACK colours
     unsigned marginMask[kMarginCount] = {};   // SCI_SETMARGINMASKN / SCI_GETMARGINMASKN
     int marginWidth[kMarginCount] = {};       // SCI_SETMARGINWIDTHN / SCI_GETMARGINWIDTHN
 };
@@ -156,6 +170,8 @@ struct NotificationSent {
     uintptr_t idFrom = 0;
     unsigned code = 0;
     intptr_t position = 0;
+    int modificationType = 0;
+    int updated = 0;          // SCN_UPDATEUI's
 };
 
 // A view's autocompletion settings (SCI_AUTOCSET...), Scintilla's defaults.
@@ -207,7 +223,20 @@ struct ShellOpening {              // the editor's own link check after a double
 // Notifications reach beNotified synchronously, also re-entrantly while the
 // plugin is inside one of its own handlers (e.g. NPPM_DOOPEN inside its
 // SCN_DOUBLECLICK handling). SCN_UPDATEUI is the exception, as in the real
-// view, which reports caret and selection changes at its next update:
+// view, which reports caret and selection changes at its next update.
+//
+// SCN_UPDATEUI carries in `updated` what changed since the view's last
+// update, as Notepad++ 8.9.7 sends it (measured): SC_UPDATE_CONTENT (0x1),
+// SC_UPDATE_SELECTION (0x2), SC_UPDATE_V_SCROLL (0x4), SC_UPDATE_H_SCROLL
+// (0x8), and two bits of the editor's own with edits (0x10 typed, 0x30 undone
+// or redone): kUpdate* below. A caret move gives 2, 6 when it scrolled; a
+// scroll 4; Page Down 6; a document shown by a tab switch, an opening or as
+// a new one 10, 14 when the view's first visible line changed with it (the
+// real editor adds CONTENT when its link highlighting marks a link on the
+// new screen; the double does not); typing 0x11, undo and redo 0x31 (each
+// with V_SCROLL when the caret's line scrolled into view), in every view that
+// shows the document. Folding sends no update, only SCN_PAINTED. The views'
+// updates:
 //  - the test's own actions (setCaret, doubleClick, insertText, deleteText,
 //    scroll, openFile, activate, newUntitled) send it before they return;
 //  - changes the plugin makes by message (SCI_GOTOLINE, SCI_SETSELECTIONSTART,
@@ -326,7 +355,39 @@ public:
     // view; after beNotified returns, the editor's own link check: indicator 8
     // set at pos in that view's document as it is now records a ShellOpening.
     void doubleClick(intptr_t pos);
-    void scroll();                   // SCN_UPDATEUI without a caret change
+    void scroll();                   // SCN_UPDATEUI of a scroll (V_SCROLL) that moved nothing
+    // The user's scroll by `lines` visible lines (down when positive) in
+    // `view` (-1: the current one; the mouse wheel scrolls the other view
+    // without making it current), kept inside the document: SCN_UPDATEUI
+    // with V_SCROLL from that view when it moved; nothing when it could not.
+    void scrollBy(intptr_t lines, int view = -1);
+    // Page Down in the current view: the caret and the first visible line a
+    // screen further (the last screen ends at the last line), SCN_UPDATEUI
+    // with SELECTION | V_SCROLL.
+    void pageDown();
+    // Undo and redo of the user's last edit step of the current document
+    // (insertText, deleteText, replaceAll): SCN_MODIFIED with
+    // SC_PERFORMED_UNDO or SC_PERFORMED_REDO (and SC_LASTSTEPINUNDOREDO,
+    // SC_MULTILINEUNDOREDO for line ends), the caret at the change, then
+    // SCN_UPDATEUI 0x31. False when there is nothing to undo or redo.
+    bool undo();
+    bool redo();
+    // Replace All in the current document, as the editor's Find dialog does
+    // it (measured): each match, left to right, deleted then the replacement
+    // inserted, each with its SCN_MODIFIED, as one undo step; then
+    // NPPN_GLOBALMODIFIED (hwndFrom the buffer id), SCN_UPDATEUI 0x11 from
+    // the current view; another view showing the document updates later,
+    // from the message loop. The number of matches replaced.
+    size_t replaceAll(const std::string& find, const std::string& replacement);
+    // The current document shown in the other view too ("Clone to Other
+    // View"), which becomes current, scrolled as the first: NPPN_BUFFERACTIVATED,
+    // then SCN_UPDATEUI from that view. Edits then reach both views.
+    void cloneToOtherView();
+    // The user folds or unfolds the header line (its fold level set) in the
+    // current view, as with a click in the fold margin: only SCN_PAINTED
+    // follows, no SCN_UPDATEUI. `contract` false expands it.
+    void foldByUser(intptr_t headerLine, bool contract);
+    void paint(int view);            // SCN_PAINTED of that view alone
     // Writes a modified file: NPPN_FILEBEFORESAVE, then NPPN_FILESAVED. An
     // unmodified or untitled document: nothing, as the editor.
     void saveCurrent();

@@ -105,34 +105,36 @@ LRESULT AllocateMarkers(EditorDouble::State& s, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-// A view's open documents in tab order: the order they were opened in.
+// A view's tabs in order: its own open documents, and a clone it shows.
 std::vector<int> TabsOf(const EditorDouble::State& s, int view) {
     std::vector<int> tabs;
     for (size_t i = 0; i < s.docs.size(); ++i)
         if (!s.docs[i].closed && s.docs[i].view == view) tabs.push_back(static_cast<int>(i));
+    const int shown = s.viewDoc[view];
+    if (shown >= 0 && std::find(tabs.begin(), tabs.end(), shown) == tabs.end()) tabs.push_back(shown);
     return tabs;
 }
 
-// A view without documents is hidden: it has no current tab.
-LRESULT CurrentTab(const EditorDouble::State& s, LPARAM view) {
+LRESULT CurrentDocIndex(const EditorDouble::State& s, LPARAM view) {
     if (view != 0 && view != 1) return -1;
     std::vector<int> tabs = TabsOf(s, static_cast<int>(view));
     auto found = std::find(tabs.begin(), tabs.end(), s.viewDoc[view]);
     return found == tabs.end() ? -1 : static_cast<LRESULT>(found - tabs.begin());
 }
 
-LRESULT BufferAt(const EditorDouble::State& s, WPARAM tab, LPARAM view) {
+LRESULT BufferIdFromPos(const EditorDouble::State& s, WPARAM index, LPARAM view) {
     if (view != 0 && view != 1) return 0;
     std::vector<int> tabs = TabsOf(s, static_cast<int>(view));
-    return tab < tabs.size() ? s.docs[static_cast<size_t>(tabs[tab])].id : 0;
+    return index < tabs.size() ? static_cast<LRESULT>(s.docs[static_cast<size_t>(tabs[index])].id) : 0;
 }
 
-// The length alone for a null buffer; -1 for a buffer id that is no document's.
-LRESULT PathOfBuffer(const EditorDouble::State& s, WPARAM buffer, LPARAM out) {
-    for (const Document& doc : s.docs) {
-        if (doc.closed || static_cast<WPARAM>(doc.id) != buffer) continue;
-        if (wchar_t* text = reinterpret_cast<wchar_t*>(out)) wmemcpy(text, doc.path.c_str(), doc.path.size() + 1);
-        return static_cast<LRESULT>(doc.path.size());
+// The length of the path, and the path with its terminator when a buffer is
+// given (which the editor takes to be large enough); -1 for no such buffer.
+LRESULT FullPathFromBufferId(const EditorDouble::State& s, WPARAM id, LPARAM buffer) {
+    for (const Document& d : s.docs) {
+        if (d.closed || static_cast<WPARAM>(d.id) != id) continue;
+        if (wchar_t* out = reinterpret_cast<wchar_t*>(buffer)) wmemcpy(out, d.path.c_str(), d.path.size() + 1);
+        return static_cast<LRESULT>(d.path.size());
     }
     return -1;
 }
@@ -170,11 +172,11 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
     case NPPM_GETCURRENTBUFFERID:
         return doc ? static_cast<LRESULT>(doc->id) : 0;
     case NPPM_GETCURRENTDOCINDEX:
-        return CurrentTab(s, lParam);
+        return CurrentDocIndex(s, lParam);
     case NPPM_GETBUFFERIDFROMPOS:
-        return BufferAt(s, wParam, lParam);
+        return BufferIdFromPos(s, wParam, lParam);
     case NPPM_GETFULLPATHFROMBUFFERID:
-        return PathOfBuffer(s, wParam, lParam);
+        return FullPathFromBufferId(s, wParam, lParam);
     case NPPM_ALLOCATEMARKER:
         return AllocateMarkers(s, wParam, lParam);
     case NPPM_DOOPEN:

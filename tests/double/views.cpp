@@ -19,8 +19,6 @@ const UINT SCI_SETCURRENTPOS = 2141;
 const UINT SCI_GETSELECTIONSTART = 2143;
 const UINT SCI_GETSELECTIONEND = 2145;
 const UINT SCI_SETSEL = 2160;
-const UINT SCI_GETFIRSTVISIBLELINE = 2152;
-const UINT SCI_LINESONSCREEN = 2370;
 const UINT SCI_SETFOLDLEVEL = 2222;
 const UINT SCI_GETFOLDLEVEL = 2223;
 const UINT SCI_GETFOLDPARENT = 2225;
@@ -29,7 +27,6 @@ const UINT SCI_GETFOLDEXPANDED = 2230;
 const UINT SCI_TOGGLEFOLD = 2231;
 const UINT SCI_FOLDLINE = 2237;
 const int SC_FOLDACTION_CONTRACT = 0, SC_FOLDACTION_EXPAND = 1, SC_FOLDACTION_TOGGLE = 2;
-const UINT SCI_MARKERSYMBOLDEFINED = 2529;
 const int SC_MARK_CIRCLE = 0;   // what Scintilla answers for a marker never defined
 
 const size_t kCopiedTextLimit = 64 * 1024;
@@ -201,13 +198,6 @@ intptr_t FoldParent(const Document& doc, intptr_t line) {
     return -1;
 }
 
-bool LineVisible(const Document& doc, intptr_t line) {
-    if (doc.contractedHeaders.empty()) return true;
-    for (intptr_t parent = FoldParent(doc, line); parent >= 0; parent = FoldParent(doc, parent))
-        if (doc.contractedHeaders.count(parent)) return false;
-    return true;
-}
-
 void FoldLine(Document& doc, intptr_t line, int action) {
     if (!IsFoldHeader(doc, line)) return;
     const bool contracted = doc.contractedHeaders.count(line) != 0;
@@ -224,7 +214,74 @@ void EnsureVisible(Document& doc, intptr_t line) {
         doc.contractedHeaders.erase(parent);
 }
 
+// The lines after `line` move by `by` (up when negative); lines that would
+// land on `line` or before it join it.
+void ShiftMarkersAfter(Document& doc, intptr_t line, intptr_t by) {
+    if (by == 0 || doc.markers.empty()) return;
+    std::map<intptr_t, unsigned> moved;
+    for (const auto& entry : doc.markers) {
+        intptr_t at = entry.first;
+        if (at > line) at = std::max(at + by, line);
+        moved[at] |= entry.second;
+    }
+    doc.markers.swap(moved);
+}
+
+intptr_t LineEnds(const std::string& bytes) {
+    intptr_t ends = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
+    return ends;
+}
+
 }  // namespace
+
+bool LineVisible(const Document& doc, intptr_t line) {
+    if (doc.contractedHeaders.empty()) return true;
+    for (intptr_t parent = FoldParent(doc, line); parent >= 0; parent = FoldParent(doc, parent))
+        if (doc.contractedHeaders.count(parent)) return false;
+    return true;
+}
+
+intptr_t VisibleFromDocLine(Document& doc, intptr_t line) {
+    const intptr_t count = LineCount(doc);
+    if (line > count) line = count;
+    if (doc.contractedHeaders.empty() || line <= 0) return line;
+    intptr_t visible = 0;
+    for (intptr_t at = 0; at < line; ++at)
+        if (LineVisible(doc, at)) ++visible;
+    return visible;
+}
+
+intptr_t DocLineFromVisible(Document& doc, intptr_t visible) {
+    if (doc.contractedHeaders.empty() || visible < 0) return visible;
+    const intptr_t count = LineCount(doc);
+    for (intptr_t at = 0; at < count; ++at) {
+        if (!LineVisible(doc, at)) continue;
+        if (visible-- == 0) return at;
+    }
+    return count;
+}
+
+intptr_t VisibleLineCount(Document& doc) { return VisibleFromDocLine(doc, LineCount(doc)); }
+
+// Measured: a newline typed at the start of line 2 moved the markers of
+// lines 3 and 5 to 4 and 6; one typed inside line 4 left its marker there.
+void MoveMarkersForInsertion(Document& doc, intptr_t position, const std::string& inserted) {
+    const intptr_t ends = LineEnds(inserted);
+    if (ends == 0) return;
+    const intptr_t line = LineFromPosition(doc, position);
+    ShiftMarkersAfter(doc, position == LineStart(doc, line) ? line - 1 : line, ends);
+}
+
+// Measured: a backspace at the start of a marked line gave its marker to the
+// line before; deleting two whole lines gave both their markers to the line
+// the deletion started in.
+void MoveMarkersForDeletion(Document& doc, intptr_t position, const std::string& deleted) {
+    const intptr_t ends = LineEnds(deleted);
+    if (ends == 0) return;
+    ShiftMarkersAfter(doc, LineFromPosition(doc, position), -ends);
+}
 
 bool IsWordByte(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
@@ -263,7 +320,27 @@ void ComputeLinkIndicator(Document& doc, bool enabled) {
     }
 }
 
+namespace {
+
+// Each message to a view compares a small text once: within one message only
+// the double itself changes the text, and it indexes it again when it does.
+// Outside a message (a test's action) the text is compared every time.
+unsigned long messageSerial = 0;
+unsigned long activeMessage = 0;
+
+struct InViewMessage {
+    unsigned long outer;
+    InViewMessage() : outer(activeMessage) { activeMessage = ++messageSerial; }
+    ~InViewMessage() { activeMessage = outer; }
+};
+
+}  // namespace
+
 void RefreshIndex(Document& doc) {
+    if (doc.index.valid && activeMessage != 0 && doc.index.checkedInMessage == activeMessage &&
+        doc.index.data == doc.bytes.data() && doc.index.size == doc.bytes.size())
+        return;
+    doc.index.checkedInMessage = activeMessage;
     if (SameText(doc)) {
         doc.index.data = doc.bytes.data();
         return;
@@ -310,10 +387,24 @@ intptr_t ClampPosition(const Document& doc, intptr_t pos) {
     return pos < 0 ? 0 : (pos > length ? length : pos);
 }
 
-void ScrollCaretIntoView(Document& doc) {
-    const intptr_t line = LineFromPosition(doc, doc.caret);
-    if (line < doc.firstVisibleLine) doc.firstVisibleLine = line;
-    if (line >= doc.firstVisibleLine + kLinesOnScreen) doc.firstVisibleLine = line - kLinesOnScreen + 1;
+intptr_t& EditorDouble::State::firstVisibleIn(int view) {
+    Document& doc = shownIn(view);
+    if (viewDoc[view] >= 0 && doc.view != view) return cloneFirstVisible[view];
+    return doc.firstVisibleLine;
+}
+
+int EditorDouble::State::shownUpdate(int view, intptr_t before) {
+    return kUpdateShown | (firstVisibleIn(view) != before ? SC_UPDATE_V_SCROLL : 0);
+}
+
+bool EditorDouble::State::scrollCaretIntoView(int view) {
+    Document& doc = shownIn(view);
+    intptr_t& first = firstVisibleIn(view);
+    const intptr_t before = first;
+    const intptr_t line = VisibleFromDocLine(doc, LineFromPosition(doc, doc.caret));
+    if (line < first) first = line;
+    if (line >= first + kLinesOnScreen) first = line - kLinesOnScreen + 1;
+    return first != before;
 }
 
 // SCI_FINDCOLUMN: a character counts one column, a tab up to the next tab
@@ -349,6 +440,7 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     LRESULT listAnswer = 0;
     if (HandleListMessage(s, view, message, wParam, lParam, &listAnswer)) return listAnswer;
     Document& doc = s.shownIn(view);
+    InViewMessage inMessage;
     RefreshIndex(doc);
     const intptr_t position = static_cast<intptr_t>(wParam);
     switch (message) {
@@ -389,12 +481,12 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
     case SCI_GOTOLINE: {
         intptr_t line = std::min(std::max<intptr_t>(position, 0), LineCount(doc) - 1);
         doc.caret = doc.anchor = LineStart(doc, line);
-        ScrollCaretIntoView(doc);
-        s.requestUpdateUI(view);
+        const bool scrolled = s.scrollCaretIntoView(view);
+        s.requestUpdateUI(view, SC_UPDATE_SELECTION | (scrolled ? SC_UPDATE_V_SCROLL : 0));
         return 0;
     }
     case SCI_SCROLLCARET:
-        ScrollCaretIntoView(doc);
+        if (s.scrollCaretIntoView(view)) s.requestUpdateUI(view, SC_UPDATE_V_SCROLL);
         return 0;
     case SCI_FINDCOLUMN:
         return FindColumn(doc, position, lParam);
@@ -419,29 +511,41 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         FoldLine(doc, position, SC_FOLDACTION_TOGGLE);
         return 0;
     case SCI_GETFIRSTVISIBLELINE:
-        return doc.firstVisibleLine;
+        return s.firstVisibleIn(view);
     case SCI_LINESONSCREEN:
         return kLinesOnScreen;
+    case SCI_DOCLINEFROMVISIBLE:
+        return DocLineFromVisible(doc, position);
+    case SCI_VISIBLEFROMDOCLINE:
+        return VisibleFromDocLine(doc, position);
+    case SCI_GETDOCPOINTER:
+        return s.viewDoc[view] >= 0 ? static_cast<LRESULT>(doc.id) : 0;
     case SCI_GOTOPOS:
     case SCI_SETCURRENTPOS:
     case SCI_SETSELECTIONEND:
         doc.caret = ClampPosition(doc, position);
         if (message == SCI_GOTOPOS) doc.anchor = doc.caret;
-        s.requestUpdateUI(view);
+        s.requestUpdateUI(view, SC_UPDATE_SELECTION);
         return 0;
     case SCI_SETANCHOR:
     case SCI_SETSELECTIONSTART:
         doc.anchor = ClampPosition(doc, position);
-        s.requestUpdateUI(view);
+        s.requestUpdateUI(view, SC_UPDATE_SELECTION);
         return 0;
     case SCI_SETSEL:
         doc.anchor = ClampPosition(doc, position);
         doc.caret = lParam < 0 ? static_cast<intptr_t>(doc.bytes.size()) : ClampPosition(doc, lParam);
-        s.requestUpdateUI(view);
+        s.requestUpdateUI(view, SC_UPDATE_SELECTION);
         return 0;
 
     case SCI_MARKERDEFINE:
         if (wParam < 32) s.viewSettings[view].markerSymbols[static_cast<int>(wParam)] = static_cast<int>(lParam);
+        return 0;
+    case SCI_MARKERSETFORE:
+        if (wParam < 32) s.viewSettings[view].markerFore[static_cast<int>(wParam)] = static_cast<unsigned>(lParam);
+        return 0;
+    case SCI_MARKERSETBACK:
+        if (wParam < 32) s.viewSettings[view].markerBack[static_cast<int>(wParam)] = static_cast<unsigned>(lParam);
         return 0;
     case SCI_MARKERSYMBOLDEFINED: {
         const std::map<int, int>& symbols = s.viewSettings[view].markerSymbols;

@@ -534,6 +534,52 @@ long long Editor::Timed(const std::string& request, DWORD timeoutMs) {
     return Num(done, "timed");
 }
 
+Editor::Timing Editor::TimedToIdle(const std::string& request, DWORD timeoutMs) {
+    long long count = Num(Now(), "idleCount");
+    Ask(request);
+    State done;
+    Timing timing;
+    if (!WaitFor("the timed " + request + " and the idle editor after it", [&](const State& s) {
+            done = s;
+            return Num(s, "idleCount") > count;
+        }, timeoutMs)) {
+        return timing;
+    }
+    timing.request = Num(done, "timed");
+    timing.idle = Num(done, "idle");
+    return timing;
+}
+
+int Editor::MainMenuId(const std::string& text) { return atoi(Ask("menuid " + text).c_str()); }
+
+namespace {
+
+// The controls of the editor's Find and Replace dialog.
+const int kFindWhat = 1601, kReplaceWith = 1602, kReplaceAll = 1609, kComboEdit = 1001;
+
+}  // namespace
+
+bool Editor::OpenReplaceDialog(const std::wstring& find, const std::wstring& replacement, Box* dialog) {
+    RunMenuId(MainMenuId("Replace..."));
+    if (!WaitForBox(dialog)) return false;
+    SendMessageW(GetDlgItem(GetDlgItem(dialog->window, kFindWhat), kComboEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(find.c_str()));
+    SendMessageW(GetDlgItem(GetDlgItem(dialog->window, kReplaceWith), kComboEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(replacement.c_str()));
+    Settle();
+    return true;
+}
+
+void Editor::ClickReplaceAll(const Box& dialog) { PostMessageW(GetDlgItem(dialog.window, kReplaceAll), BM_CLICK, 0, 0); }
+
+std::vector<std::string> Editor::NoteLog() {
+    std::vector<std::string> lines;
+    std::istringstream in(Ask("notelog"));
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
 void Editor::Key(UINT virtualKey, const std::string& modifiers) {
     Ask("key " + std::to_string(virtualKey) + " " + modifiers);
     Settle();

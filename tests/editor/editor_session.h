@@ -176,6 +176,25 @@ public:
     // microseconds: from the request until the editor handled it and what it
     // posted meanwhile; -1 (after a failure) when it did not end in time.
     long long Timed(const std::string& request, DWORD timeoutMs = 300000);
+    // The same request timed twice over: until it was handled, as Timed, and
+    // until the editor was idle after it (nothing posted, painted or typed
+    // left); both -1 after a failure.
+    struct Timing {
+        long long request = -1, idle = -1;
+    };
+    Timing TimedToIdle(const std::string& request, DWORD timeoutMs = 300000);
+    // The command id of the item of the editor's main menu, at any depth,
+    // whose text (without "&" and the key) is `text`; -1 when there is none.
+    int MainMenuId(const std::string& text);
+    // The editor's Replace dialog, opened from its menu, with `find` and
+    // `replacement` written in; false (after a failure) when it did not open.
+    bool OpenReplaceDialog(const std::wstring& find, const std::wstring& replacement, Box* dialog);
+    // Its "Replace All" button clicked, as a user would.
+    void ClickReplaceAll(const Box& dialog);
+    // The notifications the probe heard since the last call, one a line:
+    // "code view updated modificationType offset:word..." (view 0 main, 1
+    // second, 2 any other window).
+    std::vector<std::string> NoteLog();
 
     DWORD Pid() const { return process_.dwProcessId; }
     bool Running() const;

@@ -72,6 +72,7 @@ const KeyRow kKeyRows[] = {
     {"remember_history", "0", "1", "0"},
     {"ui_language", "EN", "auto", "en"},
     {"link_completion", "0", "1", "0"},
+    {"broken_link_mark_style", "32", "1", "32"},
 };
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
@@ -95,6 +96,7 @@ std::string ValueOf(const std::string& key) {
         return names[static_cast<int>(c.uiLanguage)];
     }
     if (key == "link_completion") return Flag(c.linkCompletion);
+    if (key == "broken_link_mark_style") return std::to_string(c.brokenLinkMarkStyle);
     ADD_FAILURE() << "no field for " << key;
     return std::string();
 }

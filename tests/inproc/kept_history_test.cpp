@@ -71,7 +71,6 @@ protected:
         positionHistory = PositionHistory();
         recordingState = RecordingState{};
         PendingJump = PendingJumpRecord{};
-        openedFiles = OpenedFiles{};
         ReadConfiguration();
         editor_.reset(new dbl::EditorDouble());
         editor_->attach(LinkedPluginApi());

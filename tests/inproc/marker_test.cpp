@@ -12,8 +12,11 @@
 
 namespace {
 
-// What a line of the fixture earns when it is examined.
-enum Earns { kNothing, kFileMark, kWebMark };
+// What a line of the fixture earns when it is examined. Beside a saved
+// fixture file lie the files its links name, but for the links whose path is
+// only a line end: those name nothing, and a saved document's line gets the
+// broken-link marker (an untitled one's relative links cannot be told).
+enum Earns { kNothing, kFileMark, kWebMark, kMissingTargetMark };
 
 struct FixtureLine {
     std::string text;   // end of line included
@@ -37,14 +40,14 @@ std::vector<FixtureLine> FixtureLines() {
         {"https://example.com and file://c.txt\n", kFileMark},   // never a web-address line
         {"File://a.txt Http://x Https://y fILE://z hTTP://w\n", kNothing},
         {"plain text\n", kNothing},
-        {"file://\n", kFileMark},                      // 8 bytes: examined
+        {"file://\n", kMissingTargetMark},             // 8 bytes: examined
         {"http://\n", kWebMark},
         {"\n", kNothing},
         {"file://d.txt\r\n", kFileMark},
-        {Padded(498, "file://", true), kFileMark},     // the stack buffer, link in its last bytes
-        {Padded(499, "file://", true), kFileMark},     // the heap buffer from here
+        {Padded(498, "file://", true), kMissingTargetMark},    // the stack buffer, link in its last bytes
+        {Padded(499, "file://", true), kMissingTargetMark},    // the heap buffer from here
         {Padded(499, "https://", true), kWebMark},
-        {Padded(4999, "file://", true), kFileMark},
+        {Padded(4999, "file://", true), kMissingTargetMark},
         {Padded(5000, "file://", false), kNothing},    // not examined from 5000
         {Padded(5000, "http://", false), kNothing},
         {Padded(20000, "file://", false), kNothing},
@@ -77,7 +80,6 @@ protected:
         editor_.reset();
         UseConfiguration(ini);
         linkMarkerAllocation = {false, kNoLinkMarkers};
-        openedFiles = OpenedFiles{};
         editor_.reset(new dbl::EditorDouble());
         if (version_.major) editor_->setEditorVersion(version_.major, version_.minor, version_.patch);
         editor_->attach(LinkedPluginApi());
@@ -102,6 +104,8 @@ protected:
     }
     std::wstring FixtureFile(const std::wstring& name) {
         if (folder_.empty()) folder_ = dbl::TempDir(L"marker-files");
+        for (const wchar_t* target : {L"a.txt", L"B.TXT", L"c.txt", L"d.txt"})
+            dbl::WriteFileBytes(folder_ + L"\\" + target, "target\n");
         std::wstring path = folder_ + L"\\" + name;
         dbl::WriteFileBytes(path, Join(FixtureLines()));
         return path;
@@ -114,16 +118,23 @@ protected:
     }
 
     // Every line holds exactly the marker its text earns under the switches,
-    // and, when the document is shown, that marker is drawn there.
-    void ExpectMarks(int doc, bool fileOn, bool webOn, int doclinkMarker = 1, int urlMarker = 2) {
+    // and, when the document is shown, that marker is drawn there. Broken
+    // links have marker `brokenMarker` (-1: the editor gave two markers, or
+    // their style is off).
+    void ExpectMarks(int doc, bool fileOn, bool webOn, int doclinkMarker = 1, int urlMarker = 2,
+                     int brokenMarker = 3) {
         int shownIn = -1;
         for (int v = 0; v < 2; ++v)
             if (editor().documentIn(v) == doc) shownIn = v;
+        const bool saved = !editor().document(doc).untitled;
         std::vector<FixtureLine> lines = FixtureLines();
         for (size_t i = 0; i < lines.size(); ++i) {
+            Earns earns = lines[i].earns;
+            if (earns == kMissingTargetMark && (!saved || brokenMarker < 0)) earns = kFileMark;
             unsigned expected = 0;
-            if (lines[i].earns == kFileMark && fileOn) expected = 1u << doclinkMarker;
-            if (lines[i].earns == kWebMark && webOn) expected = 1u << urlMarker;
+            if (earns == kFileMark && fileOn) expected = 1u << doclinkMarker;
+            if (earns == kWebMark && webOn) expected = 1u << urlMarker;
+            if (earns == kMissingTargetMark) expected = 1u << brokenMarker;
             const intptr_t line = static_cast<intptr_t>(i);
             EXPECT_EQ(expected, MarkersOn(editor().document(doc), line))
                 << "line " << i << ": " << lines[i].text.substr(0, 60);
@@ -170,11 +181,14 @@ TEST_F(MarkerTest, MarksTheFixtureUnderEachPairOfStyles) {
         editor().runCommand(kCommandMarkLinkLines);
         ExpectMarks(doc, c.fileOn, c.webOn);
 
+        // The broken-link marker has its default, a red rounded rectangle.
         std::map<int, int> symbols = EditorsOwnSymbols();
         if (c.fileOn) symbols[1] = c.doclinkSymbol;
         if (c.webOn) symbols[2] = c.urlSymbol;
+        symbols[3] = 1;
         EXPECT_EQ(symbols, editor().viewSettings(0).markerSymbols);
-        std::set<WPARAM> defined, cleared;
+        EXPECT_EQ(0x0000FFu, editor().viewSettings(0).markerBack[3]);
+        std::set<WPARAM> defined = {3}, cleared = {3};
         if (c.fileOn) defined.insert(1), cleared.insert(1);
         if (c.webOn) defined.insert(2), cleared.insert(2);
         EXPECT_EQ(defined, WParamsOf(editor().sentToViews(), SCI_MARKERDEFINE));
@@ -184,8 +198,8 @@ TEST_F(MarkerTest, MarksTheFixtureUnderEachPairOfStyles) {
     }
 }
 
-TEST_F(MarkerTest, BothStylesInvalidSendsNothing) {
-    Start("[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=-1\n");
+TEST_F(MarkerTest, AllStylesInvalidSendsNothing) {
+    Start("[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=-1\nbroken_link_mark_style=40\n");
     int doc = OpenFixture();
     editor().clearRecords();
     editor().runCommand(kCommandMarkLinkLines);
@@ -223,7 +237,7 @@ TEST_F(MarkerTest, ARerunClearsTheMarkOfALineThatLostItsLinkAndLeavesOtherMarker
     EXPECT_EQ((1u << 0) | (1u << 5), MarkersOn(d, 8));
     EXPECT_EQ(1u << 2, MarkersOn(d, 3));
     EXPECT_EQ(0u, editor().countSent(SCI_MARKERDELETE));
-    EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+    EXPECT_EQ((std::set<WPARAM>{1, 2, 3}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
 }
 
 TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
@@ -234,7 +248,7 @@ TEST_F(MarkerTest, StylesComeFromTheConfigurationReadAtStartUp) {
     editor().viewSettings(0).markerSymbols.clear();
     editor().runCommand(kCommandMarkLinkLines);
     ExpectMarks(doc, true, true);
-    EXPECT_EQ((std::map<int, int>{{1, 24}, {2, 26}}), editor().viewSettings(0).markerSymbols);
+    EXPECT_EQ((std::map<int, int>{{1, 24}, {2, 26}, {3, 1}}), editor().viewSettings(0).markerSymbols);
 }
 
 TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
@@ -248,10 +262,11 @@ TEST_F(MarkerTest, TheEditorsOwnMarkersAreAskedForOnceAndKept) {
     std::map<int, int> symbols = EditorsOwnSymbols();
     symbols[1] = 0;
     symbols[2] = 4;
+    symbols[3] = 1;
     EXPECT_EQ(symbols, editor().viewSettings(0).markerSymbols);
     EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
-    EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
-    EXPECT_EQ((std::set<WPARAM>{1, 2}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
+    EXPECT_EQ((std::set<WPARAM>{3}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
+    EXPECT_EQ((std::set<WPARAM>{1, 2, 3}), WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
 
     // The other view gets the same pair; the editor is not asked again.
     int other = OpenFixture(1);
@@ -272,8 +287,9 @@ TEST_F(MarkerTest, AnEditorWithoutMarkersToGiveGetsNoMarks) {
     editor().runCommand(kCommandMarkLinkLines);
     EXPECT_TRUE(Unmarked(doc));
     EXPECT_EQ(EditorsOwnSymbols(), editor().viewSettings(0).markerSymbols);
-    EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
-    EXPECT_EQ((std::set<WPARAM>{2}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
+    // Three asked, then two (broken links would keep the file-link marker), once.
+    EXPECT_EQ(2u, editor().countSent(NPPM_ALLOCATEMARKER));
+    EXPECT_EQ((std::set<WPARAM>{2, 3}), WParamsOf(editor().sentToEditor(), NPPM_ALLOCATEMARKER));
     for (UINT message : {SCI_MARKERDEFINE, SCI_MARKERDELETEALL, SCI_MARKERADD, SCI_GETMARGINMASKN, SCI_GETLINECOUNT})
         EXPECT_EQ(0u, editor().countSent(message)) << message;
 }
@@ -314,9 +330,8 @@ TEST_F(MarkerTest, AFileOpenedAfterAnotherIsMarkedWhenShown) {
     ExpectMarks(doc, true, true);
     EXPECT_EQ((std::map<intptr_t, unsigned>{{0, 1u << 9}}), editor().document(plain).markers);
     EXPECT_EQ(0, editor().viewSettings(0).foldFlags);
-    EXPECT_FALSE(IsOpenedFileKept(openedFiles, static_cast<uintptr_t>(editor().document(doc).id)));
 
-    // Shown again later: no second pass.
+    // Shown again later: its markers are right already, nothing is added.
     editor().activate(plain);
     editor().clearRecords();
     editor().activate(doc);
@@ -340,7 +355,6 @@ TEST_F(MarkerTest, FilesOpenedUnseenAreMarkedWhenFirstSwitchedTo) {
     EXPECT_TRUE(Unmarked(docs[0]));
     editor().activate(docs[0]);
     ExpectMarks(docs[0], true, true);
-    EXPECT_TRUE(openedFiles.ids.empty());
     EXPECT_TRUE(Unmarked(first));
 }
 
@@ -350,34 +364,37 @@ TEST_F(MarkerTest, AFileReplacingTheUntitledDocumentIsMarkedAtOnce) {
     editor().clearRecords();
     int doc = OpenFixtureFile(L"links.txt");
     ExpectMarks(doc, true, true);
-    EXPECT_EQ(2u, editor().countSent(SCI_MARKERDELETEALL));   // one pass, on NPPN_FILEOPENED
-    EXPECT_TRUE(openedFiles.ids.empty());
+    // Its screen, at each of the two activations: the first one shows it
+    // before NPPN_FILEOPENED comes.
+    EXPECT_EQ(2u, editor().countSent(SCI_LINESONSCREEN));
 }
 
-TEST_F(MarkerTest, AFileClosedBeforeItWasShownIsForgotten) {
+TEST_F(MarkerTest, AFileClosedBeforeItWasShownIsNeverRead) {
     Start();
     std::vector<int> docs = editor().restoreSession({FixtureFile(L"shown.txt"), FixtureFile(L"unseen.txt")}, 0);
-    const uintptr_t unseen = static_cast<uintptr_t>(editor().document(docs[1]).id);
-    ASSERT_TRUE(IsOpenedFileKept(openedFiles, unseen));
+    editor().clearRecords();
     editor().closeDocument(docs[1]);
-    EXPECT_FALSE(IsOpenedFileKept(openedFiles, unseen));
+    EXPECT_EQ(0u, editor().countSent(SCI_GETLINE));
     EXPECT_TRUE(Unmarked(docs[1]));
     ExpectMarks(docs[0], true, true);
 }
 
-TEST_F(MarkerTest, BeyondTheKeptCountTheOldestIsLeftToTheCommand) {
+// A document switched to is marked anew, whether the view scrolled or not:
+// its text may have changed while it was not shown (Replace All in all open
+// documents works in the editor's hidden view).
+TEST_F(MarkerTest, ADocumentSwitchedToIsMarkedAnewAtTheSameScroll) {
     Start();
-    std::vector<int> docs = editor().restoreSession({FixtureFile(L"shown.txt"), FixtureFile(L"oldest.txt")}, 0);
-    const uintptr_t oldest = static_cast<uintptr_t>(editor().document(docs[1]).id);
-    ASSERT_TRUE(IsOpenedFileKept(openedFiles, oldest));
-    // As many openings again, none of them shown.
-    for (uintptr_t id = 1; id <= kOpenedFilesCapacity; ++id) MarkOpenedFileWhenShown(1000000 + id);
-    EXPECT_EQ(kOpenedFilesCapacity, openedFiles.ids.size());
-    EXPECT_FALSE(IsOpenedFileKept(openedFiles, oldest));
-    editor().activate(docs[1]);
-    EXPECT_TRUE(Unmarked(docs[1]));
-    editor().runCommand(kCommandMarkLinkLines);
-    ExpectMarks(docs[1], true, true);
+    int plain = editor().openFile(PlainFile(L"A.txt"));
+    int doc = OpenFixtureFile(L"links.txt");
+    editor().activate(plain);
+    std::vector<FixtureLine> lines = FixtureLines();
+    lines[0] = {"no link now\n", kNothing};
+    editor().setText(doc, Join(lines));
+    editor().clearRecords();
+    editor().activate(doc);
+    EXPECT_EQ(0, editor().notifications().back().updated & (SC_UPDATE_CONTENT | SC_UPDATE_V_SCROLL));
+    EXPECT_EQ(0u, MarkersOn(editor().document(doc), 0));
+    EXPECT_EQ(1u << 2, MarkersOn(editor().document(doc), 2));
 }
 
 TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
@@ -398,6 +415,7 @@ TEST_F(MarkerTest, FoldLinesFollowHideFoldLine) {
         editor().setCurrentView(1);
         editor().clearRecords();
         editor().notify(editor().mainWindow(), NPPN_FILEOPENED);
+        editor().notify(editor().mainWindow(), NPPN_BUFFERACTIVATED);
         EXPECT_EQ(c.foldFlags, editor().viewSettings(1).foldFlags);
         EXPECT_EQ(c.foldMessages, editor().countSent(SCI_SETFOLDFLAGS));
         ExpectMarks(doc, true, true);   // the fold setting leaves the markers alone
@@ -424,15 +442,15 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         int doclink, url;            // -1: no marking at all
         unsigned symbolMask;         // margin 1 of both views afterwards
     } cases[] = {
-        {"0, given", 0, 0, 0, true, 1, 2, 0x1C00000u | 0x6u},
+        {"0, given", 0, 0, 0, true, 1, 2, 0x1C00000u | 0xEu},
         {"0, refused", 0, 0, 0, false, -1, -1, 0x1C00000u},
-        {"8.3, given", 8, 3, 0, true, 1, 2, 0x1C00000u | 0x6u},
+        {"8.3, given", 8, 3, 0, true, 1, 2, 0x1C00000u | 0xEu},
         {"8.3, refused", 8, 3, 0, false, -1, -1, 0x1C00000u},
-        {"8.4.5, given", 8, 4, 5, true, 1, 2, 0x1C00000u | 0x6u},
+        {"8.4.5, given", 8, 4, 5, true, 1, 2, 0x1C00000u | 0xEu},
         {"8.4.5, refused", 8, 4, 5, false, -1, -1, 0x1C00000u},
-        {"8.4.6, given", 8, 4, 6, true, 1, 2, 0x1C0000u | 0x6u},
+        {"8.4.6, given", 8, 4, 6, true, 1, 2, 0x1C0000u | 0xEu},
         {"8.4.6, refused", 8, 4, 6, false, -1, -1, 0x1C0000u},
-        {"8.6.2, given", 8, 6, 2, true, 1, 2, 0x1C0000u | 0x6u},
+        {"8.6.2, given", 8, 6, 2, true, 1, 2, 0x1C0000u | 0xEu},
         {"8.6.2, refused", 8, 6, 2, false, -1, -1, 0x1C0000u},
     };
     for (const Case& c : cases) {
@@ -445,7 +463,7 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         editor().setCurrentView(0);
         editor().clearRecords();
         editor().runCommand(kCommandMarkLinkLines);
-        EXPECT_EQ(1u, editor().countSent(NPPM_ALLOCATEMARKER));
+        EXPECT_EQ(c.allocationAccepted ? 1u : 2u, editor().countSent(NPPM_ALLOCATEMARKER));
         for (int v = 0; v < 2; ++v) EXPECT_EQ(c.symbolMask, editor().viewSettings(v).marginMask[1]) << v;
         EXPECT_TRUE(Unmarked(other));
         if (c.doclink < 0) {
@@ -460,10 +478,12 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
         std::map<int, int> symbols = EditorsOwnSymbols();
         symbols[c.doclink] = 0;
         symbols[c.url] = 4;
+        symbols[c.url + 1] = 1;
         for (int v = 0; v < 2; ++v) EXPECT_EQ(symbols, editor().viewSettings(v).markerSymbols) << v;
-        EXPECT_EQ((std::set<WPARAM>{static_cast<WPARAM>(c.doclink), static_cast<WPARAM>(c.url)}),
+        EXPECT_EQ((std::set<WPARAM>{static_cast<WPARAM>(c.doclink), static_cast<WPARAM>(c.url),
+                                    static_cast<WPARAM>(c.url + 1)}),
                   WParamsOf(editor().sentToViews(), SCI_MARKERDELETEALL));
-        EXPECT_EQ(2u, editor().countSent(SCI_MARKERDELETEALL));   // the marked view only
+        EXPECT_EQ(3u, editor().countSent(SCI_MARKERDELETEALL));   // the marked view only
         editor().setCurrentView(1);
         editor().runCommand(kCommandMarkLinkLines);
         ExpectMarks(other, true, true, c.doclink, c.url);
@@ -471,6 +491,8 @@ TEST_F(MarkerTest, MarkersAreDrawnInTheSymbolMarginOfEachEditorVersion) {
     }
 }
 
+// With the file-link style off, broken links still get theirs: the
+// web-address and broken-link markers are defined and shown, not the first.
 TEST_F(MarkerTest, OnlyTheDefinedMarkersJoinTheMarginAndNoBitIsRemoved) {
     version_ = {8, 6, 2};
     Start("[cfg]\ndoclink_line_mark_style=32\nurl_line_mark_style=4\n");
@@ -480,10 +502,10 @@ TEST_F(MarkerTest, OnlyTheDefinedMarkersJoinTheMarginAndNoBitIsRemoved) {
     int doc = OpenFixture();
     editor().runCommand(kCommandMarkLinkLines);
     for (int v = 0; v < 2; ++v) {
-        EXPECT_EQ(0x1C0000u | anotherPlugins | (1u << 4), editor().viewSettings(v).marginMask[1]) << v;
-        EXPECT_EQ((std::map<int, int>{{4, 4}}), editor().viewSettings(v).markerSymbols) << v;
+        EXPECT_EQ(0x1C0000u | anotherPlugins | (1u << 4) | (1u << 5), editor().viewSettings(v).marginMask[1]) << v;
+        EXPECT_EQ((std::map<int, int>{{4, 4}, {5, 1}}), editor().viewSettings(v).markerSymbols) << v;
     }
-    ExpectMarks(doc, false, true, 3, 4);
+    ExpectMarks(doc, false, true, 3, 4, 5);
     // A mask that has the bits already is not written again.
     editor().clearRecords();
     editor().runCommand(kCommandMarkLinkLines);
@@ -510,7 +532,6 @@ TEST_F(MarkerTest, ARefusedAllocationInACurrentEditorTouchesNoMarker) {
 TEST_F(MarkerTest, ARefusedAllocationBeforeVersion846LeavesTheEditorsHiddenLinesMarksAlone) {
     // Markers 22 and 23 are the editor's hidden-lines marks there: defining
     // them would redraw its marks, clearing them would lose its hidden lines.
-    const UINT SCI_MARKERSYMBOLDEFINED = 2529;
     version_ = {8, 4, 5};
     Start();
     editor().setAllocateMarkerAnswer(false);

@@ -5,7 +5,6 @@
 #include "navigation/pending_jump.h"
 #include "navigation/recording_state.h"
 #include "plugin/command_table.h"
-#include "services/link_markers.h"
 #include "tests/inproc/plugin_fixture.h"
 
 #include <windows.h>
@@ -48,7 +47,6 @@ protected:
     // of its word; then the double-click on that word, or the key.
     Outcome Follow(const KeyCase& c, bool byKey) {
         UseConfiguration("[cfg]\nopen_with_npp=.txt.\n");
-        openedFiles = OpenedFiles{};
         positionHistory = PositionHistory();
         recordingState = RecordingState{};
         PendingJump = PendingJumpRecord{};

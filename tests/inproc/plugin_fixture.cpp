@@ -46,8 +46,6 @@ void UseConfiguration(const std::string& text) {
 
 void PluginTest::SetUp() {
     UseConfiguration("");
-    // Buffer ids start again with each double.
-    openedFiles = OpenedFiles{};
     editor_ = new dbl::EditorDouble();
     editor_->attach(LinkedPluginApi());
 }

@@ -2,7 +2,6 @@
 // elsewhere, as ui_language allows; the menu follows a change at once.
 #include "config/config_rules.h"
 #include "plugin/command_table.h"
-#include "services/link_markers.h"
 #include "tests/inproc/plugin_fixture.h"
 #include "text/ui_text.h"
 
@@ -45,7 +44,6 @@ protected:
     void Start(const Editor& editor, const std::string& ini = std::string()) {
         editor_.reset();
         UseConfiguration(ini);
-        openedFiles = OpenedFiles{};
         editor_.reset(new dbl::EditorDouble());
         if (editor.major) editor_->setEditorVersion(editor.major, editor.minor, editor.patch);
         editor_->setLocalization(editor.localization);

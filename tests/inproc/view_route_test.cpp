@@ -163,7 +163,8 @@ public:
         return out.str();
     }
 
-    // The marker pass of an opened file, then the re-mark command after an edit.
+    // The marker pass of an opened file, then the re-mark command after an
+    // edit. No link names a file there: their lines get the broken-link marker.
     std::string MarkerPass() {
         int doc = OpenFile(L"links.txt", "file://a.txt\nplain\nhttps://example.com\nsee FILE://B.TXT\n\nhttp://x\n");
         std::string first = Markers(editor().document(doc));
@@ -213,7 +214,7 @@ TEST_F(ViewRouteTest, EachHandlingGivesTheSameResultsByEitherRoute) {
     } cases[] = {
         {"typical event", "[cfg]\nopen_with_npp=.txt.\n", &ViewRouteTest::TypicalEvent,
          "docs\\plan.txt selection 5-20, opens 1, shell 0, boxes 0"},
-        {"marker pass", "", &ViewRouteTest::MarkerPass, "0:2 2:4 3:2 5:4 | 1:2 2:4 "},
+        {"marker pass", "", &ViewRouteTest::MarkerPass, "0:8 2:4 3:8 5:4 | 1:8 2:4 "},
         {"rebuild", "", &ViewRouteTest::Rebuild,
          "zeta <dir>\\marks.txt=0 alpha <dir>\\marks.txt=1 mid <dir>\\marks.txt=3 | "
          "alpha <dir>\\marks.txt=1 mid <dir>\\marks.txt=3 zeta <dir>\\marks.txt=0 "},
@@ -245,7 +246,7 @@ TEST_F(ViewRouteTest, TheQuestionsAreAskedOncePerViewAndAgainForNewHandles) {
     EXPECT_EQ(2u, traffic.size());   // the markers are defined in both views
     for (auto& entry : traffic) EXPECT_EQ(kTheTwoQuestions, entry.second.sent);
     EXPECT_GT(traffic[editor().view(0)].direct, 0u);
-    EXPECT_EQ(1u << 1, editor().document(editor().currentDocument()).markers[1]);
+    EXPECT_EQ(1u << 3, editor().document(editor().currentDocument()).markers[1]);   // x names nothing
 }
 
 TEST_F(ViewRouteTest, AWindowThatIsNotOneOfTheTwoViewsIsSentTo) {

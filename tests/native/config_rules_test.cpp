@@ -75,7 +75,7 @@ std::string Utf16Le(const std::u16string& text) {
 
 }  // namespace
 
-TEST(DefaultConfigurationTest, ThirtyLinesWithTheirComments) {
+TEST(DefaultConfigurationTest, ThirtyTwoLinesWithTheirComments) {
     EXPECT_EQ(u"[cfg]", Line(0));
     EXPECT_EQ(u"open_with_npp=\".txt.py.\"", Line(4));
     EXPECT_EQ(u"autosave_seconds=10", Line(10));
@@ -90,10 +90,13 @@ TEST(DefaultConfigurationTest, ThirtyLinesWithTheirComments) {
     EXPECT_EQ(u";插件的界面语言，auto代表跟随Notepad++的语言，zh代表中文，en代表英文，默认值为auto", Line(27));
     EXPECT_EQ(u"link_completion=1", Line(28));
     EXPECT_EQ(u";输入链接时是否自动列出文件夹中的文件和书签名，0代表不列出，非0代表列出，默认值为1", Line(29));
+    EXPECT_EQ(u"broken_link_mark_style=1", Line(30));
+    EXPECT_EQ(u";标记文件链接指向的文件不存在的行，有效值为0~31（默认值1为圆角矩形，红色背景），否则这样的行仍用文件链接的标记",
+              Line(31));
     ASSERT_EQ(kDefaultConfigurationLineCount, DefaultConfigurationLines(UiLanguage::Chinese).size());
     int comments = 0;
     for (const std::u16string& line : DefaultConfigurationLines(UiLanguage::Chinese)) comments += line[0] == u';';
-    EXPECT_EQ(16, comments);
+    EXPECT_EQ(17, comments);
     // The interval a file without the key gets is the one this file writes.
     const std::string seconds = std::to_string(kDefaultAutosaveSeconds);
     EXPECT_EQ(u"autosave_seconds=" + std::u16string(seconds.begin(), seconds.end()), Line(10));
@@ -129,10 +132,11 @@ TEST(DefaultConfigurationTest, TheTextIsUtf16LeWithItsMarkAndEndsEachLineInCrLf)
         EXPECT_EQ(0u, text.find("\xFF\xFE" + Utf16Le(u"[cfg]\r\ndoclink_line_mark_style=0\r\n")));
         const std::string tail = Utf16Le(u"USER_LIMIT\r\nremember_history=1\r\n" + Line(25, language) +
                                          u"\r\nui_language=auto\r\n" + Line(27, language) +
-                                         u"\r\nlink_completion=1\r\n" + Line(29, language) + u"\r\n");
+                                         u"\r\nlink_completion=1\r\n" + Line(29, language) +
+                                         u"\r\nbroken_link_mark_style=1\r\n" + Line(31, language) + u"\r\n");
         EXPECT_EQ(text.size() - tail.size(), text.rfind(tail));
         size_t lineEnds = 0;
         for (size_t i = 2; i + 1 < text.size(); i += 2) lineEnds += text.compare(i, 4, Utf16Le(u"\r\n")) == 0;
-        EXPECT_EQ(30u, lineEnds);
+        EXPECT_EQ(32u, lineEnds);
     }
 }

@@ -29,7 +29,10 @@ protected:
         dll_ = InstallPluginCopy(root_, ini);
         ASSERT_TRUE(editor_.loadDll(dll_));
     }
+    // The first link names a file beside it; c.txt of the fourth line is missing.
     int OpenFixture(const std::wstring& name = L"fixture.txt") {
+        CreateDirectoryW((root_ + L"\\docs").c_str(), nullptr);
+        dbl::WriteFileBytes(root_ + L"\\docs\\plan.txt", "&<budget>\r\n");
         std::wstring path = root_ + L"\\" + name;
         dbl::WriteFileBytes(path, kFixture);
         return editor_.openFile(path);
@@ -44,17 +47,19 @@ TEST_F(ServicesProductTest, OpeningAFileMarksItsLinkLinesAndHidesFoldLines) {
     Load();
     int doc = OpenFixture();
     ASSERT_GE(doc, 0);
-    // The editor's first two markers; 22 and 23 stay its hidden-lines marks.
+    // The editor's first three markers; 22 and 23 stay its hidden-lines marks.
     dbl::Document& d = editor_.document(doc);
     EXPECT_EQ(1u << 1, MarkersOn(d, 0));
     EXPECT_EQ(1u << 2, MarkersOn(d, 1));
     EXPECT_EQ(0u, MarkersOn(d, 2));
-    EXPECT_EQ(1u << 1, MarkersOn(d, 3));
+    EXPECT_EQ(1u << 3, MarkersOn(d, 3));   // its link names nothing
     EXPECT_EQ(0u, MarkersOn(d, 4));
     EXPECT_TRUE(editor_.markerDrawn(0, 0, 1));
     EXPECT_TRUE(editor_.markerDrawn(0, 1, 2));
-    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}, {22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}}),
+    EXPECT_TRUE(editor_.markerDrawn(0, 3, 3));
+    EXPECT_EQ((std::map<int, int>{{1, 0}, {2, 4}, {3, 1}, {22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}}),
               editor_.viewSettings(0).markerSymbols);
+    EXPECT_EQ(0x0000FFu, editor_.viewSettings(0).markerBack[3]);
     EXPECT_EQ(0, editor_.viewSettings(0).foldFlags);
 }
 
@@ -66,9 +71,11 @@ TEST_F(ServicesProductTest, AnEditorThatGivesMarkersGetsThemUsed) {
     dbl::Document& d = editor_.document(doc);
     EXPECT_EQ(1u << 3, MarkersOn(d, 0));
     EXPECT_EQ(1u << 4, MarkersOn(d, 1));
+    EXPECT_EQ(1u << 5, MarkersOn(d, 3));
     EXPECT_TRUE(editor_.markerDrawn(0, 0, 3));
     EXPECT_TRUE(editor_.markerDrawn(0, 1, 4));
-    const std::map<int, int> symbols = {{3, 24}, {4, 26}, {22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}};
+    const std::map<int, int> symbols = {
+        {3, 24}, {4, 26}, {5, 1}, {22, dbl::kHiddenLinesSymbol}, {23, dbl::kHiddenLinesSymbol}};
     EXPECT_EQ(symbols, editor_.viewSettings(1).markerSymbols);
     EXPECT_EQ(symbols, editor_.viewSettings(0).markerSymbols);
     EXPECT_EQ(-1, editor_.viewSettings(0).foldFlags);
@@ -90,10 +97,11 @@ TEST_F(ServicesProductTest, InACurrentEditorAFileOpenedAfterAnotherGetsDrawnMark
     dbl::Document& d = editor_.document(doc);
     EXPECT_EQ(1u << 1, MarkersOn(d, 0));
     EXPECT_EQ(1u << 2, MarkersOn(d, 1));
-    EXPECT_EQ(1u << 1, MarkersOn(d, 3));
+    EXPECT_EQ(1u << 3, MarkersOn(d, 3));
     EXPECT_EQ(1u << 1, editor_.drawnMarkers(0, 0));
     EXPECT_EQ(1u << 2, editor_.drawnMarkers(0, 1));
-    for (int v = 0; v < 2; ++v) EXPECT_EQ(0x1C0006u, editor_.viewSettings(v).marginMask[1]) << v;
+    EXPECT_EQ(1u << 3, editor_.drawnMarkers(0, 3));
+    for (int v = 0; v < 2; ++v) EXPECT_EQ(0x1C000Eu, editor_.viewSettings(v).marginMask[1]) << v;
 }
 
 TEST_F(ServicesProductTest, InACurrentEditorARefusedAllocationMarksNothing) {

@@ -13,8 +13,9 @@ namespace {
 
 const int kLinkLines = 3000;
 
-// Every line a file link but the last, so the marker pass sends one
-// SCI_MARKERADD per line from one loop.
+// Every line a file link but the last, so the re-mark command sends one
+// SCI_MARKERADD per line from one loop (broken links are not told apart, so
+// that every link line gets the first marker).
 std::string LinkLines() {
     std::string text;
     for (int i = 0; i < kLinkLines; ++i) text += "see file://docs/" + std::to_string(i) + ".txt\r\n";
@@ -29,7 +30,7 @@ struct Outcome {
 
 Outcome OpenLinkLines(bool direct) {
     std::wstring root = dbl::TempDir(L"product-view-route");
-    std::wstring dll = InstallPluginCopy(root);
+    std::wstring dll = InstallPluginCopy(root, "[cfg]\r\nbroken_link_mark_style=-1\r\n");
     dbl::EditorDouble editor;
     for (int v = 0; v < 2; ++v) editor.setDirectAnswers(v, direct, direct);
     EXPECT_TRUE(editor.loadDll(dll));
@@ -39,12 +40,16 @@ Outcome OpenLinkLines(bool direct) {
     EXPECT_GE(doc, 0);
     Outcome outcome;
     if (doc < 0) return outcome;
+    // The opening marked the screen; the command marks every line.
+    const size_t beforeCommand = editor.sentToViews().size();
+    editor.runCommand(2);
     for (const auto& line : editor.document(doc).markers)
         if (line.second == (1u << 1)) outcome.markedLines.push_back(line.first);   // the editor's first marker
-    for (const dbl::SentMessage& m : editor.sentToViews()) {
+    for (size_t i = 0; i < editor.sentToViews().size(); ++i) {
+        const dbl::SentMessage& m = editor.sentToViews()[i];
         if (m.route == dbl::Route::Direct) {
             ++outcome.directToViews;
-            if (m.message == SCI_MARKERADD) outcome.markerAddArguments.push_back(m.argumentsAt);
+            if (m.message == SCI_MARKERADD && i >= beforeCommand) outcome.markerAddArguments.push_back(m.argumentsAt);
         } else {
             ++outcome.sentToViews;
         }

@@ -5,7 +5,9 @@
 // with its modifiers held).
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ const UINT kTimedOpen = WM_APP + 5;
 const UINT kTimedCommand = WM_APP + 6;
 const UINT kTimedEnd = WM_APP + 7;
 const UINT kTimedChar = WM_APP + 8;
+const UINT kDeferredKeys = WM_APP + 10;
+const UINT kTimedKeys = WM_APP + 11;
+const UINT kIdleCheck = WM_APP + 12;
+const UINT kTimedSci = WM_APP + 13;
 long synced = 0;
 long picked = -1;   // the last pick: 1 made, 0 no shown list holds the item
 // The benchmark's spans: from the request until the editor has handled it
@@ -35,10 +41,34 @@ long picked = -1;   // the last pick: 1 made, 0 no shown list holds the item
 LARGE_INTEGER timedStart{};
 long long timedMicroseconds = -1;
 long timedCount = 0;
+// And until the editor was idle: nothing posted, nothing to paint, no input
+// left, once the request was handled.
+long long idleMicroseconds = -1;
+long idleCount = 0;
 
 void StartTiming() { QueryPerformanceCounter(&timedStart); }
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
+
+long long MicrosecondsSinceStart() {
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+}
+
+// Paints what waits to be painted (the views and the main window, as the
+// message loop would once it is empty), then looks again; idle when the
+// queue holds nothing but timers (and the driver's own questions).
+void CheckIdle() {
+    RedrawWindow(npp._nppHandle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (GetQueueStatus(QS_POSTMESSAGE | QS_INPUT | QS_PAINT) != 0) {
+        PostMessageW(probeWindow, kIdleCheck, 0, 0);
+        return;
+    }
+    idleMicroseconds = MicrosecondsSinceStart();
+    ++idleCount;
+}
 BYTE savedKeys[256];
 const UINT kPickItem = WM_APP + 9;
 
@@ -60,6 +90,15 @@ std::string menuAtLanguageChange;
 // of the buffer idFrom names, the current path. Kept from "clearevents" on.
 std::string events;
 bool loggingEvents = false;
+
+// The notifications a scenario asks about, in the order they came: one line
+// each, "code view updated modificationType words", where view is 0 (main),
+// 1 (second) or 2 (any other window), and words lists the non-zero 32-bit
+// words of the record after its header as offset:value, so that the place of
+// a field can be read off the bytes themselves. Bounded; "notelog" hands the
+// lines out and starts afresh.
+std::vector<std::string> noteLog;
+const size_t kNoteLogLimit = 20000;
 
 using editor::Utf8;
 using editor::Wide;
@@ -118,6 +157,8 @@ std::string State() {
     put("picked", Number(picked));
     put("timed", Number(timedMicroseconds));
     put("timedCount", Number(timedCount));
+    put("idle", Number(idleMicroseconds));
+    put("idleCount", Number(idleCount));
     return out;
 }
 
@@ -197,6 +238,32 @@ std::string Menu(const std::string& name) {
         }
     }
     return out;
+}
+
+// A menu item's text as the user reads it: without "&" and without the key
+// after a tab.
+std::string PlainMenuText(HMENU menu, int position) {
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, position, text, 256, MF_BYPOSITION);
+    std::wstring plain;
+    for (const wchar_t* c = text; *c && *c != L'\t'; ++c)
+        if (*c != L'&') plain += *c;
+    return Utf8(plain);
+}
+
+// The command id of the first item of the editor's main menu, at any depth,
+// whose text is `text`; -1 when there is none.
+int MenuIdOf(HMENU menu, const std::string& text) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        HMENU sub = GetSubMenu(menu, i);
+        if (sub) {
+            int id = MenuIdOf(sub, text);
+            if (id >= 0) return id;
+        } else if (PlainMenuText(menu, i) == text) {
+            return static_cast<int>(GetMenuItemID(menu, i));
+        }
+    }
+    return -1;
 }
 
 struct Search {
@@ -326,6 +393,62 @@ bool PickComboItem(const std::wstring& text) {
     SendMessageW(GetParent(search.box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(search.box), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(search.box));
     return true;
+}
+
+// The lines of the current document that hold "file://", and how many of
+// them hold a marker of `mask` (and how many other lines do), read through
+// the view's direct function: a message a line by SendMessageW would take
+// minutes on a large document under Wine.
+std::string LinkMarks(unsigned mask) {
+    HWND view = CurrentView();
+    typedef intptr_t(__cdecl * Direct)(intptr_t, unsigned int, uintptr_t, intptr_t);
+    Direct call = reinterpret_cast<Direct>(Sci(view, SCI_GETDIRECTFUNCTION));
+    intptr_t pointer = static_cast<intptr_t>(Sci(view, SCI_GETDIRECTPOINTER));
+    const char* text = reinterpret_cast<const char*>(call(pointer, SCI_GETCHARACTERPOINTER, 0, 0));
+    intptr_t lines = call(pointer, SCI_GETLINECOUNT, 0, 0);
+    long long linkLines = 0, marked = 0, otherMarked = 0, firstUnmarked = -1;
+    for (intptr_t line = 0; line < lines; ++line) {
+        intptr_t start = call(pointer, SCI_POSITIONFROMLINE, static_cast<uintptr_t>(line), 0);
+        intptr_t end = call(pointer, SCI_GETLINEENDPOSITION, static_cast<uintptr_t>(line), 0);
+        bool link = std::string(text + start, static_cast<size_t>(end - start)).find("file://") != std::string::npos;
+        bool has = (static_cast<unsigned>(call(pointer, SCI_MARKERGET, static_cast<uintptr_t>(line), 0)) & mask) != 0;
+        if (link) {
+            ++linkLines;
+            if (has) ++marked;
+            else if (firstUnmarked < 0) firstUnmarked = line;
+        } else if (has) {
+            ++otherMarked;
+        }
+    }
+    return "linkLines=" + Number(linkLines) + "\nmarked=" + Number(marked) + "\notherMarked=" + Number(otherMarked) +
+           "\nfirstUnmarked=" + Number(firstUnmarked) + "\n";
+}
+
+// The editor's memory, as the system counts it for its process.
+std::string Memory() {
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return "private=" + Number(static_cast<long long>(counters.PrivateUsage)) +
+           "\nworkingSet=" + Number(static_cast<long long>(counters.WorkingSetSize)) +
+           "\npeakWorkingSet=" + Number(static_cast<long long>(counters.PeakWorkingSetSize)) + "\n";
+}
+
+struct TimedCall {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Posts `count` presses of `key` to the current view, all at once.
+void PostKeys(UINT key, long count) {
+    HWND target = CurrentView();
+    UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
+    for (long i = 0; i < count; ++i) {
+        PostMessageW(target, WM_KEYDOWN, key, down);
+        PostMessageW(target, WM_KEYUP, key, down | 0xC0000000);
+    }
 }
 
 // Holds the named modifiers down in this thread's key state, posts the key
@@ -478,6 +601,13 @@ std::string Answer(const std::string& request) {
         return "cleared";
     }
     if (name == "enabled") return Number(IsWindowEnabled(npp._nppHandle) ? 1 : 0);
+    if (name == "menuid") return Number(MenuIdOf(GetMenu(npp._nppHandle), argument));
+    if (name == "notelog") {
+        std::string out;
+        for (const std::string& line : noteLog) out += line + "\n";
+        noteLog.clear();
+        return out;
+    }
     if (name == "panel") return Panel();
     if (name == "views") {
         return "main=" + Number(reinterpret_cast<uintptr_t>(npp._scintillaMainHandle)) +
@@ -563,6 +693,25 @@ std::string Answer(const std::string& request) {
         playAfterCompletion = argument;
         return "armed";
     }
+    if (name == "linkmarks") return LinkMarks(static_cast<unsigned>(strtoul(argument.c_str(), nullptr, 0)));
+    // "timesci MESSAGE WPARAM LPARAM": a message to the current view, timed
+    // as the other requests (only messages without pointers).
+    if (name == "timesci") {
+        std::istringstream in(argument);
+        auto* call = new TimedCall{};
+        in >> call->message >> call->wParam >> call->lParam;
+        PostMessageW(probeWindow, kTimedSci, 0, reinterpret_cast<LPARAM>(call));
+        return "queued";
+    }
+    if (name == "memory") return Memory();
+    // "keys VK COUNT": the presses posted; "timekeys VK COUNT": and timed.
+    if (name == "keys" || name == "timekeys") {
+        size_t at = argument.find(' ');
+        UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
+        long count = at == std::string::npos ? 1 : atol(argument.c_str() + at + 1);
+        PostMessageW(probeWindow, name == "keys" ? kDeferredKeys : kTimedKeys, key, count);
+        return "queued";
+    }
     if (name == "key") {
         size_t at = argument.find(' ');
         UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
@@ -615,12 +764,23 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
         EndTimingOnceHandled();
         return 0;
-    case kTimedEnd: {
-        LARGE_INTEGER now{}, frequency{};
-        QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        timedMicroseconds = (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+    case kTimedEnd:
+        timedMicroseconds = MicrosecondsSinceStart();
         ++timedCount;
+        CheckIdle();
+        return 0;
+    case kIdleCheck:
+        CheckIdle();
+        return 0;
+    case kDeferredKeys:
+        PostKeys(static_cast<UINT>(wParam), static_cast<long>(lParam));
+        return 0;
+    case kTimedSci: {
+        auto* call = reinterpret_cast<TimedCall*>(lParam);
+        StartTiming();
+        Sci(CurrentView(), call->message, call->wParam, call->lParam);
+        EndTimingOnceHandled();
+        delete call;
         return 0;
     }
     case kPickItem: {
@@ -629,6 +789,11 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         delete text;
         return 0;
     }
+    case kTimedKeys:
+        StartTiming();
+        PostKeys(static_cast<UINT>(wParam), static_cast<long>(lParam));
+        EndTimingOnceHandled();
+        return 0;
     case kSync:
         synced = static_cast<long>(wParam);
         return 0;
@@ -640,6 +805,28 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void Nothing() {}
+
+int ViewOf(const void* window) {
+    if (window == npp._scintillaMainHandle) return 0;
+    if (window == npp._scintillaSecondHandle) return 1;
+    return 2;
+}
+
+void LogNotification(const SCNotification& note) {
+    unsigned code = note.nmhdr.code;
+    bool wanted = (code >= 2000 && code < 2100) || code == NPPN_FILEOPENED ||
+                  code == NPPN_BUFFERACTIVATED || code == NPPN_GLOBALMODIFIED;
+    if (!wanted || noteLog.size() >= kNoteLogLimit) return;
+    std::string words;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&note);
+    for (size_t at = sizeof note.nmhdr; at + 4 <= sizeof note; at += 4) {
+        int word = 0;
+        memcpy(&word, bytes + at, 4);
+        if (word != 0) words += " " + Number(static_cast<long long>(at)) + ":" + Number(word);
+    }
+    noteLog.push_back(Number(code) + " " + Number(ViewOf(note.nmhdr.hwndFrom)) + " " + Number(note.updated) + " " +
+                      Number(note.modificationType) + words);
+}
 
 }  // namespace
 
@@ -668,6 +855,7 @@ __declspec(dllexport) FuncItem* getFuncsArray(int* count) {
 __declspec(dllexport) void beNotified(SCNotification* note) {
     if (!note) return;
     LogEvent(*note);
+    LogNotification(*note);
     switch (note->nmhdr.code) {
     case NPPN_READY: ready = true; break;
     case SCN_UPDATEUI: ++updates; break;
