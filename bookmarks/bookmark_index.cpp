@@ -1,6 +1,7 @@
 #include "bookmarks/bookmark_index.h"
 
 #include "bookmarks/bookmark_syntax.h"
+#include "bookmarks/bookmarks.h"
 #include "navigation/jump_primitives.h"
 #include "host/host.h"
 #include "text/document_path.h"
@@ -11,6 +12,7 @@
 EntryList BookmarkIndex(kBookmarkListCapacity);
 EntryList SortedBookmarks(kBookmarkListCapacity);
 bool BookmarkIndexCut = false;
+BookmarkCache bookmarkCache(kCachedBookmarkDocuments, kBookmarkListCapacity);
 
 namespace {
 
@@ -35,14 +37,31 @@ int32_t ScanForDefinition(LineReader& reader, const std::string& definition) {
     return -1;
 }
 
+BookmarkLists ListsInUse() { return BookmarkLists{BookmarkIndex, SortedBookmarks, BookmarkIndexCut}; }
+
+uintptr_t DocumentOf(HWND view) { return static_cast<uintptr_t>(SendToView(view, SCI_GETDOCPOINTER)); }
+
+uintptr_t CurrentBuffer() { return static_cast<uintptr_t>(SendToEditor(NPPM_GETCURRENTBUFFERID)); }
+
+bool ChangesText(const SCNotification& n) {
+    return (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
+}
+
 }  // namespace
 
 bool RebuildBookmarkIndex(int32_t* codePage) {
-    BookmarkIndex.Clear();
     HWND view = CurrentView();
+    BookmarkSource source;
+    if (view) source.buffer = CurrentBuffer();
+    // The lists in use may be another document's: they wait in the cache.
+    bookmarkCache.Park(source.buffer, ListsInUse());
+    BookmarkIndex.Clear();
     if (!view) return false;
-    if (codePage) *codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    source.document = DocumentOf(view);
+    source.codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    if (codePage) *codePage = source.codePage;
     std::string path = CurrentFilePath();
+    source.path = path;
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
     std::string name;
@@ -59,7 +78,43 @@ bool RebuildBookmarkIndex(int32_t* codePage) {
     }
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();
+    bookmarkCache.Built(source);
     return true;
+}
+
+bool ShowDocumentBookmarks(int32_t* codePage, uintptr_t bufferHint) {
+    HWND view = CurrentView();
+    if (!view) return false;
+    BookmarkSource source;
+    source.buffer = bufferHint ? bufferHint : CurrentBuffer();
+    source.document = DocumentOf(view);
+    source.codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    if (bookmarkCache.PathToCheck(source.buffer)) source.path = CurrentFilePath();
+    // A wrong hint names a document the view does not show: no match, and
+    // the rebuild asks the editor.
+    if (bookmarkCache.TakeOut(source, ListsInUse())) {
+        if (codePage) *codePage = source.codePage;
+        return true;
+    }
+    return RebuildBookmarkIndex(codePage);
+}
+
+void NoteBookmarkSourceChange(const SCNotification& n) {
+    switch (n.nmhdr.code) {
+    case SCN_MODIFIED: {
+        // Indicator changes (the editor's smart highlighting among them) are no edits.
+        HWND from = static_cast<HWND>(n.nmhdr.hwndFrom);
+        if (bookmarkCache.Watching() && ChangesText(n) && IsWindow(from)) bookmarkCache.NoteEdit(DocumentOf(from));
+        break;
+    }
+    case NPPN_GLOBALMODIFIED:
+        bookmarkCache.NoteBufferChanged(reinterpret_cast<uintptr_t>(n.nmhdr.hwndFrom));
+        break;
+    case NPPN_FILECLOSED: bookmarkCache.Forget(n.nmhdr.idFrom); break;
+    case NPPN_FILESAVED:
+    case NPPN_FILERENAMED: bookmarkCache.NotePathMayHaveChanged(n.nmhdr.idFrom); break;
+    default: break;
+    }
 }
 
 int32_t FindBookmarkLine(const char* name) {

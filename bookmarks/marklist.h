@@ -1,15 +1,25 @@
 // The bookmark list window: a dockable panel listing the current document's
-// bookmarks by name; a double-click on a name selects its definition line.
+// bookmarks by name in a virtual list view (the control asks for the text of
+// the lines it shows), narrowed by the filter box above it; a double-click
+// or Enter on a name selects its definition line.
 #pragma once
 
 #include "ui/docking_dlg_interface.h"
 
+#include <commctrl.h>
+
 #include <stdint.h>
+
+#include <string>
+#include <vector>
 
 // The panel's record in the editor's docking manager: filed under command 6,
 // docked at the right the first time, with a tab icon.
 const int kBookmarkWindowDialogId = 6;
 const UINT kBookmarkWindowDockingMask = DWS_DF_CONT_RIGHT | DWS_ICONTAB;
+
+// The filter box's cue.
+extern const wchar_t kBookmarkFilterCue[];
 
 class marklist : public DockingDlgInterface {
 public:
@@ -19,14 +29,21 @@ public:
     void FillList(int32_t codePage);
     // Rebuilds the index, then fills the list from it.
     void Refresh();
-    void AddListLine(const wchar_t* text);
-    void OpenListEntry(int32_t lineIndex);
+    // Shows the current document's list, from the cache when its text has
+    // not changed (see ShowDocumentBookmarks).
+    void Update(uintptr_t bufferHint = 0);
+    // Selects the definition of the entry shown on `row`.
+    void OpenListEntry(int32_t row);
     void Show();
+    // The keyboard's way in: the focus in the filter box, its text selected.
+    void FocusFilter();
 
     bool initialised() const { return initialised_; }
     // The panel is on screen as far as the docking manager is concerned: the
     // dialog exists and is shown itself (a docking tab switched away hides it).
     bool IsShown() const;
+    // Lines of the list: the shown names and, when the index was cut, "……".
+    int32_t RowCount() const;
 
 protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -34,13 +51,32 @@ protected:
 private:
     void OnInitDialog();
     void OnCommand(WPARAM wParam);
+    INT_PTR OnNotify(const NMHDR* header);
     void OnAutoRefreshClicked();
     void OnAutoSortClicked();
+    void OnFilterChanged();
     void LayOut();
     void ForgetControls();
+    void ApplyFilter();
+    void ShowRows();
+    void ApplyColours();
+    // The entry of `row` in the list shown, false for "……" and beyond.
+    bool EntryOfRow(int32_t row, int32_t* position) const;
+    void WriteRowText(int32_t row, wchar_t* out, int size) const;
+    // A double-click reports NM_DBLCLK and LVN_ITEMACTIVATE; it jumps once.
+    void Activate(int32_t row);
+    void OpenFirstShown();
+    void FocusEditor();
+    void FocusList();
+
+    static LRESULT CALLBACK FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self);
+    static LRESULT CALLBACK ListKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self);
 
     bool initialised_ = false;
     HWND list_ = nullptr;
+    HWND filter_ = nullptr;
     HWND refreshButton_ = nullptr;
     HWND hiddenButton2_ = nullptr;
     HWND hiddenButton3_ = nullptr;
@@ -48,6 +84,17 @@ private:
     HWND refreshCheckBox_ = nullptr;
     HWND sortCheckBox_ = nullptr;
     tTbData docking_ = {};
+
+    // What the list shows: the code page of its names, the filter's text,
+    // and, while a filter is set, the positions of the matching entries.
+    int32_t codePage_ = 0;
+    std::wstring filterText_;
+    bool filtered_ = false;
+    std::vector<int32_t> rows_;
+    int32_t entryCount_ = 0;     // entries shown without a filter
+    bool cut_ = false;
+    bool activatedByClick_ = false;
+    COLORREF background_ = CLR_NONE, text_ = CLR_NONE;
 };
 
 extern marklist bookmarkWindow;
@@ -55,5 +102,7 @@ extern marklist bookmarkWindow;
 // What the rest of the plugin asks of the window.
 void InitBookmarkWindow(HINSTANCE instance);
 void ShowBookmarkWindow();
+void GoToBookmark();
 void RefreshBookmarkWindow();
+void UpdateBookmarkWindow(uintptr_t bufferHint);
 bool BookmarkWindowShown();

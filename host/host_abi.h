@@ -56,6 +56,25 @@ struct tTbData {
     const wchar_t* pszModuleName;
 };
 
+// The editor's dark colours as NPPM_GETDARKMODECOLORS writes them: twelve
+// COLORREFs, on x86 and x64 alike. The names are those of the colours in the
+// editor's config.xml (customColorMain, ...) whose values land in each field.
+struct DarkModeColors {
+    COLORREF main;            // the background of lists and edit fields
+    COLORREF active;
+    COLORREF menuHotTrack;
+    COLORREF top;
+    COLORREF error;
+    COLORREF text;
+    COLORREF darkText;
+    COLORREF disabledText;
+    COLORREF linkText;
+    COLORREF edge;
+    COLORREF hotEdge;
+    COLORREF disabledEdge;
+};
+static_assert(sizeof(DarkModeColors) == 48, "DarkModeColors");
+
 struct Sci_TextRange {
     intptr_t cpMin;
     intptr_t cpMax;
@@ -130,6 +149,11 @@ const UINT NPPM_GETCURRENTBUFFERID = NPPMSG + 60;      // 2084
 const UINT NPPM_DOOPEN = NPPMSG + 77;                  // 2101
 const UINT NPPM_ALLOCATEMARKER = NPPMSG + 82;          // 2106
 const UINT NPPM_ADDTOOLBARICON_FORDARKMODE = NPPMSG + 101;  // 2125
+// From 8.4.1 on. Measured in 8.9.7: 2131 answers TRUE exactly when the editor
+// is dark; 2132 fills a record of 48 bytes (wParam its size, lParam its
+// address) and answers TRUE, and refuses every other size, writing nothing.
+const UINT NPPM_ISDARKMODEENABLED = NPPMSG + 107;      // 2131
+const UINT NPPM_GETDARKMODECOLORS = NPPMSG + 108;      // 2132
 
 const UINT RUNCOMMAND_USER = WM_USER + 3000;
 const UINT NPPM_GETFULLCURRENTPATH = RUNCOMMAND_USER + 1;   // 4025
@@ -152,6 +176,11 @@ const unsigned int NPPN_FILEBEFORELOAD = NPPN_FIRST + 14;  // 1014
 const unsigned int NPPN_FILEBEFOREOPEN = NPPN_FIRST + 6;   // 1006
 const unsigned int NPPN_BEFORESHUTDOWN = NPPN_FIRST + 19;  // 1019
 const unsigned int NPPN_CANCELSHUTDOWN = NPPN_FIRST + 20;  // 1020
+const unsigned int NPPN_FILERENAMED = NPPN_FIRST + 23;     // 1023
+// After an operation that switched the views' modification events off (such
+// as Replace All: measured, no SCN_MODIFIED of its insertions and deletions
+// arrives). The buffer id stands in hwndFrom, idFrom is 0.
+const unsigned int NPPN_GLOBALMODIFIED = NPPN_FIRST + 30;  // 1030
 
 // Docking flags.
 const UINT DWS_ICONTAB = 0x00000001;
@@ -186,6 +215,7 @@ const UINT SCI_GETMARGINWIDTHN = 2243;
 const UINT SCI_SETMARGINMASKN = 2244;
 const UINT SCI_GETMARGINMASKN = 2245;
 const UINT SCI_LINELENGTH = 2350;
+const UINT SCI_GETDOCPOINTER = 2357;
 const UINT SCI_SETINDICATORCURRENT = 2500;
 const UINT SCI_GETINDICATORCURRENT = 2501;
 const UINT SCI_INDICATORCLEARRANGE = 2505;

@@ -13,6 +13,8 @@
 
 FuncItem CommandTable[kCommandCount];
 
+const wchar_t kGoToBookmarkMenuText[] = L"转到书签…";
+
 namespace {
 
 // An editor the plugin cannot work with keeps only the commands that touch
@@ -31,12 +33,16 @@ void ToggleAutosaveHandler() { GuardedInSupportedEditor(ToggleAutosave); }
 void EditConfigurationHandler() { Guarded(EditConfigurationFile); }
 void ShowBookmarkWindowHandler() { GuardedInSupportedEditor(ShowBookmarkWindow); }
 void AboutHandler() { Guarded(ShowAbout); }
+void GoToBookmarkHandler() { GuardedInSupportedEditor(GoToBookmark); }
 
 // The keys of the browsers and of VS Code, free in the editor's keymap. The
 // editor keeps the address and reads the records when it builds its menu;
 // a key the user sets in its Shortcut Mapper wins over these.
 ShortcutKey stepBackKey = {false, true, false, VK_LEFT};
 ShortcutKey stepForwardKey = {false, true, false, VK_RIGHT};
+// Another editor's key for going to a symbol of the document; free in this
+// editor's and Scintilla's keymaps (Ctrl+O alone opens a file).
+ShortcutKey goToBookmarkKey = {true, false, true, 'O'};
 
 }  // namespace
 
@@ -52,6 +58,16 @@ bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, Shor
     return true;
 }
 
+bool PutSeparatorItem(int index) {
+    if (index < 0 || index >= kCommandCount) return false;
+    FuncItem& item = CommandTable[index];
+    wmemset(item._itemName, L'\0', kMenuItemSize);
+    item._pFunc = nullptr;
+    item._init2Check = false;
+    item._pShKey = nullptr;
+    return true;
+}
+
 void BuildCommandTable() {
     PutCommandItem(kCommandStepBack, L"上一跳转位置", StepBackHandler, &stepBackKey, false);
     PutCommandItem(kCommandStepForward, L"下一跳转位置", StepForwardHandler, &stepForwardKey, false);
@@ -62,4 +78,6 @@ void BuildCommandTable() {
     PutCommandItem(kCommandEditConfiguration, L"编辑配置文件", EditConfigurationHandler, nullptr, false);
     PutCommandItem(kCommandShowBookmarkWindow, L"显示书签窗口", ShowBookmarkWindowHandler, nullptr, false);
     PutCommandItem(kCommandAbout, L"About", AboutHandler, nullptr, false);
+    PutSeparatorItem(kCommandSeparator);
+    PutCommandItem(kCommandGoToBookmark, kGoToBookmarkMenuText, GoToBookmarkHandler, &goToBookmarkKey, false);
 }

@@ -42,7 +42,7 @@ void OnBufferActivated(const SCNotification& n) {
     MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
     // The index is a cache that lookups can do without: a panel nobody sees
     // costs no pass over the document.
-    if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) RefreshBookmarkWindow();
+    if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) UpdateBookmarkWindow(n.nmhdr.idFrom);
 }
 
 }  // namespace
@@ -56,10 +56,21 @@ void DispatchNotification(const SCNotification& n) {
     switch (n.nmhdr.code) {
     case SCN_DOUBLECLICK: OnDoubleClick(n); break;
     case SCN_UPDATEUI: RecordCaretMove(); break;
-    case SCN_MODIFIED: ApplyModifiedRule(n); break;
+    case SCN_MODIFIED:
+        ApplyModifiedRule(n);
+        NoteBookmarkSourceChange(n);
+        break;
+    case NPPN_GLOBALMODIFIED:
+    case NPPN_FILERENAMED: NoteBookmarkSourceChange(n); break;
     case NPPN_FILEOPENED: OnFileOpened(n); break;
-    case NPPN_FILECLOSED: ForgetClosedFile(n.nmhdr.idFrom); break;
-    case NPPN_FILESAVED: RememberCurrentFilePath(); break;
+    case NPPN_FILECLOSED:
+        ForgetClosedFile(n.nmhdr.idFrom);
+        NoteBookmarkSourceChange(n);
+        break;
+    case NPPN_FILESAVED:
+        RememberCurrentFilePath();
+        NoteBookmarkSourceChange(n);
+        break;
     case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;

@@ -69,6 +69,23 @@ std::string Utf16ToCodePage(unsigned codePage, const wchar_t* text) {
     return out;
 }
 
+bool Utf16ToCodePageExactly(unsigned codePage, const wchar_t* text, std::string* out) {
+    out->clear();
+    if (!text || !*text) return true;
+    const bool noFlags = TakesNoConversionFlags(codePage);
+    const DWORD flags = noFlags ? (codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : 0) : WC_NO_BEST_FIT_CHARS;
+    BOOL usedDefault = FALSE;
+    BOOL* lost = noFlags ? nullptr : &usedDefault;
+    int bytes = WideCharToMultiByte(codePage, flags, text, -1, nullptr, 0, nullptr, lost);
+    if (bytes <= 0 || usedDefault) return false;
+    std::string converted(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(codePage, flags, text, -1, &converted[0], bytes, nullptr, lost);
+    if (usedDefault) return false;
+    converted.resize(static_cast<size_t>(bytes) - 1);
+    out->swap(converted);
+    return true;
+}
+
 std::string Utf8ToAnsi(const char* text) { return Utf16ToCodePage(GetACP(), Utf8ToUtf16(text).c_str()); }
 
 bool Utf16ToUtf8Cut(const wchar_t* text, char* out, size_t size) {

@@ -23,6 +23,9 @@ std::string Utf16ToUtf8(const std::wstring& text);
 // code page lacks becomes its default character, never a look-alike. UTF-8
 // (and the other code pages that take no flags) convert with none.
 std::string Utf16ToCodePage(unsigned codePage, const wchar_t* text);
+// The same, but false (and `out` empty) when a character does not convert
+// exactly: none is replaced by the code page's default character.
+bool Utf16ToCodePageExactly(unsigned codePage, const wchar_t* text, std::string* out);
 // A UTF-8 text in the system's ANSI code page the same way, for the debug lines.
 std::string Utf8ToAnsi(const char* text);
 

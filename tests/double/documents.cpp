@@ -458,6 +458,29 @@ void EditorDouble::deleteText(intptr_t pos, intptr_t length) {
     s.sendUpdateUI(view);
 }
 
+int EditorDouble::replaceAll(const std::string& what, const std::string& with) {
+    State& s = *state_;
+    s.flushUpdates();
+    int view = s.activeView();
+    int doc = s.viewDoc[view];
+    if (doc < 0 || what.empty()) return 0;
+    Document& d = s.docs[static_cast<size_t>(doc)];
+    int replaced = 0;
+    for (size_t at = d.bytes.find(what); at != std::string::npos; at = d.bytes.find(what, at + with.size())) {
+        d.bytes.replace(at, what.size(), with);
+        ++replaced;
+    }
+    if (replaced == 0) return 0;
+    d.caret = ClampPosition(d, d.caret);
+    d.anchor = ClampPosition(d, d.anchor);
+    d.modified = true;
+    TextChanged(d, s.linkIndicators);
+    s.send(reinterpret_cast<HWND>(static_cast<uintptr_t>(d.id)), 0, NPPN_GLOBALMODIFIED);
+    s.sendUpdateUI(view);
+    s.sendIndicatorChange(view, 0, static_cast<intptr_t>(d.bytes.size()));
+    return replaced;
+}
+
 void EditorDouble::setCaret(intptr_t pos) {
     State& s = *state_;
     s.flushUpdates();

@@ -277,6 +277,12 @@ public:
     // notifications the real views send (SCN_MODIFIED per insertion/deletion,
     // SCN_UPDATEUI after caret or selection changes).
     void setText(int doc, const std::string& bytes);   // replaces the text silently (no notifications)
+    // Replace All in the current document, as the editor does it (measured in
+    // 8.9.7): with the views' modification events off, so no SCN_MODIFIED of
+    // an insertion or deletion; then NPPN_GLOBALMODIFIED with the buffer id
+    // in hwndFrom and idFrom 0, and the indicator change of its redraw.
+    // Returns the number of replacements.
+    int replaceAll(const std::string& what, const std::string& with);
     void insertText(intptr_t pos, const std::string& bytes);     // in the current document
     void deleteText(intptr_t pos, intptr_t length);
     void setCaret(intptr_t pos);                                  // caret and anchor, then SCN_UPDATEUI
@@ -337,6 +343,12 @@ public:
     // box is not the plugin's: messageBoxes() does not list it and no queued
     // answer is taken for it. 0 makes saves succeed again.
     void setSaveFails(int doc, int boxOpenMs, const std::function<void()>& whileOpen = nullptr);
+    // NPPM_ISDARKMODEENABLED and NPPM_GETDARKMODECOLORS as editors from 8.4.1
+    // on answer them (a version set before, see setEditorVersion; other
+    // editors answer 0 to both): whether the editor is dark, and the colours
+    // record, written for wParam 48 only (any other size: FALSE, nothing
+    // written). Default: light, the colours of the editor's dark tone.
+    void setDarkMode(bool dark, const DarkModeColors& colours);
     void setViewLogLimit(size_t entries);                       // see the class comment
     size_t viewMessageCount() const;                            // every message to a view since clearRecords
     size_t viewMessageCount(Route route) const;                 // those that took `route`

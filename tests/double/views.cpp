@@ -361,6 +361,9 @@ LRESULT HandleViewMessage(EditorDouble::State& s, int view, UINT message, WPARAM
         return std::min(doc.anchor, doc.caret);
     case SCI_GETSELECTIONEND:
         return std::max(doc.anchor, doc.caret);
+    // One Scintilla document per editor document, for its life.
+    case SCI_GETDOCPOINTER:
+        return reinterpret_cast<LRESULT>(&doc);
     case SCI_GETCODEPAGE:
         return doc.codePage;
     case SCI_GETTEXTRANGE:

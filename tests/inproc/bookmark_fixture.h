@@ -11,6 +11,10 @@
 #include "config/config.h"
 #include "navigation/recording_state.h"
 #include "host/host.h"
+#include "resources/resource_ids.h"
+
+#include <windows.h>
+#include <commctrl.h>
 #include "tests/inproc/plugin_fixture.h"
 
 #include <string>
@@ -21,6 +25,7 @@ inline void ResetBookmarkState() {
     BookmarkIndex.Clear();
     SortedBookmarks.Clear();
     BookmarkIndexCut = false;
+    bookmarkCache.Clear();
     // The dialog's end (WM_DESTROY) makes the window forget its controls, as
     // a freshly loaded library has none; Show fills the docking record anew.
     bookmarkWindow.DestroyDialog();
@@ -31,6 +36,49 @@ inline void ResetBookmarkState() {
 }
 
 typedef std::vector<std::pair<std::string, int32_t>> EntryRows;
+
+// The panel's list as the list view itself reads it: its count of lines and
+// the text of each (LVM_GETITEMCOUNT, LVM_GETITEMTEXT).
+inline std::vector<std::wstring> PanelLines() {
+    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+    std::vector<std::wstring> lines;
+    const LRESULT count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[300] = {};
+        LVITEMW item = {};
+        item.iSubItem = 0;
+        item.pszText = text;
+        item.cchTextMax = 300;
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+// What the list view tells its dialog about a double-click on line `index`
+// (-1: on no line): NM_DBLCLK, then LVN_ITEMACTIVATE for a line, with the
+// line selected as the click leaves it.
+inline void DoubleClickPanelLine(int index) {
+    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+    LVITEMW state = {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    if (index >= 0) SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = IDC_MARKLIST_LIST;
+    click.hdr.code = NM_DBLCLK;
+    click.iItem = index;
+    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&click));
+    if (index >= 0) {
+        click.hdr.code = LVN_ITEMACTIVATE;
+        SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    // The panel takes the next activation as a new one once the click's
+    // messages are handled.
+    MSG message;
+    while (PeekMessageW(&message, bookmarkWindow.Self(), 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
 
 inline EntryRows Rows(const EntryList& list) {
     EntryRows rows;

@@ -4,36 +4,20 @@
 #include "tests/inproc/bookmark_fixture.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::wstring> ListLines() {
-    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
-    std::vector<std::wstring> lines;
-    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(static_cast<size_t>(length));
-        lines.push_back(text);
-    }
-    return lines;
-}
+std::vector<std::wstring> ListLines() { return PanelLines(); }
 
 HWND Control(int id) { return GetDlgItem(bookmarkWindow.Self(), id); }
 
 void Click(int id) { SendMessageW(Control(id), BM_CLICK, 0, 0); }
 
-void DoubleClickListLine(int index) {
-    HWND list = Control(IDC_MARKLIST_LIST);
-    SendMessageW(list, LB_SETCURSEL, index, 0);
-    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
-                 reinterpret_cast<LPARAM>(list));
-}
+void DoubleClickListLine(int index) { DoubleClickPanelLine(index); }
 
 std::string IniValue(const char* key) {
     char value[16] = {};
@@ -131,6 +115,7 @@ TEST_F(MarklistTest, ControlsAsCreated) {
         {IDC_MARKLIST_AUTOSORT, L"自动排序", true},
         {IDC_MARKLIST_LIST, L"", true},
         {IDC_MARKLIST_LIST2, L"", false},
+        {IDC_MARKLIST_FILTER, L"", true},
     };
     for (const Case& c : cases) {
         HWND control = Control(c.id);
@@ -242,22 +227,22 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     ShowBookmarkWindow();
     RefreshBookmarkWindow();
     editor().clearRecords();
-    HWND list = Control(IDC_MARKLIST_LIST);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
-                 reinterpret_cast<LPARAM>(list));
+    DoubleClickListLine(-1);
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
-    // A notification code other than the double-click is not a double-click.
-    SendMessageW(list, LB_SETCURSEL, 0, 0);
-    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
+    // A notification other than the double-click and the activation is not one.
+    HWND list = Control(IDC_MARKLIST_LIST);
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = IDC_MARKLIST_LIST;
+    click.hdr.code = NM_CLICK;
+    click.iItem = 0;
+    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&click));
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
 }
 
 TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsTouchesNoWindow) {
     int doc = Open(L"three.txt", kThreeBookmarks);
     RefreshBookmarkWindow();
-    bookmarkWindow.AddListLine(L"x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
     EXPECT_FALSE(bookmarkWindow.IsCreated());
@@ -500,7 +485,7 @@ TEST_F(MarklistTest, DialogTemplate1001) {
     EXPECT_EQ(0u, dword());          // extended style
     EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CAPTION | DS_SETFONT), dword());
     WORD items = word();
-    ASSERT_EQ(8, items);
+    ASSERT_EQ(9, items);
     EXPECT_EQ(0, static_cast<short>(word()));
     EXPECT_EQ(0, static_cast<short>(word()));
     EXPECT_EQ(169, static_cast<short>(word()));
@@ -514,21 +499,27 @@ TEST_F(MarklistTest, DialogTemplate1001) {
     EXPECT_EQ(L"宋体", text());
 
     struct Item { DWORD id; std::wstring cls; std::wstring title; DWORD style; short x, y, cx, cy; };
+    // The order of the Tab key: label, filter, list, button, check boxes; then
+    // the controls without function.
     const Item expected[] = {
-        {IDC_MARKLIST_REFRESH, L"button", L"更新列表", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 9, 149, 43, 14},
-        {IDC_MARKLIST_LIST, L"listbox", L"",
-         WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 15, 34, 154, 82},
-        {IDC_MARKLIST_BUTTON2, L"button", L"Button2", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 66, 126, 38, 14},
-        {IDC_MARKLIST_BUTTON3, L"button", L"Button3", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 113, 149, 40, 14},
         {IDC_MARKLIST_CAPTION, L"static", L"书签列表：", WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, 22, 18, 41, 8},
+        {IDC_MARKLIST_FILTER, L"edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 12, 169, 12},
+        {IDC_MARKLIST_LIST, L"syslistview32", L"",
+         WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+             WS_BORDER | WS_TABSTOP,
+         15, 34, 154, 82},
+        {IDC_MARKLIST_REFRESH, L"button", L"更新列表", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 9, 149, 43, 14},
         {IDC_MARKLIST_AUTOREFRESH, L"button", L"允许自动刷新", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 97, 135, 64, 10},
         {IDC_MARKLIST_AUTOSORT, L"button", L"自动排序", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 81, 59, 48, 10},
+        {IDC_MARKLIST_BUTTON2, L"button", L"Button2", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 66, 126, 38, 14},
+        {IDC_MARKLIST_BUTTON3, L"button", L"Button3", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 113, 149, 40, 14},
         {IDC_MARKLIST_LIST2, L"listbox", L"",
          WS_CHILD | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 4, 98, 48, 40},
     };
     auto className = [](std::wstring cls) {
         if (cls == L"#128") return std::wstring(L"button");
         if (cls == L"#130") return std::wstring(L"static");
+        if (cls == L"#129") return std::wstring(L"edit");
         if (cls == L"#131") return std::wstring(L"listbox");
         for (wchar_t& c : cls) c = static_cast<wchar_t>(towlower(c));
         return cls;

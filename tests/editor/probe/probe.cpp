@@ -5,6 +5,8 @@
 // with its modifiers held).
 #include <windows.h>
 #include <commctrl.h>
+#include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ void StartTiming() { QueryPerformanceCounter(&timedStart); }
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
+
+// The notifications seen since the driver last asked ("notes"): code, where
+// from (main, view0, view1 or other), idFrom, modification type, position,
+// length. Bounded, so a long run does not grow without end.
+const size_t kMostNotes = 20000;
+std::vector<std::string> notes;
 
 using editor::Utf8;
 using editor::Wide;
@@ -148,6 +156,23 @@ std::string Menu(const std::string& name) {
         }
     }
     return out;
+}
+
+// Every command of the editor's main menu: id, then the texts of the menus
+// that lead to it and its own, separated by " > ".
+void ListMenu(HMENU menu, const std::string& path, std::string* out) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+        std::string here = path.empty() ? Utf8(text) : path + " > " + Utf8(text);
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            // A menu is filled when it opens: the editor builds some as they pop up.
+            SendMessageW(npp._nppHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(i, FALSE));
+            ListMenu(sub, here, out);
+        } else if (text[0]) {
+            *out += Number(static_cast<int>(GetMenuItemID(menu, i))) + "\t" + here + "\n";
+        }
+    }
 }
 
 struct Search {
@@ -286,6 +311,43 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kTimedCommand, static_cast<WPARAM>(atoi(argument.c_str())), 0);
         return "queued";
     }
+    // A message to the editor's main window with numbers for both parameters.
+    if (name == "send") {
+        unsigned long long m = 0, w = 0, l = 0;
+        sscanf(argument.c_str(), "%llu %llu %llu", &m, &w, &l);
+        LRESULT result = SendMessageW(npp._nppHandle, static_cast<UINT>(m), static_cast<WPARAM>(w), static_cast<LPARAM>(l));
+        return "result=" + Number(result) + "\n";
+    }
+    // The same with lParam a buffer of N bytes, each 0xCD at first (zeros
+    // follow, so a text read from it ends), and the buffer's first N bytes
+    // afterwards in hexadecimal.
+    if (name == "sendbuf") {
+        unsigned long long m = 0, w = 0, size = 0;
+        sscanf(argument.c_str(), "%llu %llu %llu", &m, &w, &size);
+        if (size > 4096) size = 4096;
+        std::vector<unsigned char> buffer(8192, 0);
+        memset(buffer.data(), 0xCD, static_cast<size_t>(size));
+        LRESULT result = SendMessageW(npp._nppHandle, static_cast<UINT>(m), static_cast<WPARAM>(w),
+                                      reinterpret_cast<LPARAM>(buffer.data()));
+        std::string hex;
+        char pair[4];
+        for (size_t i = 0; i < size; ++i) {
+            snprintf(pair, sizeof pair, "%02x", buffer[i]);
+            hex += pair;
+        }
+        return "result=" + Number(result) + "\nbytes=" + hex + "\n";
+    }
+    if (name == "mainmenu") {
+        std::string out;
+        ListMenu(GetMenu(npp._nppHandle), std::string(), &out);
+        return out;
+    }
+    if (name == "notes") {
+        std::string out;
+        for (const std::string& line : notes) out += line + "\n";
+        notes.clear();
+        return out;
+    }
     if (name == "key") {
         size_t at = argument.find(' ');
         UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
@@ -353,6 +415,19 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 void Nothing() {}
 
+std::string FromName(const void* from) {
+    if (from == npp._nppHandle) return "main";
+    if (from == npp._scintillaMainHandle) return "view0";
+    if (from == npp._scintillaSecondHandle) return "view1";
+    return "other:" + Number(reinterpret_cast<uintptr_t>(from));
+}
+
+void Note(const SCNotification& n) {
+    if (notes.size() >= kMostNotes) return;
+    notes.push_back(Number(n.nmhdr.code) + "\t" + FromName(n.nmhdr.hwndFrom) + "\t" + Number(n.nmhdr.idFrom) + "\t" +
+                    Number(n.modificationType) + "\t" + Number(n.position) + "\t" + Number(n.length));
+}
+
 }  // namespace
 
 extern "C" {
@@ -378,6 +453,7 @@ __declspec(dllexport) FuncItem* getFuncsArray(int* count) {
 
 __declspec(dllexport) void beNotified(SCNotification* note) {
     if (!note) return;
+    Note(*note);
     switch (note->nmhdr.code) {
     case NPPN_READY: ready = true; break;
     case SCN_UPDATEUI: ++updates; break;
