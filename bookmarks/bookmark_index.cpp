@@ -49,16 +49,24 @@ bool ChangesText(const SCNotification& n) {
 
 }  // namespace
 
-bool RebuildBookmarkIndex(int32_t* codePage) {
-    HWND view = CurrentView();
+namespace {
+
+void (*showLists)(int32_t codePage) = nullptr;
+
+// What the current view shows, as the cache knows documents; the path only
+// when it has to be compared.
+BookmarkSource SourceIn(HWND view, uintptr_t buffer) {
     BookmarkSource source;
-    if (view) source.buffer = CurrentBuffer();
+    source.buffer = buffer;
+    source.document = DocumentOf(view);
+    source.codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    return source;
+}
+
+bool Rebuild(HWND view, BookmarkSource source, int32_t* codePage) {
     // The lists in use may be another document's: they wait in the cache.
     bookmarkCache.Park(source.buffer, ListsInUse());
     BookmarkIndex.Clear();
-    if (!view) return false;
-    source.document = DocumentOf(view);
-    source.codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
     if (codePage) *codePage = source.codePage;
     std::string path = CurrentFilePath();
     source.path = path;
@@ -79,24 +87,34 @@ bool RebuildBookmarkIndex(int32_t* codePage) {
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();
     bookmarkCache.Built(source);
+    if (showLists) showLists(source.codePage);
     return true;
+}
+
+}  // namespace
+
+void UseBookmarkListsShower(void (*show)(int32_t codePage)) { showLists = show; }
+
+bool RebuildBookmarkIndex(int32_t* codePage) {
+    HWND view = CurrentView();
+    if (!view) return false;
+    return Rebuild(view, SourceIn(view, CurrentBuffer()), codePage);
 }
 
 bool ShowDocumentBookmarks(int32_t* codePage, uintptr_t bufferHint) {
     HWND view = CurrentView();
     if (!view) return false;
-    BookmarkSource source;
-    source.buffer = bufferHint ? bufferHint : CurrentBuffer();
-    source.document = DocumentOf(view);
-    source.codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    BookmarkSource source = SourceIn(view, bufferHint ? bufferHint : CurrentBuffer());
     if (bookmarkCache.PathToCheck(source.buffer)) source.path = CurrentFilePath();
-    // A wrong hint names a document the view does not show: no match, and
-    // the rebuild asks the editor.
     if (bookmarkCache.TakeOut(source, ListsInUse())) {
         if (codePage) *codePage = source.codePage;
+        if (showLists) showLists(source.codePage);
         return true;
     }
-    return RebuildBookmarkIndex(codePage);
+    // A wrong hint names a document the view does not show: it matches no
+    // cached list, and the rebuild files the list under the editor's answer.
+    if (bufferHint) source.buffer = CurrentBuffer();
+    return Rebuild(view, source, codePage);
 }
 
 void NoteBookmarkSourceChange(const SCNotification& n) {

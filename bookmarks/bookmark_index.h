@@ -20,11 +20,15 @@ extern EntryList SortedBookmarks;   // the sorted copy the bookmark window shows
 // The last rebuild met more definitions than the lists hold.
 extern bool BookmarkIndexCut;
 
+// Called after the lists in use were rebuilt or taken from the cache, with
+// the code page of their names: the window shows them (set at start-up).
+void UseBookmarkListsShower(void (*show)(int32_t codePage));
+
 // The lists of the documents built before, with their change counts.
 extern BookmarkCache bookmarkCache;
 
-// Scans the current document into the index and its sorted copy. Without a
-// view the index is left empty, the sorted copy as it was, and the result is
+// Scans the current document into the index and its sorted copy, and has
+// them shown. Without a view the lists stay as they were and the result is
 // false; otherwise `codePage` (when given) receives the view's code page, in
 // which the names are written.
 bool RebuildBookmarkIndex(int32_t* codePage = nullptr);

@@ -31,7 +31,7 @@ const UINT_PTR kKeysSubclass = 27;
 // Editors that answer the dark-mode questions.
 const int kDarkModeMajor = 8, kDarkModeMinor = 410;
 
-EntryList& ShownList() { return pluginConfig.autoSortMarkView ? SortedBookmarks : BookmarkIndex; }
+void ShowListsInWindow(int32_t codePage) { bookmarkWindow.FillList(codePage); }
 
 // The part of an index key before its first space: the name.
 const char* NameOfEntry(const EntryList& list, int32_t position, size_t* length) {
@@ -122,8 +122,11 @@ void marklist::FillList(int32_t codePage) {
     ShowRows();
 }
 
+const EntryList& marklist::ShownList() const { return sorted_ ? SortedBookmarks : BookmarkIndex; }
+
 void marklist::ApplyFilter() {
-    EntryList& entries = ShownList();
+    sorted_ = pluginConfig.autoSortMarkView;
+    const EntryList& entries = ShownList();
     entryCount_ = static_cast<int32_t>(entries.Count());
     cut_ = BookmarkIndexCut;
     rows_.clear();
@@ -192,15 +195,9 @@ bool marklist::IsShown() const {
     return IsCreated() && (GetWindowLongW(Self(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void marklist::Refresh() {
-    int32_t codePage = 0;
-    if (RebuildBookmarkIndex(&codePage)) FillList(codePage);
-}
+void marklist::Refresh() { RebuildBookmarkIndex(); }
 
-void marklist::Update(uintptr_t bufferHint) {
-    int32_t codePage = 0;
-    if (ShowDocumentBookmarks(&codePage, bufferHint)) FillList(codePage);
-}
+void marklist::Update(uintptr_t bufferHint) { ShowDocumentBookmarks(nullptr, bufferHint); }
 
 void marklist::OpenListEntry(int32_t row) {
     if (!initialised_) return;
@@ -459,7 +456,10 @@ LRESULT CALLBACK marklist::ListKeys(HWND window, UINT message, WPARAM wParam, LP
     });
 }
 
-void InitBookmarkWindow(HINSTANCE instance) { bookmarkWindow.Init(instance, nullptr); }
+void InitBookmarkWindow(HINSTANCE instance) {
+    bookmarkWindow.Init(instance, nullptr);
+    UseBookmarkListsShower(ShowListsInWindow);
+}
 
 // A panel opened on a document with bookmarks shows them at once, whether
 // or not the list follows document switches. A hidden panel fills as it is

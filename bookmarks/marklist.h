@@ -4,6 +4,7 @@
 // or Enter on a name selects its definition line.
 #pragma once
 
+#include "text/entry_list.h"
 #include "ui/docking_dlg_interface.h"
 
 #include <commctrl.h>
@@ -58,6 +59,7 @@ private:
     void LayOut();
     void ForgetControls();
     void ApplyFilter();
+    const EntryList& ShownList() const;
     void ShowRows();
     void ApplyColours();
     // The entry of `row` in the list shown, false for "……" and beyond.
@@ -88,6 +90,7 @@ private:
     // What the list shows: the code page of its names, the filter's text,
     // and, while a filter is set, the positions of the matching entries.
     int32_t codePage_ = 0;
+    bool sorted_ = false;        // the sorted copy, or the index in line order
     std::wstring filterText_;
     bool filtered_ = false;
     std::vector<int32_t> rows_;

@@ -39,19 +39,24 @@ typedef std::vector<std::pair<std::string, int32_t>> EntryRows;
 
 // The panel's list as the list view itself reads it: its count of lines and
 // the text of each (LVM_GETITEMCOUNT, LVM_GETITEMTEXT).
+inline size_t PanelLineCount() {
+    return static_cast<size_t>(SendDlgItemMessageW(bookmarkWindow.Self(), IDC_MARKLIST_LIST, LVM_GETITEMCOUNT, 0, 0));
+}
+
+inline std::wstring PanelLine(size_t index) {
+    wchar_t text[300] = {};
+    LVITEMW item = {};
+    item.iSubItem = 0;
+    item.pszText = text;
+    item.cchTextMax = 300;
+    SendDlgItemMessageW(bookmarkWindow.Self(), IDC_MARKLIST_LIST, LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
+                        reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
 inline std::vector<std::wstring> PanelLines() {
-    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
     std::vector<std::wstring> lines;
-    const LRESULT count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        wchar_t text[300] = {};
-        LVITEMW item = {};
-        item.iSubItem = 0;
-        item.pszText = text;
-        item.cchTextMax = 300;
-        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        lines.push_back(text);
-    }
+    for (size_t i = 0, count = PanelLineCount(); i < count; ++i) lines.push_back(PanelLine(i));
     return lines;
 }
 

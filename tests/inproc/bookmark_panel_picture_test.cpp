@@ -187,7 +187,11 @@ protected:
         AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE, 0);
         SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(GetDlgItem(dialog, IDC_MARKLIST_LIST), LB_SETCURSEL, 1, 0);
+        {
+            LVITEMW state = {};
+            state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+            SendMessageW(GetDlgItem(dialog, IDC_MARKLIST_LIST), LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+        }
         // The controls draw themselves only when they are visible, as the
         // editor's docking manager makes the panel.
         ShowWindow(editor().mainWindow(), SW_SHOWNOACTIVATE);

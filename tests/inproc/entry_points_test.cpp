@@ -15,20 +15,23 @@ void Handler() {}
 const wchar_t* const kMenuTexts[kCommandCount] = {
     L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
     L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About",
+    L"",             L"转到书签…",
 };
 
 }  // namespace
 
 using EntryPointsTest = PluginTest;
 
-TEST_F(EntryPointsTest, CommandTableHoldsTheEightItemsInMenuOrder) {
-    ASSERT_EQ(8, editor().funcCount());
+// The eight commands, a separator (an item with no function, which the
+// editor draws as a line) and "转到书签…".
+TEST_F(EntryPointsTest, CommandTableHoldsItsItemsInMenuOrder) {
+    ASSERT_EQ(10, editor().funcCount());
     FuncItem* items = editor().funcItems();
     ASSERT_EQ(CommandTable, items);
     for (int i = 0; i < kCommandCount; ++i) {
         EXPECT_STREQ(kMenuTexts[i], items[i]._itemName) << i;
-        EXPECT_NE(nullptr, items[i]._pFunc) << i;
-        if (i > kCommandStepForward) {
+        EXPECT_EQ(i == kCommandSeparator, items[i]._pFunc == nullptr) << i;
+        if (i > kCommandStepForward && i != kCommandGoToBookmark) {
             EXPECT_EQ(nullptr, items[i]._pShKey) << i;
         }
         EXPECT_FALSE(items[i]._init2Check) << i;  // autosave is off by default
@@ -36,21 +39,24 @@ TEST_F(EntryPointsTest, CommandTableHoldsTheEightItemsInMenuOrder) {
     }
 }
 
-// Alt+Left and Alt+Right, the browsers' keys; the other six commands have none.
+// Alt+Left and Alt+Right, the browsers' keys, and Ctrl+Shift+O for going to
+// a bookmark; the other commands have none.
 TEST_F(EntryPointsTest, TheHistoryCommandsCarryAltLeftAndAltRight) {
     FuncItem* items = editor().funcItems();
     const struct {
         int command;
+        bool ctrl, alt, shift;
         unsigned char key;
         const wchar_t* menu;
-    } cases[] = {{kCommandStepBack, VK_LEFT, L"上一跳转位置\tAlt+Left"},
-                 {kCommandStepForward, VK_RIGHT, L"下一跳转位置\tAlt+Right"}};
+    } cases[] = {{kCommandStepBack, false, true, false, VK_LEFT, L"上一跳转位置\tAlt+Left"},
+                 {kCommandStepForward, false, true, false, VK_RIGHT, L"下一跳转位置\tAlt+Right"},
+                 {kCommandGoToBookmark, true, false, true, 'O', L"转到书签…\tCtrl+Shift+O"}};
     for (const auto& c : cases) {
         const ShortcutKey* key = items[c.command]._pShKey;
         ASSERT_NE(nullptr, key) << c.command;
-        EXPECT_FALSE(key->_isCtrl);
-        EXPECT_TRUE(key->_isAlt);
-        EXPECT_FALSE(key->_isShift);
+        EXPECT_EQ(c.ctrl, key->_isCtrl);
+        EXPECT_EQ(c.alt, key->_isAlt);
+        EXPECT_EQ(c.shift, key->_isShift);
         EXPECT_EQ(c.key, key->_key);
         EXPECT_EQ(c.menu, editor().menuText(c.command));
     }
@@ -74,8 +80,10 @@ TEST_F(EntryPointsTest, AutosaveItemIsCheckedWhenAutosaveIsOnAtThatMoment) {
 TEST_F(EntryPointsTest, PutCommandItemRefusesABadIndexOrANullHandler) {
     FuncItem before[kCommandCount];
     memcpy(before, CommandTable, sizeof before);
-    EXPECT_FALSE(PutCommandItem(8, L"x", Handler, nullptr, true));
-    EXPECT_FALSE(PutCommandItem(9, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(kCommandCount, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutCommandItem(kCommandCount + 1, L"x", Handler, nullptr, true));
+    EXPECT_FALSE(PutSeparatorItem(kCommandCount));
+    EXPECT_FALSE(PutSeparatorItem(-1));
     EXPECT_FALSE(PutCommandItem(-1, L"x", Handler, nullptr, true));
     EXPECT_FALSE(PutCommandItem(3, L"x", nullptr, nullptr, true));
     EXPECT_EQ(0, memcmp(before, CommandTable, sizeof before));
@@ -129,7 +137,7 @@ TEST_F(EntryPointsTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(std::wstring(L"Quillstone"), editor().pluginName());
     int count = -1;
     EXPECT_EQ(CommandTable, getFuncsArray(&count));
-    EXPECT_EQ(8, count);
+    EXPECT_EQ(10, count);
 }
 
 TEST_F(EntryPointsTest, AboutShowsFifteenLinesWithoutOwner) {

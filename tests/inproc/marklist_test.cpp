@@ -190,9 +190,9 @@ TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
     EXPECT_EQ("absent", IniValue("auto_sort_mark_view"));
 }
 
-// The index is the panel's source, not its driver: a rebuild alone leaves
-// the list as it was, and the refresh fills it from the new index.
-TEST_F(MarklistTest, ARebuildAloneLeavesTheListToTheRefresh) {
+// The list reads the index itself: whatever rebuilds it has the list show
+// it, count and lines together, and a refresh rebuilds again.
+TEST_F(MarklistTest, ARebuildShowsItsList) {
     int doc = Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
     ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
@@ -201,9 +201,10 @@ TEST_F(MarklistTest, ARebuildAloneLeavesTheListToTheRefresh) {
     EXPECT_TRUE(RebuildBookmarkIndex(&codePage));
     EXPECT_EQ(65001, codePage);
     EXPECT_EQ((EntryRows{{KeyIn(doc, "one"), 0}}), Rows(BookmarkIndex));
-    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
-    RefreshBookmarkWindow();
     EXPECT_EQ((std::vector<std::wstring>{L"one"}), ListLines());
+    editor().setText(doc, "&<one>\n&<two>\n");
+    RefreshBookmarkWindow();
+    EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), ListLines());
 }
 
 TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
@@ -331,7 +332,7 @@ TEST_F(MarklistTest, ThePanelListsEveryBookmark) {
 // Beyond 100,000 definitions the list ends in one line "……" that jumps
 // nowhere, sorted or not. A lookup that adds to the full index drops its
 // oldest entry without refilling the window: line 0 then reads the entry
-// of m1.
+// of m1, its text and its line alike.
 TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
     std::string text;
     for (int i = 0; i < 100001; ++i) text += "&<m" + std::to_string(i) + ">\n";
@@ -340,12 +341,12 @@ TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
         SCOPED_TRACE(sorted);
         pluginConfig.autoSortMarkView = sorted;
         ShowBookmarkWindow();
-        std::vector<std::wstring> shown = ListLines();
-        ASSERT_EQ(100001u, shown.size());
-        EXPECT_EQ(L"m0", shown[0]);
-        EXPECT_EQ(sorted ? L"m10" : L"m2", shown[2]);
-        EXPECT_EQ(L"m99999", shown[99999]);
-        EXPECT_EQ(L"\u2026\u2026", shown[100000]);
+        ASSERT_EQ(100001u, PanelLineCount());
+        EXPECT_EQ(L"m0", PanelLine(0));
+        EXPECT_EQ(sorted ? L"m10" : L"m2", PanelLine(2));
+        EXPECT_EQ(L"m99999", PanelLine(99999));
+        EXPECT_EQ(L"\u2026\u2026", PanelLine(100000));
+        EXPECT_EQ(L"", PanelLine(100001));
         editor().setCaret(0);
         editor().clearRecords();
         DoubleClickListLine(100000);
@@ -353,11 +354,27 @@ TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
         EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
     }
     EXPECT_EQ(100000, FindBookmarkLine("m100000"));   // added, dropping m0
-    EXPECT_EQ(100001u, ListLines().size());
-    EXPECT_EQ(L"m0", ListLines()[0]);
+    EXPECT_EQ(100001u, PanelLineCount());
+    EXPECT_EQ(L"m1", PanelLine(0));
     DoubleClickListLine(0);
     EXPECT_EQ(LineSelection(text, 1), Selection(doc));
 }
+
+namespace {
+
+// The filter box's height: a line of the dialog's font and 8 pixels of frame.
+int FilterHeight() {
+    HWND dialog = bookmarkWindow.Self();
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    return metrics.tmHeight + 8;
+}
+
+}  // namespace
 
 TEST_F(MarklistTest, LayoutAfterASize) {
     ShowBookmarkWindow();
@@ -371,11 +388,14 @@ TEST_F(MarklistTest, LayoutAfterASize) {
     GetClientRect(dialog, &client);
     ASSERT_EQ(300, client.right);
     ASSERT_EQ(400, client.bottom);
-    // w = (300 - 8) / 3 = 97
+    // w = (300 - 8) / 3 = 97; the filter one line of the dialog's font high
+    // with its frame, the list 3 pixels below it.
+    const int filter = FilterHeight(), listTop = 18 + filter + 3;
     struct Case { int id; int x, y, width, height; };
     const Case cases[] = {
         {IDC_MARKLIST_CAPTION, 0, 3, 300, 13},
-        {IDC_MARKLIST_LIST, 0, 18, 300, 357},
+        {IDC_MARKLIST_FILTER, 0, 18, 300, filter},
+        {IDC_MARKLIST_LIST, 0, listTop, 300, 375 - listTop},
         {IDC_MARKLIST_REFRESH, 2, 378, 97, 20},
         {IDC_MARKLIST_BUTTON2, 101, 378, 97, 20},
         {IDC_MARKLIST_BUTTON3, 200, 378, 97, 20},
@@ -404,7 +424,8 @@ void SizeClient(int width, int height) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// What a check box needs: its text in the dialog's font, the check mark and 4 pixels.
+// What a check box needs: its text in the dialog's font, the check mark and
+// 4 pixels; a button its text and 12.
 int NeededWidth(int id) {
     HWND control = Control(id);
     std::wstring text = WindowText(control);
@@ -414,7 +435,7 @@ int NeededWidth(int id) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
-    return extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    return id == IDC_MARKLIST_REFRESH ? extent.cx + 12 : extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 4;
 }
 
 }  // namespace
@@ -422,10 +443,11 @@ int NeededWidth(int id) {
 TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
     ShowBookmarkWindow();
     struct Case { int width, height; bool oneRow; } cases[] = {
-        {200, 400, false}, {240, 400, false}, {300, 400, true}, {400, 400, true}, {200, 90, false},
+        {200, 400, false}, {240, 400, false}, {300, 400, true}, {400, 400, true}, {200, 110, false},
+        {120, 400, false},
     };
     const int visible[] = {IDC_MARKLIST_REFRESH, IDC_MARKLIST_LIST, IDC_MARKLIST_CAPTION, IDC_MARKLIST_AUTOREFRESH,
-                           IDC_MARKLIST_AUTOSORT};
+                           IDC_MARKLIST_AUTOSORT, IDC_MARKLIST_FILTER};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         SizeClient(c.width, c.height);
@@ -441,10 +463,10 @@ TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
                 EXPECT_FALSE(IntersectRect(&both, &a, &b)) << visible[i] << " and " << visible[k];
             }
         }
-        for (int id : {IDC_MARKLIST_AUTOREFRESH, IDC_MARKLIST_AUTOSORT}) {
+        for (int id : {IDC_MARKLIST_AUTOREFRESH, IDC_MARKLIST_AUTOSORT, IDC_MARKLIST_REFRESH}) {
             RECT box = ControlRect(id);
             EXPECT_GE(box.right - box.left, NeededWidth(id)) << id;
-            EXPECT_EQ(14, box.bottom - box.top) << id;
+            EXPECT_EQ(id == IDC_MARKLIST_REFRESH ? 20 : 14, box.bottom - box.top) << id;
         }
         RECT refresh = ControlRect(IDC_MARKLIST_AUTOREFRESH), sort = ControlRect(IDC_MARKLIST_AUTOSORT),
              button = ControlRect(IDC_MARKLIST_REFRESH), list = ControlRect(IDC_MARKLIST_LIST);

@@ -240,10 +240,12 @@ TEST_F(HistoryProductTest, AltLeftStepsBackAndAltRightForward) {
     editor_.setCaret(40);
     EXPECT_EQ(L"上一跳转位置\tAlt+Left", editor_.menuText(kStepBack));
     EXPECT_EQ(L"下一跳转位置\tAlt+Right", editor_.menuText(kStepForward));
-    for (int i = 2; i < editor_.funcCount(); ++i) {
+    // The other commands have none, but for "转到书签…", the last (Ctrl+Shift+O).
+    for (int i = 2; i < editor_.funcCount() - 1; ++i) {
         EXPECT_FALSE(editor_.shortcut(i, nullptr)) << i;
         EXPECT_EQ(nullptr, editor_.funcItems()[i]._pShKey) << i;
     }
+    EXPECT_EQ(L"转到书签…\tCtrl+Shift+O", editor_.menuText(editor_.funcCount() - 1));
 
     size_t landings = editor_.countSent(SCI_SETSELECTIONEND);
     ASSERT_TRUE(editor_.pressKey(false, true, false, VK_LEFT));

@@ -10,9 +10,10 @@
 
 namespace {
 
-const wchar_t* const kMenuTexts[8] = {
+const wchar_t* const kMenuTexts[10] = {
     L"上一跳转位置", L"下一跳转位置", L"重新标记文件超链接行", L"更新自动保存配置",
     L"自动保存",     L"编辑配置文件", L"显示书签窗口",         L"About",
+    L"",             L"转到书签…",
 };
 
 const wchar_t kAboutText[] =
@@ -47,11 +48,11 @@ protected:
 
 }  // namespace
 
-TEST_F(PluginProductTest, NamesItselfAndHandsOverEightCommands) {
+TEST_F(PluginProductTest, NamesItselfAndHandsOverItsCommands) {
     Load();
     EXPECT_EQ(L"Quillstone", editor_.pluginName());
-    ASSERT_EQ(8, editor_.funcCount());
-    for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(10, editor_.funcCount());
+    for (int i = 0; i < 10; ++i) {
         EXPECT_STREQ(kMenuTexts[i], editor_.funcItems()[i]._itemName) << i;
         EXPECT_EQ(22000 + i, editor_.commandId(i)) << i;
         EXPECT_FALSE(editor_.funcItems()[i]._init2Check) << i;
