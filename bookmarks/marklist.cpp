@@ -98,6 +98,7 @@ void marklist::ForgetControls() {
     list_ = filter_ = refreshButton_ = hiddenButton2_ = hiddenButton3_ = captionLabel_ = nullptr;
     refreshCheckBox_ = sortCheckBox_ = nullptr;
     background_ = text_ = CLR_NONE;
+    activatedByClick_ = false;
 }
 
 void marklist::Show() {

@@ -41,8 +41,14 @@ target_link_libraries(editor_double PUBLIC gtest ${QS_SYSTEM_LIBS} windowscodecs
 
 set(QS_WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 
+# The programs that play the editor ask for the common controls the editor's
+# own manifest asks for (version 6).
+set(QS_HOST_MANIFEST ${CMAKE_SOURCE_DIR}/tests/double/common_controls.rc)
+set_source_files_properties(${QS_HOST_MANIFEST} PROPERTIES OBJECT_DEPENDS
+                            ${CMAKE_SOURCE_DIR}/tests/double/common_controls.manifest)
+
 file(GLOB QS_INPROC_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/inproc/*.cpp)
-add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_DOUBLE_TESTS} ${QS_RESOURCE_SCRIPT})
+add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_DOUBLE_TESTS} ${QS_RESOURCE_SCRIPT} ${QS_HOST_MANIFEST})
 target_link_libraries(inproc_tests PRIVATE quillstone_plugin editor_double gtest gtest_main)
 target_link_options(inproc_tests PRIVATE ${QS_STATIC_LINK})
 # A stand-in opener for the shell tests: a file type registered to it logs its argument.
@@ -52,20 +58,20 @@ target_link_options(recorder PRIVATE ${QS_STATIC_LINK})
 add_dependencies(inproc_tests recorder)
 
 file(GLOB QS_PRODUCT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/product/*.cpp)
-add_executable(product_tests ${QS_PRODUCT_TESTS})
+add_executable(product_tests ${QS_PRODUCT_TESTS} ${QS_HOST_MANIFEST})
 target_link_libraries(product_tests PRIVATE editor_double gtest version)
 target_link_options(product_tests PRIVATE ${QS_STATIC_LINK})
 add_dependencies(product_tests Quillstone)
 
 file(GLOB QS_DEMO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*.cpp)
-add_executable(demo ${QS_DEMO_SOURCES})
+add_executable(demo ${QS_DEMO_SOURCES} ${QS_HOST_MANIFEST})
 target_link_libraries(demo PRIVATE editor_double)
 target_link_options(demo PRIVATE ${QS_STATIC_LINK})
 add_dependencies(demo Quillstone)
 
 file(GLOB QS_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(QS_BENCH_SOURCES)
-  add_executable(bench ${QS_BENCH_SOURCES})
+  add_executable(bench ${QS_BENCH_SOURCES} ${QS_HOST_MANIFEST})
   target_link_libraries(bench PRIVATE editor_double)
   target_link_options(bench PRIVATE ${QS_STATIC_LINK})
   add_dependencies(bench Quillstone)
