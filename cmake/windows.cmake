@@ -97,7 +97,8 @@ target_link_options(QsProbe PRIVATE ${QS_STATIC_LINK} -Wl,--kill-at)
 target_link_libraries(QsProbe PRIVATE user32 comctl32)
 
 # The driver's kit, shared by the suite and the real editor's benchmark.
-add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp)
+add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp
+            ${CMAKE_SOURCE_DIR}/tests/editor/panel_reading.cpp)
 target_include_directories(editor_kit PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(editor_kit PUBLIC gtest user32 advapi32)
 

@@ -29,6 +29,7 @@ const UINT kSync = WM_APP + 4;
 const UINT kTimedOpen = WM_APP + 5;
 const UINT kTimedCommand = WM_APP + 6;
 const UINT kTimedEnd = WM_APP + 7;
+const UINT kTimedChar = WM_APP + 8;
 long synced = 0;
 // The benchmark's spans: from the request until the editor has handled it
 // and everything it posted meanwhile.
@@ -214,11 +215,32 @@ std::string Rect(const RECT& r) {
     return Number(r.left) + "\t" + Number(r.top) + "\t" + Number(r.right) + "\t" + Number(r.bottom);
 }
 
+// A control's text as drawn in its own font, in pixels.
+long DrawnWidth(HWND control) {
+    wchar_t text[256] = {};
+    int length = GetWindowTextW(control, text, 256);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text, length, &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+std::string Hex(unsigned long value) {
+    char text[16];
+    snprintf(text, sizeof text, "%06lx", value);
+    return text;
+}
+
 // The bookmark panel: its window and client size, each control (id, class,
-// visible, rectangle in the panel's client coordinates), and the list's
-// lines with their rectangles in the list's client coordinates.
+// visible, rectangle in the panel's client coordinates, the width of its
+// text), the list view's lines (LVM_GETITEMCOUNT, LVM_GETITEMTEXT) with their
+// rectangles in the list's client coordinates, its colours, the filter's
+// text and cue, and the window that has the focus.
 std::string Panel() {
-    HWND list = FindDescendant(npp._nppHandle, L"ListBox", 1003);
+    HWND list = FindDescendant(npp._nppHandle, L"SysListView32", 1003);
     if (!list) return "panel=0\n";
     HWND panel = GetParent(list);
     RECT client{};
@@ -233,18 +255,33 @@ std::string Panel() {
         GetWindowRect(child, &r);
         MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
         out += "control=" + Number(GetDlgCtrlID(child)) + "\t" + Utf8(name) + "\t" +
-               Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\n";
+               Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\t" + Number(DrawnWidth(child)) + "\n";
     }
-    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring text(length + 1, L'\0');
-        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(length);
+    LRESULT count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count && i < 1000; ++i) {
+        wchar_t text[300] = {};
+        LVITEMW item{};
+        item.pszText = text;
+        item.cchTextMax = 300;
+        SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
         RECT r{};
-        SendMessageW(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
+        r.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
         out += "item=" + Rect(r) + "\t" + Utf8(text) + "\n";
     }
+    out += "count=" + Number(count) + "\n";
+    out += "background=" + Hex(static_cast<unsigned long>(SendMessageW(list, LVM_GETBKCOLOR, 0, 0))) + "\n";
+    out += "textcolor=" + Hex(static_cast<unsigned long>(SendMessageW(list, LVM_GETTEXTCOLOR, 0, 0))) + "\n";
+    HWND filter = GetDlgItem(panel, 1010);
+    wchar_t text[256] = {}, cue[256] = {};
+    GetWindowTextW(filter, text, 256);
+    SendMessageW(filter, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 256);
+    out += "filter=" + Utf8(text) + "\ncue=" + Utf8(cue) + "\n";
+    HWND focus = GetFocus();
+    wchar_t focusClass[64] = {};
+    GetClassNameW(focus, focusClass, 64);
+    out += "focus=" + Utf8(focusClass) + "\t" + Number(focus ? GetDlgCtrlID(focus) : 0) + "\t" +
+           Number(reinterpret_cast<uintptr_t>(focus)) + "\n";
     return out;
 }
 
@@ -305,6 +342,11 @@ std::string Answer(const std::string& request) {
     }
     if (name == "timeopen") {
         PostMessageW(probeWindow, kTimedOpen, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
+        return "queued";
+    }
+    // A character typed into the bookmark panel's filter box, timed.
+    if (name == "timefilterchar") {
+        PostMessageW(probeWindow, kTimedChar, static_cast<WPARAM>(strtoul(argument.c_str(), nullptr, 0)), 0);
         return "queued";
     }
     if (name == "timecommand") {
@@ -395,6 +437,14 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
         EndTimingOnceHandled();
         return 0;
+    case kTimedChar: {
+        HWND list = FindDescendant(npp._nppHandle, L"SysListView32", 1003);
+        HWND filter = list ? GetDlgItem(GetParent(list), 1010) : nullptr;
+        StartTiming();
+        if (filter) SendMessageW(filter, WM_CHAR, wParam, 1);
+        EndTimingOnceHandled();
+        return 0;
+    }
     case kTimedEnd: {
         LARGE_INTEGER now{}, frequency{};
         QueryPerformanceCounter(&now);
