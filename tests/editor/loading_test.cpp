@@ -36,15 +36,18 @@ TEST(EditorLoading, MenuToolbarAndNoBox) {
 
     std::vector<Editor::MenuItem> menu = npp.PluginMenu();
     // The two history commands come with their keys; the editor shows them after a tab.
+    // Then a separator (an item without a function: no text, and, measured,
+    // no command id of its own) and "转到书签…" with its key.
     const wchar_t* expected[] = {L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行",
                                  L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
-                                 L"显示书签窗口",           L"About"};
-    ASSERT_EQ(8u, menu.size());
+                                 L"显示书签窗口",           L"About",                   L"",
+                                 L"转到书签…\tCtrl+Shift+O"};
+    ASSERT_EQ(10u, menu.size());
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(expected[i], menu[i].text) << "item " << i;
         EXPECT_FALSE(menu[i].checked) << "item " << i;
-        if (i > 0) {
-            EXPECT_EQ(menu[i - 1].id + 1, menu[i].id) << "item " << i;
+        if (i > 0 && i != 8) {
+            EXPECT_EQ(menu[i == 9 ? 7 : i - 1].id + 1, menu[i].id) << "item " << i;
         }
     }
 
