@@ -27,6 +27,9 @@ namespace {
 const wchar_t kCutLine[] = L"\u2026\u2026";
 // Posted after a double-click's notifications: the next activation is a new one.
 const UINT kActivationDone = WM_APP + 0x27;
+// Posted at a size or move of the panel: the docking manager sizes a new
+// panel several times in one go, and the controls are placed once after.
+const UINT kLayOutNow = WM_APP + 0x28;
 const UINT_PTR kKeysSubclass = 27;
 // Editors that answer the dark-mode questions.
 const int kDarkModeMajor = 8, kDarkModeMinor = 410;
@@ -99,6 +102,10 @@ void marklist::ForgetControls() {
     refreshCheckBox_ = sortCheckBox_ = nullptr;
     background_ = text_ = CLR_NONE;
     activatedByClick_ = false;
+    countSet_ = 0;
+    listMoved_ = false;
+    laidOut_ = false;
+    layOutAsked_ = false;
 }
 
 void marklist::Show() {
@@ -125,33 +132,89 @@ void marklist::FillList(int32_t codePage) {
 
 const EntryList& marklist::ShownList() const { return sorted_ ? SortedBookmarks : BookmarkIndex; }
 
-void marklist::ApplyFilter() {
+// With `narrowing`, the filter grew at its end over the same list: a name
+// holding the new text holds the old one, so only the lines shown are tried.
+// Not after a filter the code page could not hold (half a surrogate pair
+// among them): that one showed nothing for want of a text, not of matches.
+void marklist::ApplyFilter(bool narrowing) {
+    narrowing = narrowing && filtered_ && filterHeld_;
+    filterHeld_ = false;
     sorted_ = pluginConfig.autoSortMarkView;
     const EntryList& entries = ShownList();
     entryCount_ = static_cast<int32_t>(entries.Count());
     cut_ = BookmarkIndexCut;
-    rows_.clear();
+    std::vector<int32_t> shown;
+    shown.swap(rows_);
     filtered_ = !filterText_.empty();
     if (!filtered_) return;
     // A filter the names' code page cannot hold matches none of them.
     const unsigned readable = ReadableCodePage(codePage_);
     std::string bytes;
-    if (readable == 0 || !Utf16ToCodePageExactly(readable, filterText_.c_str(), &bytes)) return;
+    filterHeld_ = readable != 0 && Utf16ToCodePageExactly(readable, filterText_.c_str(), &bytes);
+    if (!filterHeld_) return;
     const NameFilter filter(bytes, LeadByteTestForCodePage(codePage_));
-    for (int32_t position = 0; position < entryCount_; ++position) {
+    auto tryEntry = [&](int32_t position) {
         size_t length = 0;
         const char* name = NameOfEntry(entries, position, &length);
         if (filter.Matches(name, length)) rows_.push_back(position);
+    };
+    if (narrowing) {
+        for (int32_t position : shown) tryEntry(position);
+    } else {
+        for (int32_t position = 0; position < entryCount_; ++position) tryEntry(position);
     }
 }
 
-// Two messages whatever the number of lines: the count falls to nothing,
-// which drops the selection and the scroll position of the list before, and
-// rises to the new one.
+// At most one message when the lines change (each LVM_SETITEMCOUNT costs
+// the list a relayout of its header, a dozen messages more under Wine), and
+// none when their number stays: the list then only repaints. A list the user
+// scrolled or selected in starts again from the top with nothing selected:
+// its count falls to nothing first, which drops both.
 void marklist::ShowRows() {
-    SendMessageW(list_, LVM_SETITEMCOUNT, 0, 0);
-    SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(RowCount()), LVSICF_NOSCROLL);
+    const int32_t rows = RowCount();
+    if (listMoved_ && countSet_ != 0) {
+        SendMessageW(list_, LVM_SETITEMCOUNT, 0, 0);
+        countSet_ = 0;
+    }
+    listMoved_ = false;
+    if (rows != countSet_) {
+        SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows), LVSICF_NOSCROLL);
+        countSet_ = rows;
+    } else if (rows > 0) {
+        InvalidateRect(list_, nullptr, TRUE);
+    }
 }
+
+namespace {
+
+// What may leave a selection, a focused line or a scroll position behind.
+bool MovesList(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case LVM_SETITEMSTATE:
+    case LVM_SETSELECTIONMARK:
+    case LVM_ENSUREVISIBLE:
+    case LVM_SCROLL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 int32_t marklist::RowCount() const {
     const int32_t names = filtered_ ? static_cast<int32_t>(rows_.size()) : entryCount_;
@@ -248,7 +311,11 @@ INT_PTR marklist::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: OnCommand(wParam); return TRUE;
     case WM_NOTIFY: return OnNotify(reinterpret_cast<const NMHDR*>(lParam));
     case WM_SIZE:
-    case WM_MOVE: LayOut(); return TRUE;
+    case WM_MOVE: AskForLayOut(); return TRUE;
+    case kLayOutNow:
+        layOutAsked_ = false;
+        LayOut();
+        return TRUE;
     case kActivationDone: activatedByClick_ = false; return TRUE;
     case WM_SHOWWINDOW:
         // Shown again, by the command or a docking tab switched in: the
@@ -296,6 +363,9 @@ void marklist::OnInitDialog() {
     entryCount_ = 0;
     cut_ = false;
     filterText_.clear();
+    countSet_ = 0;
+    listMoved_ = false;
+    MeasureTexts();
     initialised_ = true;
 }
 
@@ -331,8 +401,9 @@ void marklist::OnFilterChanged() {
     wchar_t text[kBookmarkNameMaxLength + 3] = {};
     GetWindowTextW(filter_, text, static_cast<int>(sizeof text / sizeof text[0]));
     if (filterText_ == text) return;
+    const bool narrowing = !filterText_.empty() && std::wstring(text).compare(0, filterText_.size(), filterText_) == 0;
     filterText_ = text;
-    ApplyFilter();
+    ApplyFilter(narrowing);
     ShowRows();
 }
 
@@ -371,33 +442,77 @@ void marklist::ApplyColours() {
     InvalidateRect(list_, nullptr, TRUE);
 }
 
+// The texts, the font and its line height do not change after the dialog
+// is made; reading them costs messages, so once.
+void marklist::MeasureTexts() {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(Self(), WM_GETFONT, 0, 0));
+    measures_ = PanelMeasures{};
+    measures_.refreshTextWidth = TextWidth(refreshCheckBox_, font);
+    measures_.sortTextWidth = TextWidth(sortCheckBox_, font);
+    measures_.checkMarkWidth = GetSystemMetrics(SM_CXMENUCHECK);
+    measures_.buttonTextWidth = TextWidth(refreshButton_, font);
+    measures_.filterHeight = FilterHeightFor(LineHeight(Self(), font));
+    placed_ = PanelLayout{};
+    laidOut_ = false;
+    columnWidth_ = -1;
+}
+
+namespace {
+
+bool SameBox(const PanelBox& a, const PanelBox& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Moves a control only where its box changed: every move costs the control
+// and its children a round of messages.
+void PlaceChanged(HWND control, const PanelBox& box, const PanelBox& before, bool any) {
+    if (!any || !SameBox(box, before)) Place(control, box);
+}
+
+}  // namespace
+
+// The layout waits for what else is queued: the painting waits for it in
+// turn, so nothing is drawn in the old places.
+void marklist::AskForLayOut() {
+    if (layOutAsked_ || !IsCreated()) return;
+    layOutAsked_ = PostMessageW(Self(), kLayOutNow, 0, 0) != FALSE;
+    if (!layOutAsked_) LayOut();
+}
+
+// Only a new client size moves anything.
 void marklist::LayOut() {
+    if (!initialised_) return;
     RECT client = {};
     GetClientRect(&client);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(Self(), WM_GETFONT, 0, 0));
-    PanelMeasures measures = {};
+    PanelMeasures measures = measures_;
     measures.left = client.left;
     measures.top = client.top;
     measures.right = client.right;
     measures.bottom = client.bottom;
-    measures.refreshTextWidth = TextWidth(refreshCheckBox_, font);
-    measures.sortTextWidth = TextWidth(sortCheckBox_, font);
-    measures.checkMarkWidth = GetSystemMetrics(SM_CXMENUCHECK);
-    measures.buttonTextWidth = TextWidth(refreshButton_, font);
-    measures.filterHeight = FilterHeightFor(LineHeight(Self(), font));
+    if (laidOut_ && measures.left == measures_.left && measures.top == measures_.top &&
+        measures.right == measures_.right && measures.bottom == measures_.bottom)
+        return;
+    measures_ = measures;
     const PanelLayout layout = LayOutBookmarkPanel(measures);
-    Place(captionLabel_, layout.caption);
-    Place(filter_, layout.filter);
-    Place(list_, layout.list);
-    Place(refreshButton_, layout.refreshButton);
-    Place(hiddenButton2_, layout.hiddenButton2);
-    Place(hiddenButton3_, layout.hiddenButton3);
-    Place(refreshCheckBox_, layout.refreshCheckBox);
-    Place(sortCheckBox_, layout.sortCheckBox);
+    const bool any = laidOut_;
+    PlaceChanged(captionLabel_, layout.caption, placed_.caption, any);
+    PlaceChanged(filter_, layout.filter, placed_.filter, any);
+    PlaceChanged(list_, layout.list, placed_.list, any);
+    PlaceChanged(refreshButton_, layout.refreshButton, placed_.refreshButton, any);
+    PlaceChanged(hiddenButton2_, layout.hiddenButton2, placed_.hiddenButton2, any);
+    PlaceChanged(hiddenButton3_, layout.hiddenButton3, placed_.hiddenButton3, any);
+    PlaceChanged(refreshCheckBox_, layout.refreshCheckBox, placed_.refreshCheckBox, any);
+    PlaceChanged(sortCheckBox_, layout.sortCheckBox, placed_.sortCheckBox, any);
+    placed_ = layout;
+    laidOut_ = true;
     // The one column is as wide as the list's client area.
     RECT inside = {};
     ::GetClientRect(list_, &inside);
-    SendMessageW(list_, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(inside.right > 0 ? inside.right : 0, 0));
+    const int width = inside.right > 0 ? inside.right : 0;
+    if (width != columnWidth_) {
+        SendMessageW(list_, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
+        columnWidth_ = width;
+    }
     Redraw();
 }
 
@@ -435,6 +550,7 @@ LRESULT CALLBACK marklist::ListKeys(HWND window, UINT message, WPARAM wParam, LP
                                     DWORD_PTR self) {
     return GuardedResult<LRESULT>(0, [&]() -> LRESULT {
         marklist* panel = reinterpret_cast<marklist*>(self);
+        if (MovesList(message)) panel->listMoved_ = true;
         if (message == WM_GETDLGCODE && IsOneOf(KeyOf(lParam), VK_RETURN, VK_ESCAPE))
             return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
         if (message == WM_KEYDOWN && wParam == VK_RETURN) {

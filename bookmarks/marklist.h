@@ -4,6 +4,7 @@
 // or Enter on a name selects its definition line.
 #pragma once
 
+#include "bookmarks/panel_layout.h"
 #include "text/entry_list.h"
 #include "ui/docking_dlg_interface.h"
 
@@ -56,9 +57,11 @@ private:
     void OnAutoRefreshClicked();
     void OnAutoSortClicked();
     void OnFilterChanged();
+    void AskForLayOut();
     void LayOut();
+    void MeasureTexts();
     void ForgetControls();
-    void ApplyFilter();
+    void ApplyFilter(bool narrowing = false);
     const EntryList& ShownList() const;
     void ShowRows();
     void ApplyColours();
@@ -93,11 +96,22 @@ private:
     bool sorted_ = false;        // the sorted copy, or the index in line order
     std::wstring filterText_;
     bool filtered_ = false;
+    bool filterHeld_ = false;    // the filter's text went into the names' code page
     std::vector<int32_t> rows_;
     int32_t entryCount_ = 0;     // entries shown without a filter
     bool cut_ = false;
     bool activatedByClick_ = false;
     COLORREF background_ = CLR_NONE, text_ = CLR_NONE;
+    // What the list control was last told: its item count, and whether the
+    // user (or anything) may have selected or scrolled in it since.
+    int32_t countSet_ = 0;
+    bool listMoved_ = false;
+    // The layout's fixed measures, and what was placed last.
+    PanelMeasures measures_ = {};
+    PanelLayout placed_ = {};
+    bool laidOut_ = false;
+    bool layOutAsked_ = false;   // a kLayOutNow is on its way
+    int columnWidth_ = -1;
 };
 
 extern marklist bookmarkWindow;

@@ -119,6 +119,6 @@ add_dependencies(editor_bench Quillstone QsProbe recorder)
 
 # The bookmark panel's figures in the real editor.
 add_executable(panel_bench ${CMAKE_SOURCE_DIR}/bench/editor/panel_bench.cpp)
-target_link_libraries(panel_bench PRIVATE editor_kit psapi)
+target_link_libraries(panel_bench PRIVATE editor_kit)
 target_link_options(panel_bench PRIVATE ${QS_STATIC_LINK})
 add_dependencies(panel_bench Quillstone QsProbe recorder)

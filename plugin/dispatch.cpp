@@ -38,6 +38,9 @@ void OnFileOpened(const SCNotification& n) {
 }
 
 void OnBufferActivated(const SCNotification& n) {
+    // Nothing below changes the current view or document; the recording
+    // rule, the markers and the panel all ask for them.
+    CurrentAnswersKept answers;
     ApplyBufferActivatedRule();
     MarkActivatedFileIfFirstShown(n.nmhdr.idFrom);
     // The index is a cache that lookups can do without: a panel nobody sees

@@ -4,7 +4,6 @@
 // suite. Times span a request until the editor has handled it and what it
 // posted meanwhile (the probe's timeopen, timecommand, timefilterchar).
 #include <windows.h>
-#include <psapi.h>
 
 #include <functional>
 #include <string>
@@ -39,38 +38,148 @@ long long Best(const std::vector<long long>& times) {
     return best;
 }
 
-double PrivateMb(DWORD pid) {
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
-    if (!process) return -1;
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    BOOL ok = GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    CloseHandle(process);
-    return ok ? counters.PrivateUsage / (1024.0 * 1024.0) : -1;
+// The editor's committed private memory as its own process sees it (the
+// probe sums the MEM_COMMIT, MEM_PRIVATE regions VirtualQuery reports), in MB.
+double CommittedPrivateMb(Editor& npp) {
+    const std::string answer = npp.Ask("memory");
+    const size_t at = answer.find("committedprivate=");
+    if (at == std::string::npos) return -1;
+    return strtoull(answer.c_str() + at + 17, nullptr, 10) / (1024.0 * 1024.0);
+}
+
+// The messages the hook of the editor's thread saw during a timed request
+// (until its end, and until it was painted), counted by a hook of the
+// probe's; with `detail`, line by line.
+bool detail = false, sequence = false;
+
+struct Counted {
+    long span = -1, all = -1;
+};
+
+long TotalOf(const std::string& answer, const char* label) {
+    const std::string key = std::string(label) + "total=";
+    const size_t at = answer.find(key);
+    return at == std::string::npos ? -1 : atol(answer.c_str() + at + key.size());
+}
+
+Counted Count(Editor& npp, const std::string& request, const char* what) {
+    npp.Ask("countstart");
+    npp.Timed(request);
+    npp.Settle();
+    npp.Watch(300);   // the painting that follows
+    const std::string answer = npp.Ask("counts");
+    if (detail) printf("      messages of %s:\n%s", what, answer.c_str());
+    if (sequence) printf("      in order:\n%s", npp.Ask("countsequence").c_str());
+    return Counted{TotalOf(answer, "span"), TotalOf(answer, "all")};
 }
 
 struct Figures {
     long long show = -1, switchBack = -1, switchChanged = -1, keystroke = -1;
+    long long showEmpty = -1, switchEmpty = -1;   // the floor: a document without bookmarks
+    long long switchDocked = -1;                  // the same switch, the panel docked but not following
     double memoryMb = -1;
+    Counted showCount, backCount, changedCount, keyCount, switchEmptyCount, switchDockedCount;
 };
 
-// The editor's own switch to the big document, from the small one.
-// `write` puts the documents in the folder that Prepare empties.
-long long EditorSwitch(const std::wstring& small, const std::wstring& big, const std::function<void()>& write) {
+struct EditorAlone {
+    long long switchBig = -1, switchSmall = -1;
+    Counted backCount, switchSmallCount;
+};
+
+// The editor's own switches to the big document and between the two small
+// ones (`write` puts the documents in the folder that Prepare empties).
+EditorAlone EditorSwitch(const std::wstring& small, const std::wstring& small2, const std::wstring& big,
+                         const std::function<void()>& write) {
+    EditorAlone e;
     Editor::Prepare();
     write();
     Editor npp;
     StartOptions options;
     options.quillstone = false;
-    std::vector<long long> times;
-    if (!npp.Start(options) || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return -1;
+    std::vector<long long> times, smalls;
+    if (!npp.Start(options) || !npp.OpenAndWait(small2) || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return e;
     for (int round = 0; round < kRounds; ++round) {
-        if (!npp.OpenAndWait(small)) return -1;
+        if (!npp.OpenAndWait(small)) return e;
         times.push_back(npp.Timed("timeopen " + Utf8(big)));
         npp.Settle();
     }
+    for (int round = 0; round < kRounds; ++round) {
+        if (!npp.OpenAndWait(small)) return e;
+        smalls.push_back(npp.Timed("timeopen " + Utf8(small2)));
+        npp.Settle();
+    }
+    if (!npp.OpenAndWait(small)) return e;
+    e.backCount = Count(npp, "timeopen " + Utf8(big), "the editor's switch to the big document");
+    if (!npp.OpenAndWait(small)) return e;
+    e.switchSmallCount = Count(npp, "timeopen " + Utf8(small2), "the editor's switch between small documents");
     npp.Stop();
-    return Best(times);
+    e.switchBig = Best(times);
+    e.switchSmall = Best(smalls);
+    return e;
+}
+
+int ShowCommand(Editor& npp) {
+    for (const auto& item : npp.PluginMenu())
+        if (item.text == L"显示书签窗口") return item.id;
+    return -1;
+}
+
+// Showing the panel on a document without bookmarks, and switching between
+// two such documents with the panel shown: what a panel costs whatever the
+// document holds.
+// With `following` false the panel stays docked but does not follow
+// switches (auto_refresh_mark_view=0), and the switch goes to the big
+// document: what the docked panel costs the editor's own switch there.
+void Floor(const std::wstring& small, const std::wstring& small2, const std::wstring& big,
+           const std::function<void()>& write, bool following, Figures* f) {
+    const std::wstring& target = following ? small2 : big;
+    Editor::Prepare();
+    write();
+    Editor npp;
+    StartOptions options;
+    options.writeIni = !following;
+    options.ini = "[cfg]\r\nauto_refresh_mark_view=0\r\n";
+    if (!npp.Start(options) || !npp.OpenAndWait(target) || !npp.OpenAndWait(small)) return;
+    long long shown = npp.Timed("timecommand " + std::to_string(ShowCommand(npp)));
+    npp.Settle();
+    std::vector<long long> times;
+    for (int round = 0; round < kRounds; ++round) {
+        if (!npp.OpenAndWait(small)) return;
+        times.push_back(npp.Timed("timeopen " + Utf8(target)));
+        npp.Settle();
+    }
+    if (!npp.OpenAndWait(small)) return;
+    Counted counted = Count(npp, "timeopen " + Utf8(target),
+                            following ? "a switch between small documents, panel shown"
+                                      : "a switch to the big document, panel docked, not following");
+    npp.Stop();
+    if (following) {
+        f->showEmpty = shown;
+        f->switchEmpty = Best(times);
+        f->switchEmptyCount = counted;
+    } else {
+        f->switchDocked = Best(times);
+        f->switchDockedCount = counted;
+    }
+}
+
+// The first showing of the panel in a fresh editor showing `big`: timed,
+// or with `counted` its messages counted.
+long long FreshShow(const std::wstring& small, const std::wstring& big, const std::function<void()>& write,
+                    Counted* counted) {
+    Editor::Prepare();
+    write();
+    Editor npp;
+    if (!npp.Start() || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return -1;
+    const std::string request = "timecommand " + std::to_string(ShowCommand(npp));
+    long long time = -1;
+    if (counted)
+        *counted = Count(npp, request, "showing the panel");
+    else
+        time = npp.Timed(request);
+    npp.Settle();
+    npp.Stop();
+    return time;
 }
 
 Figures WithPlugin(const std::wstring& small, const std::wstring& big, const std::function<void()>& write) {
@@ -79,13 +188,11 @@ Figures WithPlugin(const std::wstring& small, const std::wstring& big, const std
     write();
     Editor npp;
     if (!npp.Start() || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return f;
-    int show = -1;
-    for (const auto& item : npp.PluginMenu())
-        if (item.text == L"显示书签窗口") show = item.id;
-    const double before = PrivateMb(npp.Pid());
+    const int show = ShowCommand(npp);
+    const double before = CommittedPrivateMb(npp);
     f.show = npp.Timed("timecommand " + std::to_string(show));
     npp.Settle();
-    const double after = PrivateMb(npp.Pid());
+    const double after = CommittedPrivateMb(npp);
     if (before >= 0 && after >= 0) f.memoryMb = after - before;
     std::vector<long long> back, changed, keys;
     for (int round = 0; round < kRounds; ++round) {
@@ -106,7 +213,20 @@ Figures WithPlugin(const std::wstring& small, const std::wstring& big, const std
     f.switchBack = Best(back);
     f.switchChanged = Best(changed);
     f.keystroke = slowest;
+    // The same operations once more, their messages counted.
+    f.keyCount = Count(npp, "timefilterchar 51", "a filter keystroke");
+    if (!npp.OpenAndWait(small)) return f;
+    f.backCount = Count(npp, "timeopen " + Utf8(big), "a switch back, unchanged");
+    npp.Type(L"x");
+    if (!npp.OpenAndWait(small)) return f;
+    f.changedCount = Count(npp, "timeopen " + Utf8(big), "a switch after an edit");
     npp.Stop();
+    // Only the first showing creates the panel: each further one is timed
+    // in a fresh editor, and one more is counted.
+    std::vector<long long> shows = {f.show};
+    for (int round = 1; round < kRounds; ++round) shows.push_back(FreshShow(small, big, write, nullptr));
+    f.show = Best(shows);
+    FreshShow(small, big, write, &f.showCount);
     return f;
 }
 
@@ -119,10 +239,21 @@ std::string Ms(long long us) {
 
 const char* Met(bool met) { return met ? "met" : "NOT"; }
 
+std::string Messages(const Counted& c) {
+    return std::to_string(c.span) + " messages until handled, " + std::to_string(c.all) + " with its painting";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!ParseRunPaths(argc, argv)) return 2;
+    std::vector<long> counts = {10000L, 100000L};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--detail") detail = true;
+        if (arg == "--sequence") sequence = true;
+        if (arg.rfind("--count=", 0) == 0) counts = {atol(arg.c_str() + 8)};   // one size only
+    }
 #ifdef _WIN64
     const char* arch = "x64";
 #else
@@ -132,35 +263,60 @@ int main(int argc, char** argv) {
            kRounds);
     fflush(stdout);
     bool ok = true;
-    std::wstring small = L"small.txt";
-    for (long count : {10000L, 100000L}) {
+    const std::wstring small = L"small.txt", small2 = L"small2.txt";
+    for (long count : counts) {
         const std::string text = Definitions(count);
         const std::wstring bigName = L"defs" + std::to_wstring(count) + L".txt";
         // The files are written again after each Prepare, which empties the folder.
         auto write = [&] {
             WriteFile(bigName, text);
             WriteFile(small, "a small file\r\n");
+            WriteFile(small2, "another small file\r\n");
         };
         const std::wstring smallPath = FilesFolder() + L"\\" + small;
+        const std::wstring small2Path = FilesFolder() + L"\\" + small2;
         const std::wstring bigPath = FilesFolder() + L"\\" + bigName;
-        long long editorSwitch = EditorSwitch(smallPath, bigPath, write);
+        const EditorAlone alone = EditorSwitch(smallPath, small2Path, bigPath, write);
         Figures f = WithPlugin(smallPath, bigPath, write);
-        const double ratio = editorSwitch > 0 && f.switchBack >= 0 ? static_cast<double>(f.switchBack) / editorSwitch : -1;
+        if (count == counts.front()) {
+            Floor(smallPath, small2Path, bigPath, write, true, &f);
+            Floor(smallPath, small2Path, bigPath, write, false, &f);
+        }
+        const double ratio =
+            alone.switchBig > 0 && f.switchBack >= 0 ? static_cast<double>(f.switchBack) / alone.switchBig : -1;
         printf("  %ld definitions:\n", count);
-        printf("    %-4s showing the panel, until its list is filled  %s (goal %.0f ms)\n",
-               Met(f.show >= 0 && f.show <= kShowGoalMs * 1000), Ms(f.show).c_str(), kShowGoalMs);
+        printf("    %-4s showing the panel, until its list is filled  %s (goal %.0f ms); %s\n",
+               Met(f.show >= 0 && f.show <= kShowGoalMs * 1000), Ms(f.show).c_str(), kShowGoalMs,
+               Messages(f.showCount).c_str());
         printf("    %-4s switch back, unchanged, panel shown           %s; the editor alone %s: %.2fx (goal %.2fx)\n",
-               Met(ratio >= 0 && ratio <= kSwitchGoalRatio), Ms(f.switchBack).c_str(), Ms(editorSwitch).c_str(), ratio,
-               kSwitchGoalRatio);
-        printf("    %-4s switch to it after an edit                    %s (goal %.0f ms)\n",
+               Met(ratio >= 0 && ratio <= kSwitchGoalRatio), Ms(f.switchBack).c_str(), Ms(alone.switchBig).c_str(),
+               ratio, kSwitchGoalRatio);
+        printf("         messages: %s; the editor alone %s\n", Messages(f.backCount).c_str(),
+               Messages(alone.backCount).c_str());
+        printf("    %-4s switch to it after an edit                    %s (goal %.0f ms); %s\n",
                Met(f.switchChanged >= 0 && f.switchChanged <= kChangedGoalMs * 1000), Ms(f.switchChanged).c_str(),
-               kChangedGoalMs);
-        printf("    %-4s one filter keystroke, the slowest of three    %s (goal %.0f ms)\n",
-               Met(f.keystroke >= 0 && f.keystroke <= kKeystrokeGoalMs * 1000), Ms(f.keystroke).c_str(), kKeystrokeGoalMs);
-        printf("    %-4s the editor's private memory the showing added %.1f MB (goal %.0f MB)\n",
+               kChangedGoalMs, Messages(f.changedCount).c_str());
+        printf("    %-4s one filter keystroke, the slowest of three    %s (goal %.0f ms); %s\n",
+               Met(f.keystroke >= 0 && f.keystroke <= kKeystrokeGoalMs * 1000), Ms(f.keystroke).c_str(),
+               kKeystrokeGoalMs, Messages(f.keyCount).c_str());
+        printf("    %-4s committed private memory the showing added    %.1f MB (goal %.0f MB)\n",
                Met(f.memoryMb >= 0 && f.memoryMb <= kMemoryGoalMb), f.memoryMb, kMemoryGoalMb);
+        if (count == counts.front()) {
+            printf("    floor, a document without bookmarks: showing the panel %s; a switch between two such\n"
+                   "         documents with the panel shown %s, the editor alone %s; %s, the editor alone %s\n",
+                   Ms(f.showEmpty).c_str(), Ms(f.switchEmpty).c_str(), Ms(alone.switchSmall).c_str(),
+                   Messages(f.switchEmptyCount).c_str(), Messages(alone.switchSmallCount).c_str());
+            printf("         the switch back to this document with the panel docked but not following switches\n"
+                   "         (the editor's own docking work) %s, %.2fx the editor alone; %s\n",
+                   Ms(f.switchDocked).c_str(),
+                   alone.switchBig > 0 ? static_cast<double>(f.switchDocked) / alone.switchBig : -1,
+                   Messages(f.switchDockedCount).c_str());
+            if (f.switchDocked > 0 && f.switchBack >= 0)
+                printf("         the plugin's own part: %.2fx the switch with the panel docked\n",
+                       static_cast<double>(f.switchBack) / f.switchDocked);
+        }
         fflush(stdout);
-        ok = ok && f.show >= 0 && f.switchBack >= 0 && f.switchChanged >= 0 && f.keystroke >= 0 && editorSwitch >= 0;
+        ok = ok && f.show >= 0 && f.switchBack >= 0 && f.switchChanged >= 0 && f.keystroke >= 0 && alone.switchBig >= 0;
     }
     return ok ? 0 : 1;
 }

@@ -187,6 +187,7 @@ protected:
         AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE, 0);
         SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        editor().pump(0);   // the panel places its controls
         {
             LVITEMW state = {};
             state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;

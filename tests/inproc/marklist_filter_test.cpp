@@ -69,6 +69,33 @@ TEST_F(MarklistFilterTest, TheFilterNarrowsAtEachChange) {
     }
 }
 
+// Typing on at the end narrows what is shown; the lines are those a filter
+// typed at once would show. Half a surrogate pair shows nothing, the whole
+// pair its names.
+TEST_F(MarklistFilterTest, TheFilterNarrowsAsItGrows) {
+    Open(L"grow.txt",
+         "&<Alpha-1>\n&<alpine>\n&<\xF0\x9F\x98\x80-smile>\n&<al\xF0\x9F\x98\x80>\n&<beta>\n&<ALP>\n");
+    ShowBookmarkWindow();
+    struct Case {
+        std::wstring filter;
+        std::vector<std::wstring> shown;
+    } cases[] = {
+        {L"a", {L"Alpha-1", L"alpine", L"al\U0001F600", L"beta", L"ALP"}},
+        {L"al", {L"Alpha-1", L"alpine", L"al\U0001F600", L"ALP"}},
+        {L"alP", {L"Alpha-1", L"alpine", L"ALP"}},
+        {L"alpi", {L"alpine"}},
+        {L"", {L"Alpha-1", L"alpine", L"\U0001F600-smile", L"al\U0001F600", L"beta", L"ALP"}},
+        {L"\xD83D", {}},
+        {L"\xD83D\xDE00", {L"\U0001F600-smile", L"al\U0001F600"}},
+        {L"\xD83D\xDE00-", {L"\U0001F600-smile"}},
+        {L"\xD83D\xDE00-x", {}},
+    };
+    for (const Case& c : cases) {
+        Type(c.filter);
+        EXPECT_EQ(c.shown, PanelLines()) << dbl::WideToUtf8(c.filter);
+    }
+}
+
 TEST_F(MarklistFilterTest, TheFilterStaysAcrossSwitchesAndSortsWithTheList) {
     pluginConfig.autoRefreshMarkView = true;
     int first = Open(L"first.txt", "&<zeta>\n&<alpha>\n&<beta>\n");

@@ -384,6 +384,8 @@ TEST_F(MarklistTest, LayoutAfterASize) {
                        static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
     SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // The controls are placed once the sizes queued with this one are done.
+    editor().pump(0);
     RECT client = {};
     GetClientRect(dialog, &client);
     ASSERT_EQ(300, client.right);
@@ -414,7 +416,8 @@ TEST_F(MarklistTest, LayoutAfterASize) {
 
 namespace {
 
-// Sizes the dialog so that its client area is width x height.
+// Sizes the dialog so that its client area is width x height; the caller
+// lets the panel place its controls (the message loop).
 void SizeClient(int width, int height) {
     HWND dialog = bookmarkWindow.Self();
     RECT frame = {0, 0, width, height};
@@ -451,6 +454,7 @@ TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         SizeClient(c.width, c.height);
+        editor().pump(0);
         RECT client = {};
         GetClientRect(bookmarkWindow.Self(), &client);
         ASSERT_EQ(c.width, client.right);

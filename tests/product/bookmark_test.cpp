@@ -166,6 +166,7 @@ TEST_F(BookmarkProductTest, ThePanelOpensFilledAndFitsItsFirstWidth) {
                        static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
     SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    editor_.pump(0);   // the panel places its controls once the sizes queued with this one are done
     const int visible[] = {1002, 1003, 1006, 1007, 1008};
     std::vector<RECT> rects;
     for (int id : visible) {

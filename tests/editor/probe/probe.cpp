@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,18 @@ LARGE_INTEGER timedStart{};
 long long timedMicroseconds = -1;
 long timedCount = 0;
 
-void StartTiming() { QueryPerformanceCounter(&timedStart); }
+// The driver's requests answered while a span runs (the editor's thread
+// takes sent messages whenever it waits) are its own polling, not the
+// editor's work: their time is left out of the span, their messages out of
+// the counts.
+bool timing = false, answering = false;
+long long answeringTicks = 0;
+
+void StartTiming() {
+    timing = true;
+    answeringTicks = 0;
+    QueryPerformanceCounter(&timedStart);
+}
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 BYTE savedKeys[256];
@@ -50,6 +62,75 @@ std::vector<std::string> notes;
 
 using editor::Utf8;
 using editor::Wide;
+
+// Messages sent on the editor's thread, counted by a hook of the probe's own
+// between "countstart" and "counts": by target (main, view0, view1, or the
+// window's class and control id), message, and for WM_NOTIFY and WM_COMMAND
+// the notification code. The hook costs what any hook costs, so timings are
+// taken without it. `spanCounts` holds what a timed request counted until
+// its end; `allCounts` what came up to "counts", its painting included.
+HHOOK countHook = nullptr;
+std::map<std::string, long> allCounts, spanCounts;
+// The same messages in order, each after the microseconds since
+// "countstart" ("countsequence"), bounded.
+std::vector<std::string> sequence;
+LARGE_INTEGER countStart{};
+bool spanCounted = false;
+
+std::string TargetName(HWND window) {
+    if (window == npp._nppHandle) return "main";
+    if (window == npp._scintillaMainHandle) return "view0";
+    if (window == npp._scintillaSecondHandle) return "view1";
+    if (window == probeWindow) return "probe";
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return Utf8(name) + ":" + std::to_string(GetDlgCtrlID(window));
+}
+
+LRESULT CALLBACK CountSent(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && !answering) {
+        const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        std::string key = TargetName(sent->hwnd) + "\t" + std::to_string(sent->message);
+        if (sent->message == WM_NOTIFY && sent->lParam)
+            key += "\t" + std::to_string(static_cast<int>(reinterpret_cast<const NMHDR*>(sent->lParam)->code));
+        if (sent->message == WM_COMMAND) key += "\t" + std::to_string(HIWORD(sent->wParam));
+        ++allCounts[key];
+        if (sequence.size() < kMostNotes) {
+            LARGE_INTEGER now{}, frequency{};
+            QueryPerformanceCounter(&now);
+            QueryPerformanceFrequency(&frequency);
+            sequence.push_back(std::to_string((now.QuadPart - countStart.QuadPart) * 1000000 / frequency.QuadPart) +
+                               "\t" + key);
+        }
+    }
+    return CallNextHookEx(countHook, code, wParam, lParam);
+}
+
+std::string CountLines(const char* label, const std::map<std::string, long>& counts) {
+    std::string out;
+    long total = 0;
+    for (const auto& count : counts) {
+        if (count.first.rfind("probe\t", 0) == 0) continue;   // the driver's own requests
+        out += std::string(label) + "\t" + std::to_string(count.second) + "\t" + count.first + "\n";
+        total += count.second;
+    }
+    return out + label + "total=" + std::to_string(total) + "\n";
+}
+
+// The editor process's committed private memory: the sum of the regions
+// VirtualQuery reports as MEM_COMMIT and MEM_PRIVATE (heaps, the C
+// runtime's allocations, stacks), in bytes.
+unsigned long long CommittedPrivateBytes() {
+    unsigned long long total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) break;
+        at = next;
+    }
+    return total;
+}
 
 std::string Number(long long value) { return std::to_string(value); }
 
@@ -379,6 +460,28 @@ std::string Answer(const std::string& request) {
         }
         return "result=" + Number(result) + "\nbytes=" + hex + "\n";
     }
+    if (name == "countstart") {
+        allCounts.clear();
+        spanCounts.clear();
+        sequence.clear();
+        QueryPerformanceCounter(&countStart);
+        spanCounted = false;
+        if (!countHook) countHook = SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, GetCurrentThreadId());
+        return countHook ? "counting" : "no hook";
+    }
+    if (name == "counts") {
+        if (countHook) UnhookWindowsHookEx(countHook);
+        countHook = nullptr;
+        std::string out = CountLines("all", allCounts);
+        if (spanCounted) out += CountLines("span", spanCounts);
+        return out;
+    }
+    if (name == "countsequence") {
+        std::string out;
+        for (const std::string& key : sequence) out += key + "\n";
+        return out;
+    }
+    if (name == "memory") return "committedprivate=" + Number(static_cast<long long>(CommittedPrivateBytes())) + "\n";
     if (name == "mainmenu") {
         std::string out;
         ListMenu(GetMenu(npp._nppHandle), std::string(), &out);
@@ -405,11 +508,18 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COPYDATA: {
         auto* data = reinterpret_cast<COPYDATASTRUCT*>(lParam);
         if (!data || data->dwData != kProbeRequest) return FALSE;
+        LARGE_INTEGER begin{}, end{};
+        QueryPerformanceCounter(&begin);
+        const bool nested = answering;
+        answering = true;
         std::string request(static_cast<const char*>(data->lpData), data->cbData);
         std::string reply = Answer(request);
         COPYDATASTRUCT answer{kProbeReply, static_cast<DWORD>(reply.size()), reply.empty() ? nullptr : &reply[0]};
         SendMessageW(reinterpret_cast<HWND>(wParam), WM_COPYDATA, reinterpret_cast<WPARAM>(window),
                      reinterpret_cast<LPARAM>(&answer));
+        answering = nested;
+        QueryPerformanceCounter(&end);
+        if (timing && !nested) answeringTicks += end.QuadPart - begin.QuadPart;
         return TRUE;
     }
     case kDeferredOpen: {
@@ -449,7 +559,13 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         LARGE_INTEGER now{}, frequency{};
         QueryPerformanceCounter(&now);
         QueryPerformanceFrequency(&frequency);
-        timedMicroseconds = (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+        timing = false;
+        timedMicroseconds = (now.QuadPart - timedStart.QuadPart - answeringTicks) * 1000000 / frequency.QuadPart;
+        if (countHook) {
+            spanCounts = allCounts;
+            spanCounted = true;
+            sequence.push_back("(the span ends)");
+        }
         ++timedCount;
         return 0;
     }
