@@ -75,46 +75,39 @@ Counted Count(Editor& npp, const std::string& request, const char* what) {
 
 struct Figures {
     long long show = -1, switchBack = -1, switchChanged = -1, keystroke = -1;
-    long long showEmpty = -1, switchEmpty = -1;   // the floor: a document without bookmarks
-    long long switchDocked = -1;                  // the same switch, the panel docked but not following
+    long long showEmpty = -1;     // the first showing on a document without bookmarks
+    long long switchDocked = -1;  // the switch back with the panel docked but not following
+    std::vector<long long> shows; // each first showing
+    std::vector<long long> backs, dockeds;
     double memoryMb = -1;
-    Counted showCount, backCount, changedCount, keyCount, switchEmptyCount, switchDockedCount;
+    Counted showCount, backCount, dockedCount, changedCount, keyCount;
 };
 
 struct EditorAlone {
-    long long switchBig = -1, switchSmall = -1;
-    Counted backCount, switchSmallCount;
+    long long switchBig = -1;
+    Counted backCount;
 };
 
-// The editor's own switches to the big document and between the two small
-// ones (`write` puts the documents in the folder that Prepare empties).
-EditorAlone EditorSwitch(const std::wstring& small, const std::wstring& small2, const std::wstring& big,
-                         const std::function<void()>& write) {
+// The editor's own switch to the big document, from the small one (`write`
+// puts the documents in the folder that Prepare empties).
+EditorAlone EditorSwitch(const std::wstring& small, const std::wstring& big, const std::function<void()>& write) {
     EditorAlone e;
     Editor::Prepare();
     write();
     Editor npp;
     StartOptions options;
     options.quillstone = false;
-    std::vector<long long> times, smalls;
-    if (!npp.Start(options) || !npp.OpenAndWait(small2) || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return e;
+    std::vector<long long> times;
+    if (!npp.Start(options) || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return e;
     for (int round = 0; round < kRounds; ++round) {
         if (!npp.OpenAndWait(small)) return e;
         times.push_back(npp.Timed("timeopen " + Utf8(big)));
         npp.Settle();
     }
-    for (int round = 0; round < kRounds; ++round) {
-        if (!npp.OpenAndWait(small)) return e;
-        smalls.push_back(npp.Timed("timeopen " + Utf8(small2)));
-        npp.Settle();
-    }
     if (!npp.OpenAndWait(small)) return e;
     e.backCount = Count(npp, "timeopen " + Utf8(big), "the editor's switch to the big document");
-    if (!npp.OpenAndWait(small)) return e;
-    e.switchSmallCount = Count(npp, "timeopen " + Utf8(small2), "the editor's switch between small documents");
     npp.Stop();
     e.switchBig = Best(times);
-    e.switchSmall = Best(smalls);
     return e;
 }
 
@@ -124,53 +117,36 @@ int ShowCommand(Editor& npp) {
     return -1;
 }
 
-// Showing the panel on a document without bookmarks, and switching between
-// two such documents with the panel shown: what a panel costs whatever the
-// document holds.
-// With `following` false the panel stays docked but does not follow
-// switches (auto_refresh_mark_view=0), and the switch goes to the big
-// document: what the docked panel costs the editor's own switch there.
-void Floor(const std::wstring& small, const std::wstring& small2, const std::wstring& big,
-           const std::function<void()>& write, bool following, Figures* f) {
-    const std::wstring& target = following ? small2 : big;
-    Editor::Prepare();
-    write();
-    Editor npp;
-    StartOptions options;
-    options.writeIni = !following;
-    options.ini = "[cfg]\r\nauto_refresh_mark_view=0\r\n";
-    if (!npp.Start(options) || !npp.OpenAndWait(target) || !npp.OpenAndWait(small)) return;
-    long long shown = npp.Timed("timecommand " + std::to_string(ShowCommand(npp)));
-    npp.Settle();
-    std::vector<long long> times;
-    for (int round = 0; round < kRounds; ++round) {
-        if (!npp.OpenAndWait(small)) return;
-        times.push_back(npp.Timed("timeopen " + Utf8(target)));
-        npp.Settle();
-    }
-    if (!npp.OpenAndWait(small)) return;
-    Counted counted = Count(npp, "timeopen " + Utf8(target),
-                            following ? "a switch between small documents, panel shown"
-                                      : "a switch to the big document, panel docked, not following");
-    npp.Stop();
-    if (following) {
-        f->showEmpty = shown;
-        f->switchEmpty = Best(times);
-        f->switchEmptyCount = counted;
-    } else {
-        f->switchDocked = Best(times);
-        f->switchDockedCount = counted;
-    }
+struct Found {
+    int id;
+    HWND window;
+};
+
+BOOL CALLBACK FindControl(HWND window, LPARAM data) {
+    Found* found = reinterpret_cast<Found*>(data);
+    if (GetDlgCtrlID(window) != found->id || !GetDlgItem(GetParent(window), 1003)) return TRUE;
+    found->window = window;
+    return FALSE;
 }
 
-// The first showing of the panel in a fresh editor showing `big`: timed,
-// or with `counted` its messages counted.
-long long FreshShow(const std::wstring& small, const std::wstring& big, const std::function<void()>& write,
+// The panel's box "允许自动刷新" (control 1007) set as asked, as a click would.
+void SetFollowing(Editor& npp, bool following) {
+    Found box{1007, nullptr};
+    EnumChildWindows(npp.Main(), FindControl, reinterpret_cast<LPARAM>(&box));
+    if (!box.window) return;
+    if ((SendMessageW(box.window, BM_GETCHECK, 0, 0) == BST_CHECKED) != following)
+        SendMessageW(box.window, BM_CLICK, 0, 0);
+    npp.Settle();
+}
+
+// The first showing of the panel in a fresh editor showing `current`:
+// timed, or with `counted` its messages counted.
+long long FreshShow(const std::wstring& other, const std::wstring& current, const std::function<void()>& write,
                     Counted* counted) {
     Editor::Prepare();
     write();
     Editor npp;
-    if (!npp.Start() || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return -1;
+    if (!npp.Start() || !npp.OpenAndWait(other) || !npp.OpenAndWait(current)) return -1;
     const std::string request = "timecommand " + std::to_string(ShowCommand(npp));
     long long time = -1;
     if (counted)
@@ -182,7 +158,8 @@ long long FreshShow(const std::wstring& small, const std::wstring& big, const st
     return time;
 }
 
-Figures WithPlugin(const std::wstring& small, const std::wstring& big, const std::function<void()>& write) {
+Figures WithPlugin(const std::wstring& small, const std::wstring& small2, const std::wstring& big,
+                   const std::function<void()>& write, bool floors) {
     Figures f;
     Editor::Prepare();
     write();
@@ -190,16 +167,25 @@ Figures WithPlugin(const std::wstring& small, const std::wstring& big, const std
     if (!npp.Start() || !npp.OpenAndWait(small) || !npp.OpenAndWait(big)) return f;
     const int show = ShowCommand(npp);
     const double before = CommittedPrivateMb(npp);
-    f.show = npp.Timed("timecommand " + std::to_string(show));
+    f.shows.push_back(npp.Timed("timecommand " + std::to_string(show)));
     npp.Settle();
     const double after = CommittedPrivateMb(npp);
     if (before >= 0 && after >= 0) f.memoryMb = after - before;
-    std::vector<long long> back, changed, keys;
+    // The rounds of the switch back alternate with the same switch while the
+    // panel does not follow ("允许自动刷新" unchecked): the editor's own switch
+    // with the panel docked, under the same conditions.
+    std::vector<long long> back, docked, changed, keys;
     for (int round = 0; round < kRounds; ++round) {
+        SetFollowing(npp, true);
         if (!npp.OpenAndWait(small)) return f;
         back.push_back(npp.Timed("timeopen " + Utf8(big)));
         npp.Settle();
+        SetFollowing(npp, false);
+        if (!npp.OpenAndWait(small)) return f;
+        docked.push_back(npp.Timed("timeopen " + Utf8(big)));
+        npp.Settle();
     }
+    SetFollowing(npp, true);
     for (int round = 0; round < kRounds; ++round) {
         npp.Type(L"x");   // at the caret of the big document: a change
         if (!npp.OpenAndWait(small)) return f;
@@ -211,22 +197,33 @@ Figures WithPlugin(const std::wstring& small, const std::wstring& big, const std
     long long slowest = -1;
     for (long long t : keys) slowest = t > slowest ? t : slowest;
     f.switchBack = Best(back);
+    f.switchDocked = Best(docked);
+    f.backs = back;
+    f.dockeds = docked;
     f.switchChanged = Best(changed);
     f.keystroke = slowest;
     // The same operations once more, their messages counted.
     f.keyCount = Count(npp, "timefilterchar 51", "a filter keystroke");
     if (!npp.OpenAndWait(small)) return f;
     f.backCount = Count(npp, "timeopen " + Utf8(big), "a switch back, unchanged");
+    SetFollowing(npp, false);
+    if (!npp.OpenAndWait(small)) return f;
+    f.dockedCount = Count(npp, "timeopen " + Utf8(big), "the same switch, the panel docked but not following");
+    SetFollowing(npp, true);
     npp.Type(L"x");
     if (!npp.OpenAndWait(small)) return f;
     f.changedCount = Count(npp, "timeopen " + Utf8(big), "a switch after an edit");
     npp.Stop();
     // Only the first showing creates the panel: each further one is timed
     // in a fresh editor, and one more is counted.
-    std::vector<long long> shows = {f.show};
-    for (int round = 1; round < kRounds; ++round) shows.push_back(FreshShow(small, big, write, nullptr));
-    f.show = Best(shows);
+    for (int round = 1; round < kRounds; ++round) f.shows.push_back(FreshShow(small, big, write, nullptr));
+    f.show = Best(f.shows);
     FreshShow(small, big, write, &f.showCount);
+    if (floors) {
+        std::vector<long long> empty;
+        for (int round = 0; round < kRounds; ++round) empty.push_back(FreshShow(small, small2, write, nullptr));
+        f.showEmpty = Best(empty);
+    }
     return f;
 }
 
@@ -276,23 +273,32 @@ int main(int argc, char** argv) {
         const std::wstring smallPath = FilesFolder() + L"\\" + small;
         const std::wstring small2Path = FilesFolder() + L"\\" + small2;
         const std::wstring bigPath = FilesFolder() + L"\\" + bigName;
-        const EditorAlone alone = EditorSwitch(smallPath, small2Path, bigPath, write);
-        Figures f = WithPlugin(smallPath, bigPath, write);
-        if (count == counts.front()) {
-            Floor(smallPath, small2Path, bigPath, write, true, &f);
-            Floor(smallPath, small2Path, bigPath, write, false, &f);
-        }
+        const EditorAlone alone = EditorSwitch(smallPath, bigPath, write);
+        const Figures f = WithPlugin(smallPath, small2Path, bigPath, write, count == counts.front());
         const double ratio =
             alone.switchBig > 0 && f.switchBack >= 0 ? static_cast<double>(f.switchBack) / alone.switchBig : -1;
+        auto each = [](const std::vector<long long>& times) {
+            std::string out;
+            for (long long t : times) out += (out.empty() ? "" : ", ") + Ms(t);
+            return out;
+        };
+        const std::string shows = each(f.shows);
         printf("  %ld definitions:\n", count);
-        printf("    %-4s showing the panel, until its list is filled  %s (goal %.0f ms); %s\n",
-               Met(f.show >= 0 && f.show <= kShowGoalMs * 1000), Ms(f.show).c_str(), kShowGoalMs,
+        printf("    %-4s showing the panel, until its list is filled  %s (goal %.0f ms; each: %s); %s\n",
+               Met(f.show >= 0 && f.show <= kShowGoalMs * 1000), Ms(f.show).c_str(), kShowGoalMs, shows.c_str(),
                Messages(f.showCount).c_str());
         printf("    %-4s switch back, unchanged, panel shown           %s; the editor alone %s: %.2fx (goal %.2fx)\n",
                Met(ratio >= 0 && ratio <= kSwitchGoalRatio), Ms(f.switchBack).c_str(), Ms(alone.switchBig).c_str(),
                ratio, kSwitchGoalRatio);
+        printf("         each: %s; with the panel not following: %s\n", each(f.backs).c_str(), each(f.dockeds).c_str());
         printf("         messages: %s; the editor alone %s\n", Messages(f.backCount).c_str(),
                Messages(alone.backCount).c_str());
+        printf("         the same switch, the panel docked but not following: %s, %.2fx the editor alone; %s\n"
+               "         the plugin's own part: %.2fx that switch\n",
+               Ms(f.switchDocked).c_str(),
+               alone.switchBig > 0 && f.switchDocked >= 0 ? static_cast<double>(f.switchDocked) / alone.switchBig : -1,
+               Messages(f.dockedCount).c_str(),
+               f.switchDocked > 0 && f.switchBack >= 0 ? static_cast<double>(f.switchBack) / f.switchDocked : -1);
         printf("    %-4s switch to it after an edit                    %s (goal %.0f ms); %s\n",
                Met(f.switchChanged >= 0 && f.switchChanged <= kChangedGoalMs * 1000), Ms(f.switchChanged).c_str(),
                kChangedGoalMs, Messages(f.changedCount).c_str());
@@ -301,20 +307,7 @@ int main(int argc, char** argv) {
                kKeystrokeGoalMs, Messages(f.keyCount).c_str());
         printf("    %-4s committed private memory the showing added    %.1f MB (goal %.0f MB)\n",
                Met(f.memoryMb >= 0 && f.memoryMb <= kMemoryGoalMb), f.memoryMb, kMemoryGoalMb);
-        if (count == counts.front()) {
-            printf("    floor, a document without bookmarks: showing the panel %s; a switch between two such\n"
-                   "         documents with the panel shown %s, the editor alone %s; %s, the editor alone %s\n",
-                   Ms(f.showEmpty).c_str(), Ms(f.switchEmpty).c_str(), Ms(alone.switchSmall).c_str(),
-                   Messages(f.switchEmptyCount).c_str(), Messages(alone.switchSmallCount).c_str());
-            printf("         the switch back to this document with the panel docked but not following switches\n"
-                   "         (the editor's own docking work) %s, %.2fx the editor alone; %s\n",
-                   Ms(f.switchDocked).c_str(),
-                   alone.switchBig > 0 ? static_cast<double>(f.switchDocked) / alone.switchBig : -1,
-                   Messages(f.switchDockedCount).c_str());
-            if (f.switchDocked > 0 && f.switchBack >= 0)
-                printf("         the plugin's own part: %.2fx the switch with the panel docked\n",
-                       static_cast<double>(f.switchBack) / f.switchDocked);
-        }
+        if (f.showEmpty >= 0) printf("         floor: the first showing on a document without bookmarks %s\n", Ms(f.showEmpty).c_str());
         fflush(stdout);
         ok = ok && f.show >= 0 && f.switchBack >= 0 && f.switchChanged >= 0 && f.keystroke >= 0 && alone.switchBig >= 0;
     }
