@@ -213,3 +213,31 @@ TEST_F(PanelMessagesTest, OnlyANewSizeMovesTheControls) {
         EXPECT_EQ(1, list[LVM_SETCOLUMNWIDTH]);
     }
 }
+
+// The list's new count is set while the panel is marked hidden (so that the
+// list does not draw its scroll bars at once): afterwards the panel is shown
+// as before and the list waits to be drawn whole, by the message loop.
+TEST_F(PanelMessagesTest, ANewCountLeavesThePanelShownAndTheListToBeDrawn) {
+    ShowWindow(editor().mainWindow(), SW_SHOWNOACTIVATE);
+    int a = Open(L"a.txt", Definitions(300, "a"));
+    int b = Open(L"b.txt", Definitions(2, "b"));
+    editor().activate(a);
+    ShowBookmarkWindow();
+    editor().pump(0);
+    ASSERT_TRUE(IsWindowVisible(List()));
+    ValidateRect(List(), nullptr);
+    Counted list(List());
+    editor().activate(b);
+    EXPECT_EQ(1, list[LVM_SETITEMCOUNT]);
+    EXPECT_TRUE(IsWindowVisible(bookmarkWindow.Self()));
+    EXPECT_TRUE(IsWindowVisible(List()));
+    EXPECT_EQ(0, list[WM_PAINT]);
+    RECT update = {};
+    EXPECT_TRUE(GetUpdateRect(List(), &update, FALSE));
+    RECT client = {};
+    GetClientRect(List(), &client);
+    EXPECT_TRUE(EqualRect(&client, &update));
+    editor().pump(0);
+    EXPECT_LE(1, list[WM_PAINT]);
+    EXPECT_EQ(2u, PanelLineCount());
+}
