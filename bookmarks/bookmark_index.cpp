@@ -72,7 +72,7 @@ bool Rebuild(HWND view, BookmarkSource source, int32_t* codePage) {
     source.path = path;
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
-    std::string name;
+    std::string name, key;
     BookmarkIndexCut = false;
     for (intptr_t line = reader.NextLineToRead(0); line < count && line <= INT32_MAX;
          line = reader.NextLineToRead(line + 1)) {
@@ -82,7 +82,8 @@ bool Rebuild(HWND view, BookmarkSource source, int32_t* codePage) {
             BookmarkIndexCut = true;
             break;
         }
-        BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
+        WriteBookmarkKey(name, path, &key);
+        BookmarkIndex.Add(key.c_str(), static_cast<int32_t>(line));
     }
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();

@@ -382,6 +382,7 @@ void marklist::OnInitDialog() {
     column.mask = LVCF_WIDTH;
     column.cx = 100;
     SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    ShowWindow(list_, SW_SHOWNA);   // made hidden (see the template)
     SendMessageW(filter_, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(kBookmarkFilterCue));
     SetWindowSubclass(filter_, FilterKeys, kKeysSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(list_, ListKeys, kKeysSubclass, reinterpret_cast<DWORD_PTR>(this));

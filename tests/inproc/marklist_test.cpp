@@ -530,8 +530,9 @@ TEST_F(MarklistTest, DialogTemplate1001) {
     const Item expected[] = {
         {IDC_MARKLIST_CAPTION, L"static", L"书签列表：", WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, 22, 18, 41, 8},
         {IDC_MARKLIST_FILTER, L"edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 12, 169, 12},
+        // The list is made hidden; the dialog shows it (ControlsAsCreated).
         {IDC_MARKLIST_LIST, L"syslistview32", L"",
-         WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+         WS_CHILD | LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
              WS_BORDER | WS_TABSTOP,
          15, 34, 154, 82},
         {IDC_MARKLIST_REFRESH, L"button", L"更新列表", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 9, 149, 43, 14},
