@@ -348,6 +348,8 @@ INT_PTR marklist::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Shown again, by the command or a docking tab switched in: the
         // document may have changed while nobody looked.
         if (wParam) {
+            // Placed before anything shows, whatever is queued.
+            if (layOutAsked_) LayOut();
             ApplyColours();
             Update();
         }
