@@ -145,6 +145,9 @@ void marklist::Show() {
         SendToEditor(NPPM_DMMREGASDCKDLG, 0, reinterpret_cast<LPARAM>(&docking_));
     }
     Display();
+    // The docking manager sized the panel while registering and showing it:
+    // the controls are placed once, now, for the size it ended with.
+    if (layOutAsked_) LayOut();
 }
 
 void marklist::FillList(int32_t codePage) {
@@ -348,8 +351,6 @@ INT_PTR marklist::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // Shown again, by the command or a docking tab switched in: the
         // document may have changed while nobody looked.
         if (wParam) {
-            // Placed before anything shows, whatever is queued.
-            if (layOutAsked_) LayOut();
             ApplyColours();
             Update();
         }

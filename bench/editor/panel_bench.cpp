@@ -19,13 +19,15 @@ const int kRounds = 3;
 const double kShowGoalMs = 200, kChangedGoalMs = 200, kKeystrokeGoalMs = 50, kMemoryGoalMb = 30;
 const double kSwitchGoalRatio = 1.05;
 
-std::string Definitions(long count) {
+// Every line a definition; with `defining` false the same lines, as long,
+// define nothing ("-<" for "&<").
+std::string Definitions(long count, bool defining = true) {
     std::string text;
     text.reserve(static_cast<size_t>(count) * 40);
     char line[96];
     for (long i = 0; i < count; ++i) {
         const unsigned scrambled = static_cast<unsigned>(i) * 2654435761u;
-        int n = snprintf(line, sizeof line, "&<s%08x> section %ld of the notes\r\n", scrambled, i);
+        int n = snprintf(line, sizeof line, "%c<s%08x> section %ld of the notes\r\n", defining ? '&' : '-', scrambled, i);
         text.append(line, static_cast<size_t>(n));
     }
     return text;
@@ -75,7 +77,7 @@ Counted Count(Editor& npp, const std::string& request, const char* what) {
 
 struct Figures {
     long long show = -1, switchBack = -1, switchChanged = -1, keystroke = -1;
-    long long showEmpty = -1;     // the first showing on a document without bookmarks
+    long long showEmpty = -1;     // the first showing on as long a document without bookmarks
     long long switchDocked = -1;  // the switch back with the panel docked but not following
     std::vector<long long> shows; // each first showing
     std::vector<long long> backs, dockeds;
@@ -158,8 +160,8 @@ long long FreshShow(const std::wstring& other, const std::wstring& current, cons
     return time;
 }
 
-Figures WithPlugin(const std::wstring& small, const std::wstring& small2, const std::wstring& big,
-                   const std::function<void()>& write, bool floors) {
+Figures WithPlugin(const std::wstring& small, const std::wstring& plain, const std::wstring& big,
+                   const std::function<void()>& write) {
     Figures f;
     Editor::Prepare();
     write();
@@ -219,11 +221,9 @@ Figures WithPlugin(const std::wstring& small, const std::wstring& small2, const 
     for (int round = 1; round < kRounds; ++round) f.shows.push_back(FreshShow(small, big, write, nullptr));
     f.show = Best(f.shows);
     FreshShow(small, big, write, &f.showCount);
-    if (floors) {
-        std::vector<long long> empty;
-        for (int round = 0; round < kRounds; ++round) empty.push_back(FreshShow(small, small2, write, nullptr));
-        f.showEmpty = Best(empty);
-    }
+    std::vector<long long> empty;
+    for (int round = 0; round < kRounds; ++round) empty.push_back(FreshShow(small, plain, write, nullptr));
+    f.showEmpty = Best(empty);
     return f;
 }
 
@@ -260,21 +260,22 @@ int main(int argc, char** argv) {
            kRounds);
     fflush(stdout);
     bool ok = true;
-    const std::wstring small = L"small.txt", small2 = L"small2.txt";
+    const std::wstring small = L"small.txt";
     for (long count : counts) {
-        const std::string text = Definitions(count);
+        const std::string text = Definitions(count), plainText = Definitions(count, false);
         const std::wstring bigName = L"defs" + std::to_wstring(count) + L".txt";
+        const std::wstring plainName = L"plain" + std::to_wstring(count) + L".txt";
         // The files are written again after each Prepare, which empties the folder.
         auto write = [&] {
             WriteFile(bigName, text);
             WriteFile(small, "a small file\r\n");
-            WriteFile(small2, "another small file\r\n");
+            WriteFile(plainName, plainText);
         };
         const std::wstring smallPath = FilesFolder() + L"\\" + small;
-        const std::wstring small2Path = FilesFolder() + L"\\" + small2;
+        const std::wstring plainPath = FilesFolder() + L"\\" + plainName;
         const std::wstring bigPath = FilesFolder() + L"\\" + bigName;
         const EditorAlone alone = EditorSwitch(smallPath, bigPath, write);
-        const Figures f = WithPlugin(smallPath, small2Path, bigPath, write, count == counts.front());
+        const Figures f = WithPlugin(smallPath, plainPath, bigPath, write);
         const double ratio =
             alone.switchBig > 0 && f.switchBack >= 0 ? static_cast<double>(f.switchBack) / alone.switchBig : -1;
         auto each = [](const std::vector<long long>& times) {
@@ -307,7 +308,8 @@ int main(int argc, char** argv) {
                kKeystrokeGoalMs, Messages(f.keyCount).c_str());
         printf("    %-4s committed private memory the showing added    %.1f MB (goal %.0f MB)\n",
                Met(f.memoryMb >= 0 && f.memoryMb <= kMemoryGoalMb), f.memoryMb, kMemoryGoalMb);
-        if (f.showEmpty >= 0) printf("         floor: the first showing on a document without bookmarks %s\n", Ms(f.showEmpty).c_str());
+        printf("         floor: the first showing on a document of as many lines without bookmarks %s\n",
+               Ms(f.showEmpty).c_str());
         fflush(stdout);
         ok = ok && f.show >= 0 && f.switchBack >= 0 && f.switchChanged >= 0 && f.keystroke >= 0 && alone.switchBig >= 0;
     }

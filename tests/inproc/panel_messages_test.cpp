@@ -207,11 +207,11 @@ TEST_F(PanelMessagesTest, OnlyANewSizeMovesTheControls) {
         EXPECT_EQ(1, button[WM_WINDOWPOSCHANGED]);
     }
     {
-        // Sized while hidden, then shown: placed as it shows, before anything queued.
+        // Sized while hidden, then shown by the command: placed when the command returns.
         ShowWindow(panel, SW_HIDE);
         SetWindowPos(panel, nullptr, 0, 0, width, height + 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Counted button(GetDlgItem(panel, IDC_MARKLIST_REFRESH));
-        ShowWindow(panel, SW_SHOWNA);
+        ShowBookmarkWindow();
         EXPECT_EQ(1, button[WM_WINDOWPOSCHANGED]);
         editor().pump(0);
         EXPECT_EQ(1, button[WM_WINDOWPOSCHANGED]);
