@@ -41,6 +41,15 @@ void PrintClient(HWND window, HDC dc, POINT at) {
     HDC own = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ old = SelectObject(own, bitmap);
+    // A double-buffered list view prints only its lines: below them stands
+    // its background, as on screen.
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (lstrcmpiW(name, WC_LISTVIEWW) == 0) {
+        HBRUSH background = CreateSolidBrush(static_cast<COLORREF>(SendMessageW(window, LVM_GETBKCOLOR, 0, 0)));
+        FillRect(own, &client, background);
+        DeleteObject(background);
+    }
     SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own), 0);
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own), PRF_CLIENT | PRF_ERASEBKGND);
     BitBlt(dc, at.x, at.y, client.right, client.bottom, own, 0, 0, SRCCOPY);
