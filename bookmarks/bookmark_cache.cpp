@@ -10,12 +10,12 @@ void BookmarkCache::NoteEdit(uintptr_t document) {
 void BookmarkCache::NoteBufferChanged(uintptr_t buffer) { ++changes_[buffer]; }
 
 void BookmarkCache::NotePathMayHaveChanged(uintptr_t buffer) {
-    Slot entry = Find(buffer);
+    Place entry = EntryOf(buffer);
     if (entry != entries_.end()) entry->pathToCheck = true;
 }
 
 void BookmarkCache::Forget(uintptr_t buffer) {
-    Slot entry = Find(buffer);
+    Place entry = EntryOf(buffer);
     if (entry != entries_.end()) {
         bufferOf_.erase(entry->source.document);
         entries_.erase(entry);
@@ -36,8 +36,8 @@ bool BookmarkCache::PathToCheck(uintptr_t buffer) const {
     return false;
 }
 
-BookmarkCache::Slot BookmarkCache::Find(uintptr_t buffer) {
-    for (Slot entry = entries_.begin(); entry != entries_.end(); ++entry)
+BookmarkCache::Place BookmarkCache::EntryOf(uintptr_t buffer) {
+    for (Place entry = entries_.begin(); entry != entries_.end(); ++entry)
         if (entry->source.buffer == buffer) return entry;
     return entries_.end();
 }
@@ -55,13 +55,13 @@ void BookmarkCache::Trade(Entry& entry, BookmarkLists lists) {
 
 void BookmarkCache::Park(uintptr_t buffer, BookmarkLists lists) {
     if (owner_ == 0 || owner_ == buffer) return;
-    Slot entry = Find(owner_);
+    Place entry = EntryOf(owner_);
     if (entry != entries_.end()) Trade(*entry, lists);
     owner_ = 0;
 }
 
 bool BookmarkCache::TakeOut(const BookmarkSource& source, BookmarkLists lists) {
-    Slot entry = Find(source.buffer);
+    Place entry = EntryOf(source.buffer);
     if (entry == entries_.end() || !Fresh(*entry, source)) return false;
     Park(source.buffer, lists);
     if (owner_ != source.buffer) {
@@ -78,7 +78,7 @@ bool BookmarkCache::TakeOut(const BookmarkSource& source, BookmarkLists lists) {
 }
 
 void BookmarkCache::Built(const BookmarkSource& source) {
-    Slot entry = Find(source.buffer);
+    Place entry = EntryOf(source.buffer);
     if (entry == entries_.end()) {
         entries_.emplace_front(listCapacity_);
         entry = entries_.begin();

@@ -64,7 +64,7 @@ public:
     void Built(const BookmarkSource& source);
 
     uintptr_t owner() const { return owner_; }
-    size_t size() const { return entries_.size(); }
+    size_t DocumentCount() const { return entries_.size(); }
     void Clear();
 
 private:
@@ -76,9 +76,9 @@ private:
         EntryList index, sorted;
         bool cut = false;
     };
-    typedef std::list<Entry>::iterator Slot;
+    typedef std::list<Entry>::iterator Place;
 
-    Slot Find(uintptr_t buffer);
+    Place EntryOf(uintptr_t buffer);
     bool Fresh(const Entry& entry, const BookmarkSource& source) const;
     void Trade(Entry& entry, BookmarkLists lists);
     void DropBeyondCapacity();

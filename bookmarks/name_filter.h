@@ -19,7 +19,7 @@ public:
     // `text` in the names' code page; empty matches every name.
     NameFilter(const std::string& text, LeadByteTest isLeadByte);
 
-    bool empty() const { return folded_.empty(); }
+    bool MatchesEverything() const { return folded_.empty(); }
     bool Matches(const char* name, size_t length) const;
 
 private:

@@ -107,7 +107,7 @@ TEST_F(BookmarkCacheInPanelTest, TheListsOfEightDocumentsAreKept) {
     editor().activate(docs[8]);
     EXPECT_EQ(1u, Passes(editor()));
     EXPECT_EQ((std::vector<std::wstring>{L"d8"}), PanelLines());
-    EXPECT_EQ(8u, bookmarkCache.size());
+    EXPECT_EQ(8u, bookmarkCache.DocumentCount());
 }
 
 // A closed document's list goes; a lookup's additions to the index in use
@@ -121,5 +121,5 @@ TEST_F(BookmarkCacheInPanelTest, AClosedDocumentIsForgottenAndLookupsStayWithThe
     editor().activate(a_);
     EXPECT_EQ(2u, BookmarkIndex.Count());
     editor().closeDocument(a_);
-    EXPECT_EQ(1u, bookmarkCache.size());
+    EXPECT_EQ(1u, bookmarkCache.DocumentCount());
 }

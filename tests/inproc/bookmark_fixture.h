@@ -60,6 +60,16 @@ inline std::vector<std::wstring> PanelLines() {
     return lines;
 }
 
+// A notification of the list view about line `index`, as the control sends it.
+inline void NotifyFromPanelList(UINT code, int index) {
+    NMITEMACTIVATE note = {};
+    note.hdr.hwndFrom = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+    note.hdr.idFrom = IDC_MARKLIST_LIST;
+    note.hdr.code = code;
+    note.iItem = index;
+    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&note));
+}
+
 // What the list view tells its dialog about a double-click on line `index`
 // (-1: on no line): NM_DBLCLK, then LVN_ITEMACTIVATE for a line, with the
 // line selected as the click leaves it.
@@ -69,16 +79,8 @@ inline void DoubleClickPanelLine(int index) {
     state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     state.state = LVIS_SELECTED | LVIS_FOCUSED;
     if (index >= 0) SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
-    NMITEMACTIVATE click = {};
-    click.hdr.hwndFrom = list;
-    click.hdr.idFrom = IDC_MARKLIST_LIST;
-    click.hdr.code = NM_DBLCLK;
-    click.iItem = index;
-    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&click));
-    if (index >= 0) {
-        click.hdr.code = LVN_ITEMACTIVATE;
-        SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&click));
-    }
+    NotifyFromPanelList(NM_DBLCLK, index);
+    if (index >= 0) NotifyFromPanelList(LVN_ITEMACTIVATE, index);
     // The panel takes the next activation as a new one once the click's
     // messages are handled.
     MSG message;

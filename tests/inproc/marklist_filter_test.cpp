@@ -203,12 +203,7 @@ TEST_F(MarklistFilterTest, ADoubleClickJumpsOnce) {
     editor().clearRecords();
     DoubleClickPanelLine(1);
     EXPECT_EQ(1u, editor().countSent(SCI_GOTOLINE));
-    NMITEMACTIVATE activation = {};
-    activation.hdr.hwndFrom = List();
-    activation.hdr.idFrom = IDC_MARKLIST_LIST;
-    activation.hdr.code = LVN_ITEMACTIVATE;
-    activation.iItem = 0;
-    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&activation));
+    NotifyFromPanelList(LVN_ITEMACTIVATE, 0);
     EXPECT_EQ(2u, editor().countSent(SCI_GOTOLINE));
 }
 

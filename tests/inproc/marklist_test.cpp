@@ -231,13 +231,7 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     DoubleClickListLine(-1);
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
     // A notification other than the double-click and the activation is not one.
-    HWND list = Control(IDC_MARKLIST_LIST);
-    NMITEMACTIVATE click = {};
-    click.hdr.hwndFrom = list;
-    click.hdr.idFrom = IDC_MARKLIST_LIST;
-    click.hdr.code = NM_CLICK;
-    click.iItem = 0;
-    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&click));
+    NotifyFromPanelList(NM_CLICK, 0);
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
 }
 

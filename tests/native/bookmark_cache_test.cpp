@@ -84,7 +84,9 @@ TEST_F(BookmarkCacheTest, ChangesMakeAListStale) {
         c.change(cache_);
         EXPECT_EQ(c.fresh, cache_.TakeOut(Source(1, 11), Lists()));
         EXPECT_EQ(c.fresh ? "b1" : "b2 cut", InUse());
-        if (!c.fresh && std::string(c.what) != "closing it") EXPECT_EQ(before + 1, cache_.ChangeCount(1));
+        if (!c.fresh && std::string(c.what) != "closing it") {
+            EXPECT_EQ(before + 1, cache_.ChangeCount(1));
+        }
     }
 }
 
@@ -109,7 +111,7 @@ TEST_F(BookmarkCacheTest, KeepsTheLastShownDocuments) {
     Build(3, 13);
     EXPECT_TRUE(cache_.TakeOut(Source(1, 11), Lists()));   // 1 shown again: 2 is now the oldest
     Build(4, 14);
-    EXPECT_EQ(3u, cache_.size());
+    EXPECT_EQ(3u, cache_.DocumentCount());
     EXPECT_FALSE(cache_.TakeOut(Source(2, 12), Lists()));
     EXPECT_TRUE(cache_.TakeOut(Source(3, 13), Lists()));
     EXPECT_EQ("b3", InUse());

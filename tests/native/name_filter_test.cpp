@@ -62,7 +62,7 @@ TEST(NameFilterTest, LooksOnlyAtTheGivenBytes) {
     EXPECT_FALSE(NameFilter("beta", nullptr).Matches(key.data(), 5));
     EXPECT_FALSE(NameFilter("ha ", nullptr).Matches(key.data(), 5));
     EXPECT_FALSE(NameFilter("a", nullptr).Matches(nullptr, 0));
-    EXPECT_TRUE(NameFilter("", nullptr).empty());
+    EXPECT_TRUE(NameFilter("", nullptr).MatchesEverything());
     // A lead byte at the very end of the name stands alone.
     const std::string cut = "ab\xD6";
     EXPECT_TRUE(NameFilter("b", GbkLead).Matches(cut.data(), cut.size()));
