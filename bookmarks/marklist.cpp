@@ -130,6 +130,7 @@ void marklist::ForgetControls() {
     listMoved_ = false;
     laidOut_ = false;
     layOutAsked_ = false;
+    columnMade_ = false;
 }
 
 void marklist::Show() {
@@ -148,6 +149,7 @@ void marklist::Show() {
     // The docking manager sized the panel while registering and showing it:
     // the controls are placed once, now, for the size it ended with.
     if (layOutAsked_) LayOut();
+    MakeColumn();
 }
 
 void marklist::FillList(int32_t codePage) {
@@ -381,11 +383,6 @@ void marklist::OnInitDialog() {
 
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
                  LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    LVCOLUMNW column = {};
-    column.mask = LVCF_WIDTH;
-    column.cx = 100;
-    SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
-    ShowWindow(list_, SW_SHOWNA);   // made hidden (see the template)
     SendMessageW(filter_, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(kBookmarkFilterCue));
     SetWindowSubclass(filter_, FilterKeys, kKeysSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(list_, ListKeys, kKeysSubclass, reinterpret_cast<DWORD_PTR>(this));
@@ -538,13 +535,32 @@ void marklist::LayOut() {
     placed_ = layout;
     laidOut_ = true;
     // The one column is as wide as the list's client area.
+    if (!MakeColumn() && ListWidth() != columnWidth_) {
+        columnWidth_ = ListWidth();
+        SendMessageW(list_, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(columnWidth_, 0));
+    }
+}
+
+int marklist::ListWidth() const {
     RECT inside = {};
     ::GetClientRect(list_, &inside);
-    const int width = inside.right > 0 ? inside.right : 0;
-    if (width != columnWidth_) {
-        SendMessageW(list_, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
-        columnWidth_ = width;
-    }
+    return inside.right > 0 ? inside.right : 0;
+}
+
+// The list is made hidden and without its column (see the template): a
+// list view lays out its header, a round of messages, at each change of
+// its size, count or column once it has one. It gets its column, as wide as
+// it is, and shows once it has its place; false when it had them already.
+bool marklist::MakeColumn() {
+    if (columnMade_ || !list_) return false;
+    columnMade_ = true;
+    columnWidth_ = ListWidth();
+    LVCOLUMNW column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = columnWidth_;
+    SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    ShowWindow(list_, SW_SHOWNA);
+    return true;
 }
 
 // Down moves into the list, Enter jumps to the first name shown, Esc clears

@@ -58,6 +58,8 @@ private:
     void OnAutoSortClicked();
     void OnFilterChanged();
     void AskForLayOut();
+    bool MakeColumn();
+    int ListWidth() const;
     void LayOut();
     void MeasureTexts();
     void ForgetControls();
@@ -111,6 +113,7 @@ private:
     PanelLayout placed_ = {};
     bool laidOut_ = false;
     bool layOutAsked_ = false;   // a kLayOutNow is on its way
+    bool columnMade_ = false;    // the list has its column and shows
     int columnWidth_ = -1;
 };
 
