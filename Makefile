@@ -49,6 +49,8 @@ bench: x86 x64
 	@scripts/wine-stop.sh
 	@scripts/editor-run.sh margin_editor_bench x86 build/x86
 	@scripts/editor-run.sh margin_editor_bench x64 build/x64
+	@scripts/editor-run.sh panel_bench x86 build/x86
+	@scripts/editor-run.sh panel_bench x64 build/x64
 
 clean:
 	rm -rf build dist

@@ -13,6 +13,7 @@
 #include "tests/double/editor_double.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <stdint.h>
 #include <stdio.h>
@@ -219,7 +220,7 @@ Result Measure(const std::wstring& dll, const std::wstring& file, long definitio
 
             HWND dialog = editor.dockingRegistrations().empty() ? nullptr : editor.dockingRegistrations()[0].data.hClient;
             if (dialog) {
-                result.listLines = static_cast<long>(SendDlgItemMessageW(dialog, kListBox, LB_GETCOUNT, 0, 0));
+                result.listLines = static_cast<long>(SendDlgItemMessageW(dialog, kListBox, LVM_GETITEMCOUNT, 0, 0));
                 auto click = [dialog](int id) {
                     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
                 };

@@ -1,6 +1,7 @@
 #include "bookmarks/bookmark_index.h"
 
 #include "bookmarks/bookmark_syntax.h"
+#include "bookmarks/bookmarks.h"
 #include "navigation/jump_primitives.h"
 #include "host/host.h"
 #include "text/document_path.h"
@@ -11,6 +12,7 @@
 EntryList BookmarkIndex(kBookmarkListCapacity);
 EntryList SortedBookmarks(kBookmarkListCapacity);
 bool BookmarkIndexCut = false;
+BookmarkCache bookmarkCache(kCachedBookmarkDocuments, kBookmarkListCapacity);
 
 namespace {
 
@@ -35,17 +37,42 @@ int32_t ScanForDefinition(LineReader& reader, const std::string& definition) {
     return -1;
 }
 
+BookmarkLists ListsInUse() { return BookmarkLists{BookmarkIndex, SortedBookmarks, BookmarkIndexCut}; }
+
+uintptr_t DocumentOf(HWND view) { return static_cast<uintptr_t>(SendToView(view, SCI_GETDOCPOINTER)); }
+
+uintptr_t CurrentBuffer() { return static_cast<uintptr_t>(SendToEditor(NPPM_GETCURRENTBUFFERID)); }
+
+bool ChangesText(const SCNotification& n) {
+    return (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
+}
+
 }  // namespace
 
-bool RebuildBookmarkIndex(int32_t* codePage) {
+namespace {
+
+void (*showLists)(int32_t codePage) = nullptr;
+
+// What the current view shows, as the cache knows documents; the path only
+// when it has to be compared.
+BookmarkSource SourceIn(HWND view, uintptr_t buffer) {
+    BookmarkSource source;
+    source.buffer = buffer;
+    source.document = DocumentOf(view);
+    source.codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    return source;
+}
+
+bool Rebuild(HWND view, BookmarkSource source, int32_t* codePage) {
+    // The lists in use may be another document's: they wait in the cache.
+    bookmarkCache.Park(source.buffer, ListsInUse());
     BookmarkIndex.Clear();
-    HWND view = CurrentView();
-    if (!view) return false;
-    if (codePage) *codePage = static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE));
+    if (codePage) *codePage = source.codePage;
     std::string path = CurrentFilePath();
+    source.path = path;
     LineReader reader(view, kBookmarkLineClasses);
     intptr_t count = reader.LineCount();
-    std::string name;
+    std::string name, key;
     BookmarkIndexCut = false;
     for (intptr_t line = reader.NextLineToRead(0); line < count && line <= INT32_MAX;
          line = reader.NextLineToRead(line + 1)) {
@@ -55,11 +82,58 @@ bool RebuildBookmarkIndex(int32_t* codePage) {
             BookmarkIndexCut = true;
             break;
         }
-        BookmarkIndex.Add(BookmarkKey(name, path).c_str(), static_cast<int32_t>(line));
+        WriteBookmarkKey(name, path, &key);
+        BookmarkIndex.Add(key.c_str(), static_cast<int32_t>(line));
     }
     SortedBookmarks.CopyFrom(BookmarkIndex);
     SortedBookmarks.SortByName();
+    bookmarkCache.Built(source);
+    if (showLists) showLists(source.codePage);
     return true;
+}
+
+}  // namespace
+
+void UseBookmarkListsShower(void (*show)(int32_t codePage)) { showLists = show; }
+
+bool RebuildBookmarkIndex(int32_t* codePage) {
+    HWND view = CurrentView();
+    if (!view) return false;
+    return Rebuild(view, SourceIn(view, CurrentBuffer()), codePage);
+}
+
+bool ShowDocumentBookmarks(int32_t* codePage, uintptr_t bufferHint) {
+    HWND view = CurrentView();
+    if (!view) return false;
+    BookmarkSource source = SourceIn(view, bufferHint ? bufferHint : CurrentBuffer());
+    if (bookmarkCache.PathToCheck(source.buffer)) source.path = CurrentFilePath();
+    if (bookmarkCache.TakeOut(source, ListsInUse())) {
+        if (codePage) *codePage = source.codePage;
+        if (showLists) showLists(source.codePage);
+        return true;
+    }
+    // A wrong hint names a document the view does not show: it matches no
+    // cached list, and the rebuild files the list under the editor's answer.
+    if (bufferHint) source.buffer = CurrentBuffer();
+    return Rebuild(view, source, codePage);
+}
+
+void NoteBookmarkSourceChange(const SCNotification& n) {
+    switch (n.nmhdr.code) {
+    case SCN_MODIFIED: {
+        // Indicator changes (the editor's smart highlighting among them) are no edits.
+        HWND from = static_cast<HWND>(n.nmhdr.hwndFrom);
+        if (bookmarkCache.Watching() && ChangesText(n) && IsWindow(from)) bookmarkCache.NoteEdit(DocumentOf(from));
+        break;
+    }
+    case NPPN_GLOBALMODIFIED:
+        bookmarkCache.NoteBufferChanged(reinterpret_cast<uintptr_t>(n.nmhdr.hwndFrom));
+        break;
+    case NPPN_FILECLOSED: bookmarkCache.Forget(n.nmhdr.idFrom); break;
+    case NPPN_FILESAVED:
+    case NPPN_FILERENAMED: bookmarkCache.NotePathMayHaveChanged(n.nmhdr.idFrom); break;
+    default: break;
+    }
 }
 
 int32_t FindBookmarkLine(const char* name) {

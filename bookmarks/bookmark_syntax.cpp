@@ -51,6 +51,16 @@ bool ContainsDefinition(const char* line, const std::string& definitionText) {
     return line && strstr(line, definitionText.c_str()) != nullptr;
 }
 
-std::string BookmarkKey(const std::string& name, const std::string& path) { return name + " " + path; }
+std::string BookmarkKey(const std::string& name, const std::string& path) {
+    std::string key;
+    WriteBookmarkKey(name, path, &key);
+    return key;
+}
+
+void WriteBookmarkKey(const std::string& name, const std::string& path, std::string* key) {
+    key->assign(name);
+    key->push_back(' ');
+    key->append(path);
+}
 
 std::string BookmarkKeyName(const std::string& key) { return key.substr(0, key.find(' ')); }

@@ -23,4 +23,7 @@ bool ContainsDefinition(const char* line, const std::string& definitionText);
 // Index keys: the name, one space, the document's path. Names never hold a
 // space, so the name is what stands before the first space.
 std::string BookmarkKey(const std::string& name, const std::string& path);
+// The same into `key`, whose storage serves again: a pass over a document
+// makes one per definition.
+void WriteBookmarkKey(const std::string& name, const std::string& path, std::string* key);
 std::string BookmarkKeyName(const std::string& key);

@@ -41,8 +41,14 @@ target_link_libraries(editor_double PUBLIC gtest ${QS_SYSTEM_LIBS} windowscodecs
 
 set(QS_WINE_RUN ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 
+# The programs that play the editor ask for the common controls the editor's
+# own manifest asks for (version 6).
+set(QS_HOST_MANIFEST ${CMAKE_SOURCE_DIR}/tests/double/common_controls.rc)
+set_source_files_properties(${QS_HOST_MANIFEST} PROPERTIES OBJECT_DEPENDS
+                            ${CMAKE_SOURCE_DIR}/tests/double/common_controls.manifest)
+
 file(GLOB QS_INPROC_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/inproc/*.cpp)
-add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_DOUBLE_TESTS} ${QS_RESOURCE_SCRIPT})
+add_executable(inproc_tests ${QS_INPROC_TESTS} ${QS_DOUBLE_TESTS} ${QS_RESOURCE_SCRIPT} ${QS_HOST_MANIFEST})
 target_link_libraries(inproc_tests PRIVATE quillstone_plugin editor_double gtest gtest_main)
 target_link_options(inproc_tests PRIVATE ${QS_STATIC_LINK})
 # A stand-in opener for the shell tests: a file type registered to it logs its argument.
@@ -54,20 +60,20 @@ add_dependencies(inproc_tests recorder)
 # The product tests compare what the DLL shows with the plugin's own texts.
 set(QS_TEXT_SOURCES ${CMAKE_SOURCE_DIR}/config/config_rules.cpp ${CMAKE_SOURCE_DIR}/text/ui_text.cpp)
 file(GLOB QS_PRODUCT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/product/*.cpp)
-add_executable(product_tests ${QS_PRODUCT_TESTS} ${QS_TEXT_SOURCES})
+add_executable(product_tests ${QS_PRODUCT_TESTS} ${QS_TEXT_SOURCES} ${QS_HOST_MANIFEST})
 target_link_libraries(product_tests PRIVATE editor_double gtest version)
 target_link_options(product_tests PRIVATE ${QS_STATIC_LINK})
 add_dependencies(product_tests Quillstone)
 
 file(GLOB QS_DEMO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*.cpp)
-add_executable(demo ${QS_DEMO_SOURCES})
+add_executable(demo ${QS_DEMO_SOURCES} ${QS_HOST_MANIFEST})
 target_link_libraries(demo PRIVATE editor_double)
 target_link_options(demo PRIVATE ${QS_STATIC_LINK})
 add_dependencies(demo Quillstone)
 
 file(GLOB QS_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(QS_BENCH_SOURCES)
-  add_executable(bench ${QS_BENCH_SOURCES})
+  add_executable(bench ${QS_BENCH_SOURCES} ${QS_HOST_MANIFEST})
   target_link_libraries(bench PRIVATE editor_double)
   target_link_options(bench PRIVATE ${QS_STATIC_LINK})
   add_dependencies(bench Quillstone)
@@ -99,7 +105,8 @@ target_link_options(QsProbe PRIVATE ${QS_STATIC_LINK} -Wl,--kill-at)
 target_link_libraries(QsProbe PRIVATE user32 comctl32 psapi)
 
 # The driver's kit, shared by the suite and the real editor's benchmark.
-add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp)
+add_library(editor_kit STATIC ${CMAKE_SOURCE_DIR}/tests/editor/editor_session.cpp
+            ${CMAKE_SOURCE_DIR}/tests/editor/panel_reading.cpp)
 target_include_directories(editor_kit PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(editor_kit PUBLIC gtest user32 advapi32)
 
@@ -114,22 +121,21 @@ add_test(NAME editor_${QS_ARCH} COMMAND ${CMAKE_SOURCE_DIR}/scripts/editor-run.s
          $<TARGET_FILE_DIR:editor_tests>)
 set_tests_properties(editor_${QS_ARCH} PROPERTIES TIMEOUT 900)
 
-add_executable(editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/editor_bench.cpp)
-target_link_libraries(editor_bench PRIVATE editor_kit)
-target_link_options(editor_bench PRIVATE ${QS_STATIC_LINK})
-add_dependencies(editor_bench Quillstone QsProbe recorder)
+# The benchmarks in the real editor drive it with the editor kit.
+function(qs_editor_bench name source)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/${source})
+  target_link_libraries(${name} PRIVATE editor_kit)
+  target_link_options(${name} PRIVATE ${QS_STATIC_LINK})
+  add_dependencies(${name} Quillstone QsProbe recorder)
+endfunction()
 
-add_executable(completion_bench ${CMAKE_SOURCE_DIR}/bench/editor/completion_bench.cpp)
-target_link_libraries(completion_bench PRIVATE editor_kit)
-target_link_options(completion_bench PRIVATE ${QS_STATIC_LINK})
-add_dependencies(completion_bench Quillstone QsProbe recorder)
+qs_editor_bench(editor_bench bench/editor/editor_bench.cpp)
+qs_editor_bench(completion_bench bench/editor/completion_bench.cpp)
 # The margin's benchmarks: in the double, and in the real editor.
 add_executable(margin_bench ${CMAKE_SOURCE_DIR}/bench/margin/margin_bench.cpp)
 target_link_libraries(margin_bench PRIVATE editor_double)
 target_link_options(margin_bench PRIVATE ${QS_STATIC_LINK})
 add_dependencies(margin_bench Quillstone)
-
-add_executable(margin_editor_bench ${CMAKE_SOURCE_DIR}/bench/editor/margin_editor_bench.cpp)
-target_link_libraries(margin_editor_bench PRIVATE editor_kit)
-target_link_options(margin_editor_bench PRIVATE ${QS_STATIC_LINK})
-add_dependencies(margin_editor_bench Quillstone QsProbe recorder)
+qs_editor_bench(margin_editor_bench bench/editor/margin_editor_bench.cpp)
+# The bookmark panel's figures in the real editor.
+qs_editor_bench(panel_bench bench/editor/panel_bench.cpp)

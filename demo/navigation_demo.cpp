@@ -1,5 +1,7 @@
 #include "demo/navigation_demo.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 namespace {
@@ -25,11 +27,11 @@ std::string LineOf(const dbl::Document& doc, intptr_t position) {
 }
 
 std::wstring ListLine(HWND list, int index) {
-    int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
-    if (length < 0) return std::wstring();
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(static_cast<size_t>(length));
+    wchar_t text[300] = {};
+    LVITEMW item = {};
+    item.pszText = text;
+    item.cchTextMax = 300;
+    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     return text;
 }
 
@@ -75,7 +77,7 @@ void ShowNavigation(const DemoContext& context) {
     Say("  selected after timer 1200: \"" + plan.bytes.substr(static_cast<size_t>(plan.anchor),
                                                               static_cast<size_t>(plan.caret - plan.anchor)) + "\"");
     if (list) {
-        int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
         Say("  bookmark panel lists " + std::to_string(count) + " bookmarks, sorted:");
         for (int i = 0; i < count; ++i) Say(L"    " + ListLine(list, i));
     }

@@ -44,25 +44,59 @@ const ViewRoute* RouteOf(HWND view) {
     return &route;
 }
 
-}  // namespace
+// The answers a CurrentAnswersKept holds.
+struct KeptAnswers {
+    int depth = 0;
+    bool viewKnown = false, pathKnown = false;
+    HWND view = nullptr;
+    std::wstring path;
+};
 
-void ForgetViewRoutes() {
-    for (ViewRoute& route : viewRoutes) route = ViewRoute();
-}
+KeptAnswers kept;
 
-HWND CurrentView() {
+HWND AskCurrentView() {
     int which = -1;
     SendToEditor(NPPM_GETCURRENTSCINTILLA, 0, reinterpret_cast<LPARAM>(&which));
     if (which == -1) return nullptr;
     return which == 0 ? hostHandles.mainView : hostHandles.secondView;
 }
 
-std::wstring CurrentDocumentPath() {
+std::wstring AskCurrentDocumentPath() {
     if (!CurrentView()) return std::wstring();
     wchar_t path[kEditorPathUnits] = {};
     SendToEditor(NPPM_GETFULLCURRENTPATH, kEditorPathUnits, reinterpret_cast<LPARAM>(path));
     path[kEditorPathUnits - 1] = L'\0';
     return path;
+}
+
+}  // namespace
+
+CurrentAnswersKept::CurrentAnswersKept() { ++kept.depth; }
+
+CurrentAnswersKept::~CurrentAnswersKept() {
+    if (--kept.depth == 0) kept = KeptAnswers();
+}
+
+void ForgetViewRoutes() {
+    for (ViewRoute& route : viewRoutes) route = ViewRoute();
+}
+
+HWND CurrentView() {
+    if (kept.depth == 0) return AskCurrentView();
+    if (!kept.viewKnown) {
+        kept.view = AskCurrentView();
+        kept.viewKnown = true;
+    }
+    return kept.view;
+}
+
+std::wstring CurrentDocumentPath() {
+    if (kept.depth == 0) return AskCurrentDocumentPath();
+    if (!kept.pathKnown) {
+        kept.path = AskCurrentDocumentPath();
+        kept.pathKnown = true;
+    }
+    return kept.path;
 }
 
 std::wstring DocumentPathOfBuffer(uintptr_t buffer) {

@@ -24,6 +24,18 @@ std::wstring CurrentDocumentPath();
 // open document, or a path longer than the editor's path answers.
 std::wstring DocumentPathOfBuffer(uintptr_t buffer);
 
+// While one lives, CurrentView() and CurrentDocumentPath() ask the editor
+// once and give that answer again: for the handling of a notification that
+// asks them from several places and changes neither (a message to the editor
+// costs far more under Wine than the work around it). Nests.
+class CurrentAnswersKept {
+public:
+    CurrentAnswersKept();
+    ~CurrentAnswersKept();
+    CurrentAnswersKept(const CurrentAnswersKept&) = delete;
+    CurrentAnswersKept& operator=(const CurrentAnswersKept&) = delete;
+};
+
 LRESULT SendToEditor(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // A message to a window of the editor that may be one of its views. The two
 // views are reached through their direct function when they hand one out

@@ -56,6 +56,25 @@ struct tTbData {
     const wchar_t* pszModuleName;
 };
 
+// The editor's dark colours as NPPM_GETDARKMODECOLORS writes them: twelve
+// COLORREFs, on x86 and x64 alike. The names are those of the colours in the
+// editor's config.xml (customColorMain, ...) whose values land in each field.
+struct DarkModeColors {
+    COLORREF main;            // the background of lists and edit fields
+    COLORREF active;
+    COLORREF menuHotTrack;
+    COLORREF top;
+    COLORREF error;
+    COLORREF text;
+    COLORREF darkText;
+    COLORREF disabledText;
+    COLORREF linkText;
+    COLORREF edge;
+    COLORREF hotEdge;
+    COLORREF disabledEdge;
+};
+static_assert(sizeof(DarkModeColors) == 48, "DarkModeColors");
+
 struct Sci_TextRange {
     intptr_t cpMin;
     intptr_t cpMax;
@@ -139,6 +158,11 @@ const UINT NPPM_ADDTOOLBARICON_FORDARKMODE = NPPMSG + 101;  // 2125
 // 8.7 and later: int (size_t length, char* name). A null name asks for the
 // length; 0 means no localization file (the editor's own English).
 const UINT NPPM_GETNATIVELANGFILENAME = NPPMSG + 116;       // 2140
+// From 8.4.1 on. Measured in 8.9.7: 2131 answers TRUE exactly when the editor
+// is dark; 2132 fills a record of 48 bytes (wParam its size, lParam its
+// address) and answers TRUE, and refuses every other size, writing nothing.
+const UINT NPPM_ISDARKMODEENABLED = NPPMSG + 107;      // 2131
+const UINT NPPM_GETDARKMODECOLORS = NPPMSG + 108;      // 2132
 
 const UINT RUNCOMMAND_USER = WM_USER + 3000;
 const UINT NPPM_GETFULLCURRENTPATH = RUNCOMMAND_USER + 1;   // 4025

@@ -40,6 +40,7 @@ void AboutHandler() { Guarded(ShowAbout); }
 void CopyLinkToHereHandler() { GuardedInSupportedEditor(CopyLinkToHere); }
 void PasteAsFileLinkHandler() { GuardedInSupportedEditor(PasteAsFileLink); }
 void OpenLinkAtCaretHandler() { GuardedInSupportedEditor(OpenLinkAtCaret); }
+void GoToBookmarkHandler() { GuardedInSupportedEditor(GoToBookmark); }
 
 // The keys of the browsers and of VS Code, free in the editor's keymap. The
 // editor keeps the address and reads the records when it builds its menu;
@@ -48,6 +49,9 @@ ShortcutKey stepBackKey = {false, true, false, VK_LEFT};
 ShortcutKey stepForwardKey = {false, true, false, VK_RIGHT};
 // Free in the editor's and Scintilla's keymaps (Ctrl+Enter completes a word).
 ShortcutKey openLinkKey = {false, true, false, VK_RETURN};
+// Another editor's key for going to a symbol of the document; free in this
+// editor's and Scintilla's keymaps (Ctrl+O alone opens a file).
+ShortcutKey goToBookmarkKey = {true, false, true, 'O'};
 
 struct CommandSpec {
     int index;
@@ -68,6 +72,7 @@ const CommandSpec kCommands[] = {
     {kCommandCopyLinkToHere, TextId::MenuCopyPositionLink, CopyLinkToHereHandler, nullptr},
     {kCommandPasteAsFileLink, TextId::MenuPasteAsFileLink, PasteAsFileLinkHandler, nullptr},
     {kCommandOpenLinkAtCaret, TextId::MenuOpenLinkAtCaret, OpenLinkAtCaretHandler, &openLinkKey},
+    {kCommandGoToBookmark, TextId::MenuGoToBookmark, GoToBookmarkHandler, &goToBookmarkKey},
 };
 
 void CopyItemName(FuncItem& item, const wchar_t* name) {
@@ -114,7 +119,7 @@ bool PutSeparatorItem(int index) {
 }
 
 void BuildCommandTable() {
-    PutSeparatorItem(kCommandWritingSeparator);
+    PutSeparatorItem(kCommandSeparator);
     for (const CommandSpec& command : kCommands) {
         const bool checked = command.index == kCommandToggleAutosave && pluginConfig.autosaveEnabled;
         PutCommandItem(command.index, Text(command.name), command.handler, command.key, checked);

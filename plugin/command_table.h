@@ -1,11 +1,12 @@
 // The menu commands handed to the editor: the first eight keep their places
 // (the editor's shortcuts.xml names a plugin's command by its place), then a
-// separator and the commands that write and follow links.
+// separator, the commands that write and follow links, and the one that goes
+// to a bookmark.
 #pragma once
 
 #include "host/host_abi.h"
 
-const int kCommandCount = 12;
+const int kCommandCount = 13;
 
 enum CommandIndex {
     kCommandStepBack = 0,
@@ -16,10 +17,11 @@ enum CommandIndex {
     kCommandEditConfiguration = 5,
     kCommandShowBookmarkWindow = 6,
     kCommandAbout = 7,
-    kCommandWritingSeparator = 8,
+    kCommandSeparator = 8,        // a line in the menu: an item with no function
     kCommandCopyLinkToHere = 9,
     kCommandPasteAsFileLink = 10,
     kCommandOpenLinkAtCaret = 11,
+    kCommandGoToBookmark = 12,
 };
 
 // Lives as long as the library: the editor keeps its address and writes each
@@ -29,7 +31,7 @@ extern FuncItem CommandTable[kCommandCount];
 // Refuses (false, nothing written) an index outside the table, or a null handler.
 bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, ShortcutKey* shortcut,
                     bool checked);
-// An item without a handler, which the editor shows as a separator.
+// The editor draws an item without a function as a separator.
 bool PutSeparatorItem(int index);
 void BuildCommandTable();
 // The items' names in the plugin's language now, in the table and in the

@@ -34,12 +34,15 @@ void OnFileOpened() {
     RememberCurrentFilePath();
 }
 
-void OnBufferActivated() {
+void OnBufferActivated(const SCNotification& n) {
+    // Nothing below changes the current view or document; the recording
+    // rule, the markers and the panel all ask for them.
+    CurrentAnswersKept answers;
     ApplyBufferActivatedRule();
     MarkShownScreen();
     // The index is a cache that lookups can do without: a panel nobody sees
     // costs no pass over the document.
-    if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) RefreshBookmarkWindow();
+    if (pluginConfig.autoRefreshMarkView && BookmarkWindowShown()) UpdateBookmarkWindow(n.nmhdr.idFrom);
 }
 
 void OnUpdateUI(const SCNotification& n) {
@@ -71,18 +74,25 @@ void DispatchNotification(const SCNotification& n) {
     case SCN_MODIFIED:
         ApplyModifiedRule(n);
         NoteModification(n);
+        NoteBookmarkSourceChange(n);
         break;
+    case NPPN_GLOBALMODIFIED: NoteBookmarkSourceChange(n); break;
     case NPPN_FILEOPENED: OnFileOpened(); break;
+    case NPPN_FILECLOSED: NoteBookmarkSourceChange(n); break;
     case NPPN_FILEBEFORESAVE:
     case NPPN_FILEBEFORERENAME:
     case NPPN_FILEBEFOREDELETE: NoteDocumentPath(n.nmhdr.idFrom); break;
     case NPPN_FILESAVED:
         FollowRenamedDocument(n.nmhdr.idFrom);
         RememberCurrentFilePath();
+        NoteBookmarkSourceChange(n);
         break;
-    case NPPN_FILERENAMED: FollowRenamedDocument(n.nmhdr.idFrom); break;
+    case NPPN_FILERENAMED:
+        FollowRenamedDocument(n.nmhdr.idFrom);
+        NoteBookmarkSourceChange(n);
+        break;
     case NPPN_FILEDELETED: ForgetDeletedDocument(n.nmhdr.idFrom); break;
-    case NPPN_BUFFERACTIVATED: OnBufferActivated(); break;
+    case NPPN_BUFFERACTIVATED: OnBufferActivated(n); break;
     case NPPN_BEFORESHUTDOWN: PauseRecording(); break;
     case NPPN_CANCELSHUTDOWN: ResumeRecording(); break;
     case NPPN_NATIVELANGCHANGED: FollowEditorLanguage(); break;

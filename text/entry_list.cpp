@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,23 @@ void EntryList::SortByName() {
         int order = memcmp(bytes + a.offset, bytes + b.offset, std::min(a.length, b.length));
         return order != 0 ? order < 0 : a.length < b.length;
     });
+}
+
+void EntryList::Swap(EntryList& other) {
+    slots_.swap(other.slots_);
+    names_.swap(other.names_);
+    std::swap(liveBytes_, other.liveBytes_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(iterating_, other.iterating_);
+    std::swap(iterationPosition_, other.iterationPosition_);
+}
+
+const char* EntryList::NameAt(int32_t position, size_t* length) const {
+    *length = 0;
+    if (position < 0 || static_cast<size_t>(position) >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[static_cast<size_t>(position)];
+    *length = slot.length;
+    return names_.data() + slot.offset;
 }
 
 void EntryList::Rewind() {

@@ -41,6 +41,11 @@ public:
     void Clear();
     void CopyFrom(const EntryList& other);
     void SortByName();
+    // The two lists trade their entries, capacities and iterations.
+    void Swap(EntryList& other);
+    // The stored name at `position` without a copy, valid until the list
+    // changes; null (and `*length` 0) when there is no entry there.
+    const char* NameAt(int32_t position, size_t* length) const;
     void Rewind();
     bool Next(std::string* name, int32_t* value);
 

@@ -611,11 +611,12 @@ size_t EditorDouble::replaceAll(const std::string& find, const std::string& repl
     if (step.empty()) return 0;
     s.redoSteps[doc].clear();
     s.undoSteps[doc].push_back(step);
-    // The view it ran in reports each change; the other views of the document
-    // hear of it at their next update.
-    s.applyEdits(step, SC_PERFORMED_USER, {view});
+    // No view reports the changes; the other views of the document hear of
+    // them at their next update.
+    s.applyEdits(step, SC_PERFORMED_USER, {});
     s.send(reinterpret_cast<HWND>(static_cast<uintptr_t>(d.id)), 0, NPPN_GLOBALMODIFIED);
     s.sendUpdateUI(view, kUpdateTyped);
+    s.sendIndicatorChange(view, 0, static_cast<intptr_t>(d.bytes.size()));
     for (int v : s.viewsShowing(doc))
         if (v != view) s.requestUpdateUI(v, kUpdateTyped);
     return step.size();

@@ -121,6 +121,11 @@ struct EditorDouble::State {
     int sentViewCostMicroseconds = 0;
     bool textRangePositions32 = false;
     int savesInProgress = 0;             // NPPM_SAVECURRENTFILE calls not yet returned
+    bool dark = false;
+    // The editor's dark tone as 8.9.7 answers it.
+    DarkModeColors darkColours = {0x202020, 0x383838, 0x454545, 0x202020, 0x0000B0, 0xE0E0E0,
+                                  0xC0C0C0, 0x808080, 0x00FFFF, 0x646464, 0x9B9B9B, 0x484848};
+    bool answersDarkMode() const;        // an editor of 8.4.1 or later
 
     // --- message boxes
     std::deque<QueuedAnswer> answers;

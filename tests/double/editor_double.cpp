@@ -498,6 +498,15 @@ void EditorDouble::setLinkIndicatorsEnabled(bool on) {
 }
 void EditorDouble::setDoOpenFails(bool fail) { state_->doOpenFails = fail; }
 void EditorDouble::setNewDocumentCodePage(int codePage) { state_->newCodePage = codePage; }
+
+bool EditorDouble::State::answersDarkMode() const {
+    return haveEditorVersion && AtLeast(versionMajor, PaddedMinor(versionMinor, versionPatch), 8, 410);
+}
+
+void EditorDouble::setDarkMode(bool dark, const DarkModeColors& colours) {
+    state_->dark = dark;
+    state_->darkColours = colours;
+}
 void EditorDouble::setSaveFails(int doc, int boxOpenMs, const std::function<void()>& whileOpen) {
     Document& d = document(doc);
     d.saveFailsBoxMs = boxOpenMs;

@@ -373,11 +373,13 @@ public:
     bool undo();
     bool redo();
     // Replace All in the current document, as the editor's Find dialog does
-    // it (measured): each match, left to right, deleted then the replacement
-    // inserted, each with its SCN_MODIFIED, as one undo step; then
-    // NPPN_GLOBALMODIFIED (hwndFrom the buffer id), SCN_UPDATEUI 0x11 from
-    // the current view; another view showing the document updates later,
-    // from the message loop. The number of matches replaced.
+    // it (measured in 8.9.7): each match, left to right, replaced as one undo
+    // step with the views' modification events off, so no SCN_MODIFIED of an
+    // insertion or deletion (the markers still move with the text); then
+    // NPPN_GLOBALMODIFIED (the buffer id in hwndFrom, idFrom 0), SCN_UPDATEUI
+    // 0x11 from the current view and the indicator change of its redraw;
+    // another view showing the document updates later, from the message
+    // loop. The number of matches replaced.
     size_t replaceAll(const std::string& find, const std::string& replacement);
     // The current document shown in the other view too ("Clone to Other
     // View"), which becomes current, scrolled as the first: NPPN_BUFFERACTIVATED,
@@ -506,6 +508,12 @@ public:
     // box is not the plugin's: messageBoxes() does not list it and no queued
     // answer is taken for it. 0 makes saves succeed again.
     void setSaveFails(int doc, int boxOpenMs, const std::function<void()>& whileOpen = nullptr);
+    // NPPM_ISDARKMODEENABLED and NPPM_GETDARKMODECOLORS as editors from 8.4.1
+    // on answer them (a version set before, see setEditorVersion; other
+    // editors answer 0 to both): whether the editor is dark, and the colours
+    // record, written for wParam 48 only (any other size: FALSE, nothing
+    // written). Default: light, the colours of the editor's dark tone.
+    void setDarkMode(bool dark, const DarkModeColors& colours);
     void setViewLogLimit(size_t entries);                       // see the class comment
     size_t viewMessageCount() const;                            // every message to a view since clearRecords
     size_t viewMessageCount(Route route) const;                 // those that took `route`

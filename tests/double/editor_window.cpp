@@ -3,6 +3,7 @@
 #include "tests/double/double_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 namespace dbl {
@@ -198,6 +199,12 @@ LRESULT HandleEditorMessage(EditorDouble::State& s, UINT message, WPARAM wParam,
         return RegisterDocking(s, lParam);
     case NPPM_MODELESSDIALOG:
         return TrackModeless(s, wParam, lParam);
+    case NPPM_ISDARKMODEENABLED:
+        return s.answersDarkMode() && s.dark ? TRUE : FALSE;
+    case NPPM_GETDARKMODECOLORS:
+        if (!s.answersDarkMode() || wParam != sizeof(DarkModeColors) || !lParam) return FALSE;
+        memcpy(reinterpret_cast<void*>(lParam), &s.darkColours, sizeof(DarkModeColors));
+        return TRUE;
     case NPPM_DMMSHOW:
         s.shown.push_back(reinterpret_cast<HWND>(lParam));
         if (lParam) ShowWindow(reinterpret_cast<HWND>(lParam), SW_SHOW);

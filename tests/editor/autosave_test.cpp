@@ -1,4 +1,4 @@
-// Scenario 9: autosave in the real editor, and its failure box.
+// Autosave in the real editor, and its failure box.
 #include <gtest/gtest.h>
 
 #include "tests/editor/editor_session.h"

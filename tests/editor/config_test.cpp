@@ -1,4 +1,4 @@
-// Scenarios 8 and 10: the configuration file made and switched from the
+// The configuration file made and switched from the
 // menu, and the configured language of .txt files.
 #include <gtest/gtest.h>
 

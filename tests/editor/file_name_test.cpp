@@ -1,4 +1,4 @@
-// Scenario 11: links to files whose names the ANSI code page (936) cannot
+// Links to files whose names the ANSI code page (936) cannot
 // hold, and a GBK name whose trail byte is a link terminator.
 #include <gtest/gtest.h>
 

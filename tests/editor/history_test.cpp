@@ -1,4 +1,4 @@
-// Scenario 5: the position history, walked with the plugin's two commands and
+// The position history, walked with the plugin's two commands and
 // their keys, and kept across a restart.
 #include <gtest/gtest.h>
 

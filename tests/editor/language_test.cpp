@@ -1,4 +1,4 @@
-// Scenarios 11 and 12: the plugin in the editor's language. An English
+// The plugin in the editor's language. An English
 // editor (no localization) gets the English menu, boxes and panel; a
 // language picked in the preferences renames the menu and the panel at once.
 #include <gtest/gtest.h>
@@ -15,12 +15,12 @@ const wchar_t* const kChineseMenu[] = {L"上一跳转位置\tAlt+Left", L"下一
                                        L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
                                        L"显示书签窗口",           L"About",
                                        L"",                       L"复制当前位置链接",        L"粘贴为文件链接",
-                                       L"打开光标处的链接\tAlt+Enter"};
+                                       L"打开光标处的链接\tAlt+Enter", L"转到书签…\tCtrl+Shift+O"};
 const wchar_t* const kEnglishMenu[] = {L"Jump Back\tAlt+Left",  L"Jump Forward\tAlt+Right", L"Mark Link Lines Again",
                                        L"Reload Autosave Settings", L"Autosave",            L"Edit Configuration File",
                                        L"Show Bookmark Panel",  L"About",
                                        L"",                     L"Copy Link to Current Position", L"Paste as File Link",
-                                       L"Open Link at Caret\tAlt+Enter"};
+                                       L"Open Link at Caret\tAlt+Enter", L"Go to Bookmark...\tCtrl+Shift+O"};
 
 std::vector<std::wstring> Texts(const std::vector<Editor::MenuItem>& menu) {
     std::vector<std::wstring> texts;
@@ -71,7 +71,7 @@ PanelView ReadPanel(Editor& npp) {
         for (std::string field; std::getline(values, field, '\t');) fields.push_back(field);
         if (key == "client" && fields.size() == 4) panel.clientWidth = atol(fields[2].c_str());
         if (key == "checkMark") panel.checkMark = atol(fields[0].c_str());
-        if (key == "control" && fields.size() == 7) {
+        if (key == "control" && fields.size() >= 7) {
             PanelControl& c = panel.controls[atoi(fields[0].c_str())];
             c.visible = fields[2] == "1";
             c.left = atol(fields[3].c_str());

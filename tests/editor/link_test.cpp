@@ -1,4 +1,4 @@
-// Scenarios 2 to 4: double-clicks on file links and bookmark links.
+// Double-clicks on file links and bookmark links.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Scenario 1: what the editor shows once it has loaded the plugin.
+// What the editor shows once it has loaded the plugin.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -35,13 +35,15 @@ TEST(EditorLoading, MenuToolbarAndNoBox) {
     EXPECT_EQ("936", state["acp"]);
 
     std::vector<Editor::MenuItem> menu = npp.PluginMenu();
-    // The history commands and the link command come with their keys; the
-    // editor shows them after a tab. An item without a handler is a separator.
+    // The history commands, the link command and "转到书签…" come with their
+    // keys; the editor shows them after a tab. An item without a handler is a
+    // separator: no text and, measured, no command id of its own.
     const wchar_t* expected[] = {L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行",
                                  L"更新自动保存配置",       L"自动保存",                L"编辑配置文件",
                                  L"显示书签窗口",           L"About",                   L"",
-                                 L"复制当前位置链接",       L"粘贴为文件链接",          L"打开光标处的链接\tAlt+Enter"};
-    ASSERT_EQ(12u, menu.size());
+                                 L"复制当前位置链接",       L"粘贴为文件链接",          L"打开光标处的链接\tAlt+Enter",
+                                 L"转到书签…\tCtrl+Shift+O"};
+    ASSERT_EQ(13u, menu.size());
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(expected[i], menu[i].text) << "item " << i;
         EXPECT_FALSE(menu[i].checked) << "item " << i;

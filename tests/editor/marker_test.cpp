@@ -1,4 +1,4 @@
-// Scenario 7: link-line markers, set and drawn, in either view.
+// Link-line markers, set and drawn, in either view.
 #include <gtest/gtest.h>
 
 #include "tests/editor/editor_numbers.h"

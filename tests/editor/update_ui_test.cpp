@@ -25,6 +25,7 @@ struct Heard {
     unsigned code = 0;
     int view = -1;
     int updated = 0;
+    int type = 0;        // modificationType
     std::string words;   // " offset:value" for each non-zero word after the header
 };
 
@@ -33,8 +34,7 @@ std::vector<Heard> Parse(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         std::istringstream in(line);
         Heard h;
-        int type = 0;
-        in >> h.code >> h.view >> h.updated >> type;
+        in >> h.code >> h.view >> h.updated >> h.type;
         std::getline(in, h.words);
         heard.push_back(h);
     }
@@ -165,6 +165,12 @@ TEST(EditorUpdates, ReplaceAllUpdatesOnceAndFoldingOnlyPaints) {
     ASSERT_TRUE(npp.OpenReplaceDialog(L"file://a.txt", L"gone", &dialog));
     std::vector<Heard> heard = After(npp, [&] { npp.ClickReplaceAll(dialog); });
     EXPECT_EQ("see gone\r\nplain\r\nand gone\r\n", npp.Ask("text"));
+    // The editor mutes insertions and deletions while it replaces: only the
+    // indicator changes (0x4010) come through.
+    for (const Heard& h : heard) {
+        if (h.code != SCN_MODIFIED) continue;
+        EXPECT_EQ(0x4010, h.type);
+    }
     size_t global = 0, update = 0;
     for (size_t i = 0; i < heard.size(); ++i) {
         if (heard[i].code == NPPN_GLOBALMODIFIED && !global) global = i + 1;

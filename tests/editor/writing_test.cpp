@@ -1,4 +1,4 @@
-// Scenario 6: links that write themselves. The plugin's own list while a
+// Links that write themselves. The plugin's own list while a
 // link is typed, with the editor's word completion on as it is by default;
 // a link to here copied and pasted as a relative link; Alt+Enter.
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(EditorWriting, ALinkToHerePastedElsewhereLeadsBackByClickAndByKey) {
     Editor npp;
     ASSERT_TRUE(npp.Start());
     std::vector<Editor::MenuItem> menu = npp.PluginMenu();
-    ASSERT_EQ(12u, menu.size());
+    ASSERT_EQ(13u, menu.size());
     EXPECT_EQ(L"打开光标处的链接\tAlt+Enter", menu[11].text);
 
     ASSERT_TRUE(npp.OpenAndWait(plan));

@@ -11,6 +11,10 @@
 #include "config/config.h"
 #include "navigation/recording_state.h"
 #include "host/host.h"
+#include "resources/resource_ids.h"
+
+#include <windows.h>
+#include <commctrl.h>
 #include "tests/inproc/plugin_fixture.h"
 
 #include <string>
@@ -21,6 +25,7 @@ inline void ResetBookmarkState() {
     BookmarkIndex.Clear();
     SortedBookmarks.Clear();
     BookmarkIndexCut = false;
+    bookmarkCache.Clear();
     // The dialog's end (WM_DESTROY) makes the window forget its controls, as
     // a freshly loaded library has none; Show fills the docking record anew.
     bookmarkWindow.DestroyDialog();
@@ -31,6 +36,56 @@ inline void ResetBookmarkState() {
 }
 
 typedef std::vector<std::pair<std::string, int32_t>> EntryRows;
+
+// The panel's list as the list view itself reads it: its count of lines and
+// the text of each (LVM_GETITEMCOUNT, LVM_GETITEMTEXT).
+inline size_t PanelLineCount() {
+    return static_cast<size_t>(SendDlgItemMessageW(bookmarkWindow.Self(), IDC_MARKLIST_LIST, LVM_GETITEMCOUNT, 0, 0));
+}
+
+inline std::wstring PanelLine(size_t index) {
+    wchar_t text[300] = {};
+    LVITEMW item = {};
+    item.iSubItem = 0;
+    item.pszText = text;
+    item.cchTextMax = 300;
+    SendDlgItemMessageW(bookmarkWindow.Self(), IDC_MARKLIST_LIST, LVM_GETITEMTEXTW, static_cast<WPARAM>(index),
+                        reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+inline std::vector<std::wstring> PanelLines() {
+    std::vector<std::wstring> lines;
+    for (size_t i = 0, count = PanelLineCount(); i < count; ++i) lines.push_back(PanelLine(i));
+    return lines;
+}
+
+// A notification of the list view about line `index`, as the control sends it.
+inline void NotifyFromPanelList(UINT code, int index) {
+    NMITEMACTIVATE note = {};
+    note.hdr.hwndFrom = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+    note.hdr.idFrom = IDC_MARKLIST_LIST;
+    note.hdr.code = code;
+    note.iItem = index;
+    SendMessageW(bookmarkWindow.Self(), WM_NOTIFY, IDC_MARKLIST_LIST, reinterpret_cast<LPARAM>(&note));
+}
+
+// What the list view tells its dialog about a double-click on line `index`
+// (-1: on no line): NM_DBLCLK, then LVN_ITEMACTIVATE for a line, with the
+// line selected as the click leaves it.
+inline void DoubleClickPanelLine(int index) {
+    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
+    LVITEMW state = {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    if (index >= 0) SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
+    NotifyFromPanelList(NM_DBLCLK, index);
+    if (index >= 0) NotifyFromPanelList(LVN_ITEMACTIVATE, index);
+    // The panel takes the next activation as a new one once the click's
+    // messages are handled.
+    MSG message;
+    while (PeekMessageW(&message, bookmarkWindow.Self(), 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
 
 inline EntryRows Rows(const EntryList& list) {
     EntryRows rows;

@@ -173,14 +173,16 @@ TEST_F(BookmarkIndexTest, TwoDocumentsWithTheSameNameUnderRefreshOff) {
     EXPECT_EQ((EntryRows{{KeyIn(first, "intro"), 0}, {KeyIn(second, "intro"), 4}}), Rows(BookmarkIndex));
 }
 
-TEST_F(BookmarkIndexTest, WithoutAViewTheRebuildOnlyEmptiesTheIndex) {
+// The panel shows the lists in use as they are: without a view, nothing is
+// known of the document, and both lists stay as they were.
+TEST_F(BookmarkIndexTest, WithoutAViewTheRebuildLeavesTheLists) {
     int doc = Open(L"a.txt", "&<alpha>\n");
     RebuildBookmarkIndex();
     editor().setCurrentView(-1);
     int32_t codePage = 7;
     EXPECT_FALSE(RebuildBookmarkIndex(&codePage));
     EXPECT_EQ(7, codePage);
-    EXPECT_EQ(0u, BookmarkIndex.Count());
+    EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}}), Rows(BookmarkIndex));
     EXPECT_EQ((EntryRows{{KeyIn(doc, "alpha"), 0}}), Rows(SortedBookmarks));
     EXPECT_EQ(-1, FindBookmarkLine("alpha"));
 }
@@ -199,6 +201,7 @@ TEST_F(BookmarkIndexTest, TheBufferActivationRebuildsOnlyForAShownPanelUnderAuto
         ResetBookmarkState();
         int first = Open(L"first.txt", "&<one>\n");
         int second = Open(L"second.txt", "&<two>\n");
+        Open(L"third.txt", "&<three>\n");   // the panel shows it first
         if (c.panel != Panel::kNeverOpened) ShowBookmarkWindow();
         if (c.panel == Panel::kHidden) ShowWindow(bookmarkWindow.Self(), SW_HIDE);
         BookmarkIndex.Clear();

@@ -314,12 +314,7 @@ TEST_F(BookmarkJumpTest, AJumpIntoAFoldedSectionUnfoldsIt) {
         editor().clearRecords();
 
         if (way == Way::kLink) editor().doubleClick(After(text, "@de"));
-        if (way == Way::kPanel) {
-            HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
-            SendMessageW(list, LB_SETCURSEL, 0, 0);
-            SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
-                         reinterpret_cast<LPARAM>(list));
-        }
+        if (way == Way::kPanel) DoubleClickPanelLine(0);
         if (way == Way::kPending) {
             Park(Slashed(PathOf(doc)), "deep");
             Tick();

@@ -41,6 +41,15 @@ void PrintClient(HWND window, HDC dc, POINT at) {
     HDC own = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ old = SelectObject(own, bitmap);
+    // A double-buffered list view prints only its lines: below them stands
+    // its background, as on screen.
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (lstrcmpiW(name, WC_LISTVIEWW) == 0) {
+        HBRUSH background = CreateSolidBrush(static_cast<COLORREF>(SendMessageW(window, LVM_GETBKCOLOR, 0, 0)));
+        FillRect(own, &client, background);
+        DeleteObject(background);
+    }
     SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own), 0);
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own), PRF_CLIENT | PRF_ERASEBKGND);
     BitBlt(dc, at.x, at.y, client.right, client.bottom, own, 0, 0, SRCCOPY);
@@ -187,7 +196,12 @@ protected:
         AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE, 0);
         SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(GetDlgItem(dialog, IDC_MARKLIST_LIST), LB_SETCURSEL, 1, 0);
+        editor().pump(0);   // the panel places its controls
+        {
+            LVITEMW state = {};
+            state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+            SendMessageW(GetDlgItem(dialog, IDC_MARKLIST_LIST), LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+        }
         // The controls draw themselves only when they are visible, as the
         // editor's docking manager makes the panel.
         ShowWindow(editor().mainWindow(), SW_SHOWNOACTIVATE);

@@ -17,6 +17,7 @@ const wchar_t* const kMenuTexts[kCommandCount] = {
     L"上一跳转位置", L"下一跳转位置",     L"重新标记文件超链接行", L"更新自动保存配置",
     L"自动保存",     L"编辑配置文件",     L"显示书签窗口",         L"About",
     L"",             L"复制当前位置链接", L"粘贴为文件链接",       L"打开光标处的链接",
+    L"转到书签…",
 };
 
 }  // namespace
@@ -25,41 +26,44 @@ using EntryPointsTest = PluginTest;
 
 // The eight first commands keep their places (the editor's shortcuts.xml
 // names a command by its place); a separator, an item without a handler,
-// comes before the three that write and follow links.
-TEST_F(EntryPointsTest, CommandTableHoldsTheTwelveItemsInMenuOrder) {
-    ASSERT_EQ(12, editor().funcCount());
+// comes before the three that write and follow links and "转到书签…".
+TEST_F(EntryPointsTest, CommandTableHoldsItsItemsInMenuOrder) {
+    ASSERT_EQ(13, editor().funcCount());
     FuncItem* items = editor().funcItems();
     ASSERT_EQ(CommandTable, items);
     for (int i = 0; i < kCommandCount; ++i) {
         EXPECT_STREQ(kMenuTexts[i], items[i]._itemName) << i;
-        EXPECT_EQ(i == kCommandWritingSeparator, items[i]._pFunc == nullptr) << i;
-        if (i > kCommandStepForward && i != kCommandOpenLinkAtCaret) {
+        EXPECT_EQ(i == kCommandSeparator, items[i]._pFunc == nullptr) << i;
+        if (i > kCommandStepForward && i != kCommandOpenLinkAtCaret && i != kCommandGoToBookmark) {
             EXPECT_EQ(nullptr, items[i]._pShKey) << i;
         }
         EXPECT_FALSE(items[i]._init2Check) << i;  // autosave is off by default
-        if (i != kCommandWritingSeparator) {
-            EXPECT_EQ(22000 + (i < kCommandWritingSeparator ? i : i - 1), items[i]._cmdID) << i;
+        if (i != kCommandSeparator) {
+            EXPECT_EQ(22000 + (i < kCommandSeparator ? i : i - 1), items[i]._cmdID) << i;
         }
     }
 }
 
-// Alt+Left and Alt+Right, the browsers' keys, and Alt+Enter, which the
-// editor's keymap leaves free; the other commands have none.
-TEST_F(EntryPointsTest, TheHistoryCommandsAndTheLinkCommandCarryTheirAltKeys) {
+// Alt+Left and Alt+Right, the browsers' keys, Alt+Enter, which the editor's
+// keymap leaves free, and Ctrl+Shift+O for going to a bookmark; the other
+// commands have none.
+TEST_F(EntryPointsTest, TheHistoryLinkAndBookmarkCommandsCarryTheirKeys) {
     FuncItem* items = editor().funcItems();
     const struct {
         int command;
+        bool ctrl, alt, shift;
         unsigned char key;
         const wchar_t* menu;
-    } cases[] = {{kCommandStepBack, VK_LEFT, L"上一跳转位置\tAlt+Left"},
-                 {kCommandStepForward, VK_RIGHT, L"下一跳转位置\tAlt+Right"},
-                 {kCommandOpenLinkAtCaret, VK_RETURN, L"打开光标处的链接\tAlt+Enter"}};
+    } cases[] = {{kCommandStepBack, false, true, false, VK_LEFT, L"上一跳转位置\tAlt+Left"},
+                 {kCommandStepForward, false, true, false, VK_RIGHT, L"下一跳转位置\tAlt+Right"},
+                 {kCommandOpenLinkAtCaret, false, true, false, VK_RETURN, L"打开光标处的链接\tAlt+Enter"},
+                 {kCommandGoToBookmark, true, false, true, 'O', L"转到书签…\tCtrl+Shift+O"}};
     for (const auto& c : cases) {
         const ShortcutKey* key = items[c.command]._pShKey;
         ASSERT_NE(nullptr, key) << c.command;
-        EXPECT_FALSE(key->_isCtrl);
-        EXPECT_TRUE(key->_isAlt);
-        EXPECT_FALSE(key->_isShift);
+        EXPECT_EQ(c.ctrl, key->_isCtrl);
+        EXPECT_EQ(c.alt, key->_isAlt);
+        EXPECT_EQ(c.shift, key->_isShift);
         EXPECT_EQ(c.key, key->_key);
         EXPECT_EQ(c.menu, editor().menuText(c.command));
     }
@@ -86,6 +90,7 @@ TEST_F(EntryPointsTest, PutCommandItemRefusesABadIndexOrANullHandler) {
     EXPECT_FALSE(PutCommandItem(kCommandCount, L"x", Handler, nullptr, true));
     EXPECT_FALSE(PutCommandItem(kCommandCount + 1, L"x", Handler, nullptr, true));
     EXPECT_FALSE(PutSeparatorItem(kCommandCount));
+    EXPECT_FALSE(PutSeparatorItem(-1));
     EXPECT_FALSE(PutCommandItem(-1, L"x", Handler, nullptr, true));
     EXPECT_FALSE(PutCommandItem(3, L"x", nullptr, nullptr, true));
     EXPECT_EQ(0, memcmp(before, CommandTable, sizeof before));
@@ -139,7 +144,7 @@ TEST_F(EntryPointsTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(std::wstring(L"Quillstone"), editor().pluginName());
     int count = -1;
     EXPECT_EQ(CommandTable, getFuncsArray(&count));
-    EXPECT_EQ(12, count);
+    EXPECT_EQ(13, count);
 }
 
 TEST_F(EntryPointsTest, AboutShowsSixteenLinesWithoutOwner) {

@@ -39,6 +39,8 @@ protected:
     int OpenAs(const std::wstring& name, const std::string& bytes) {
         int doc = Open(L"plain.txt", bytes);
         editor().document(doc).path = folder_ + L"\\" + name;
+        // As the editor tells a rename of the current document.
+        editor().notify(editor().mainWindow(), NPPN_FILERENAMED);
         return doc;
     }
     // The folder is ASCII: its bytes are its characters.

@@ -5,36 +5,20 @@
 #include "text/ui_text.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::wstring> ListLines() {
-    HWND list = GetDlgItem(bookmarkWindow.Self(), IDC_MARKLIST_LIST);
-    std::vector<std::wstring> lines;
-    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(static_cast<size_t>(length));
-        lines.push_back(text);
-    }
-    return lines;
-}
+std::vector<std::wstring> ListLines() { return PanelLines(); }
 
 HWND Control(int id) { return GetDlgItem(bookmarkWindow.Self(), id); }
 
 void Click(int id) { SendMessageW(Control(id), BM_CLICK, 0, 0); }
 
-void DoubleClickListLine(int index) {
-    HWND list = Control(IDC_MARKLIST_LIST);
-    SendMessageW(list, LB_SETCURSEL, index, 0);
-    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
-                 reinterpret_cast<LPARAM>(list));
-}
+void DoubleClickListLine(int index) { DoubleClickPanelLine(index); }
 
 std::string IniValue(const char* key) {
     char value[16] = {};
@@ -132,6 +116,7 @@ TEST_F(MarklistTest, ControlsAsCreated) {
         {IDC_MARKLIST_AUTOSORT, L"自动排序", true},
         {IDC_MARKLIST_LIST, L"", true},
         {IDC_MARKLIST_LIST2, L"", false},
+        {IDC_MARKLIST_FILTER, L"", true},
     };
     for (const Case& c : cases) {
         HWND control = Control(c.id);
@@ -207,9 +192,9 @@ TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
     EXPECT_EQ("1", IniValue("auto_sort_mark_view"));
 }
 
-// The index is the panel's source, not its driver: a rebuild alone leaves
-// the list as it was, and the refresh fills it from the new index.
-TEST_F(MarklistTest, ARebuildAloneLeavesTheListToTheRefresh) {
+// The list reads the index itself: whatever rebuilds it has the list show
+// it, count and lines together, and a refresh rebuilds again.
+TEST_F(MarklistTest, ARebuildShowsItsList) {
     int doc = Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
     ASSERT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
@@ -218,9 +203,10 @@ TEST_F(MarklistTest, ARebuildAloneLeavesTheListToTheRefresh) {
     EXPECT_TRUE(RebuildBookmarkIndex(&codePage));
     EXPECT_EQ(65001, codePage);
     EXPECT_EQ((EntryRows{{KeyIn(doc, "one"), 0}}), Rows(BookmarkIndex));
-    EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
-    RefreshBookmarkWindow();
     EXPECT_EQ((std::vector<std::wstring>{L"one"}), ListLines());
+    editor().setText(doc, "&<one>\n&<two>\n");
+    RefreshBookmarkWindow();
+    EXPECT_EQ((std::vector<std::wstring>{L"one", L"two"}), ListLines());
 }
 
 TEST_F(MarklistTest, TheRefreshButtonRebuildsAfterAnEdit) {
@@ -244,22 +230,16 @@ TEST_F(MarklistTest, ADoubleClickOnNoLineDoesNothing) {
     ShowBookmarkWindow();
     RefreshBookmarkWindow();
     editor().clearRecords();
-    HWND list = Control(IDC_MARKLIST_LIST);
-    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_DBLCLK),
-                 reinterpret_cast<LPARAM>(list));
+    DoubleClickListLine(-1);
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
-    // A notification code other than the double-click is not a double-click.
-    SendMessageW(list, LB_SETCURSEL, 0, 0);
-    SendMessageW(bookmarkWindow.Self(), WM_COMMAND, MAKEWPARAM(IDC_MARKLIST_LIST, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
+    // A notification other than the double-click and the activation is not one.
+    NotifyFromPanelList(NM_CLICK, 0);
     EXPECT_EQ(0u, editor().countSent(SCI_GOTOLINE));
 }
 
 TEST_F(MarklistTest, ARebuildBeforeTheWindowExistsTouchesNoWindow) {
     int doc = Open(L"three.txt", kThreeBookmarks);
     RefreshBookmarkWindow();
-    bookmarkWindow.AddListLine(L"x");
     bookmarkWindow.OpenListEntry(0);
     EXPECT_EQ(3u, BookmarkIndex.Count());
     EXPECT_FALSE(bookmarkWindow.IsCreated());
@@ -348,7 +328,7 @@ TEST_F(MarklistTest, ThePanelListsEveryBookmark) {
 // Beyond 100,000 definitions the list ends in one line "……" that jumps
 // nowhere, sorted or not. A lookup that adds to the full index drops its
 // oldest entry without refilling the window: line 0 then reads the entry
-// of m1.
+// of m1, its text and its line alike.
 TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
     std::string text;
     for (int i = 0; i < 100001; ++i) text += "&<m" + std::to_string(i) + ">\n";
@@ -357,12 +337,12 @@ TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
         SCOPED_TRACE(sorted);
         pluginConfig.autoSortMarkView = sorted;
         ShowBookmarkWindow();
-        std::vector<std::wstring> shown = ListLines();
-        ASSERT_EQ(100001u, shown.size());
-        EXPECT_EQ(L"m0", shown[0]);
-        EXPECT_EQ(sorted ? L"m10" : L"m2", shown[2]);
-        EXPECT_EQ(L"m99999", shown[99999]);
-        EXPECT_EQ(L"\u2026\u2026", shown[100000]);
+        ASSERT_EQ(100001u, PanelLineCount());
+        EXPECT_EQ(L"m0", PanelLine(0));
+        EXPECT_EQ(sorted ? L"m10" : L"m2", PanelLine(2));
+        EXPECT_EQ(L"m99999", PanelLine(99999));
+        EXPECT_EQ(L"\u2026\u2026", PanelLine(100000));
+        EXPECT_EQ(L"", PanelLine(100001));
         editor().setCaret(0);
         editor().clearRecords();
         DoubleClickListLine(100000);
@@ -370,11 +350,27 @@ TEST_F(MarklistTest, BeyondAHundredThousandTheListEndsInALineThatJumpsNowhere) {
         EXPECT_EQ((std::make_pair<intptr_t, intptr_t>(0, 0)), Selection(doc));
     }
     EXPECT_EQ(100000, FindBookmarkLine("m100000"));   // added, dropping m0
-    EXPECT_EQ(100001u, ListLines().size());
-    EXPECT_EQ(L"m0", ListLines()[0]);
+    EXPECT_EQ(100001u, PanelLineCount());
+    EXPECT_EQ(L"m1", PanelLine(0));
     DoubleClickListLine(0);
     EXPECT_EQ(LineSelection(text, 1), Selection(doc));
 }
+
+namespace {
+
+// The filter box's height: a line of the dialog's font and 8 pixels of frame.
+int FilterHeight() {
+    HWND dialog = bookmarkWindow.Self();
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    return metrics.tmHeight + 8;
+}
+
+}  // namespace
 
 TEST_F(MarklistTest, LayoutAfterASize) {
     ShowBookmarkWindow();
@@ -384,15 +380,20 @@ TEST_F(MarklistTest, LayoutAfterASize) {
                        static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
     SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // The controls are placed once the sizes queued with this one are done.
+    editor().pump(0);
     RECT client = {};
     GetClientRect(dialog, &client);
     ASSERT_EQ(300, client.right);
     ASSERT_EQ(400, client.bottom);
-    // w = (300 - 8) / 3 = 97
+    // w = (300 - 8) / 3 = 97; the filter one line of the dialog's font high
+    // with its frame, the list 3 pixels below it.
+    const int filter = FilterHeight(), listTop = 18 + filter + 3;
     struct Case { int id; int x, y, width, height; };
     const Case cases[] = {
         {IDC_MARKLIST_CAPTION, 0, 3, 300, 13},
-        {IDC_MARKLIST_LIST, 0, 18, 300, 357},
+        {IDC_MARKLIST_FILTER, 0, 18, 300, filter},
+        {IDC_MARKLIST_LIST, 0, listTop, 300, 375 - listTop},
         {IDC_MARKLIST_REFRESH, 2, 378, 97, 20},
         {IDC_MARKLIST_BUTTON2, 101, 378, 97, 20},
         {IDC_MARKLIST_BUTTON3, 200, 378, 97, 20},
@@ -411,7 +412,8 @@ TEST_F(MarklistTest, LayoutAfterASize) {
 
 namespace {
 
-// Sizes the dialog so that its client area is width x height.
+// Sizes the dialog so that its client area is width x height; the caller
+// lets the panel place its controls (the message loop).
 void SizeClient(int width, int height) {
     HWND dialog = bookmarkWindow.Self();
     RECT frame = {0, 0, width, height};
@@ -421,7 +423,8 @@ void SizeClient(int width, int height) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// What a check box needs: its text in the dialog's font, the check mark and 4 pixels.
+// What a check box needs: its text in the dialog's font, the check mark and
+// 4 pixels; a button its text and 12.
 int NeededWidth(int id) {
     HWND control = Control(id);
     std::wstring text = WindowText(control);
@@ -431,7 +434,7 @@ int NeededWidth(int id) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
-    return extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    return id == IDC_MARKLIST_REFRESH ? extent.cx + 12 : extent.cx + GetSystemMetrics(SM_CXMENUCHECK) + 4;
 }
 
 }  // namespace
@@ -442,15 +445,16 @@ TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
     ShowBookmarkWindow();
     struct Case { int width, height; bool oneRow; bool english; } cases[] = {
         {200, 400, false, false}, {240, 400, false, false}, {300, 400, true, false}, {400, 400, true, false},
-        {200, 90, false, false},  {200, 400, false, true},  {240, 400, false, true},  {300, 400, false, true},
-        {500, 400, false, true},  {200, 90, false, true},
+        {200, 110, false, false}, {120, 400, false, false}, {200, 400, false, true},  {240, 400, false, true},
+        {300, 400, false, true},  {500, 400, false, true},  {200, 110, false, true},  {120, 400, false, true},
     };
     const int visible[] = {IDC_MARKLIST_REFRESH, IDC_MARKLIST_LIST, IDC_MARKLIST_CAPTION, IDC_MARKLIST_AUTOREFRESH,
-                           IDC_MARKLIST_AUTOSORT};
+                           IDC_MARKLIST_AUTOSORT, IDC_MARKLIST_FILTER};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.english ? " English" : ""));
         if (c.english && CurrentUiLanguage() == UiLanguage::Chinese) editor().switchLanguage("english.xml");
         SizeClient(c.width, c.height);
+        editor().pump(0);
         RECT client = {};
         GetClientRect(bookmarkWindow.Self(), &client);
         ASSERT_EQ(c.width, client.right);
@@ -463,10 +467,10 @@ TEST_F(MarklistTest, TheControlsFitPanelsOfEveryWidth) {
                 EXPECT_FALSE(IntersectRect(&both, &a, &b)) << visible[i] << " and " << visible[k];
             }
         }
-        for (int id : {IDC_MARKLIST_AUTOREFRESH, IDC_MARKLIST_AUTOSORT}) {
+        for (int id : {IDC_MARKLIST_AUTOREFRESH, IDC_MARKLIST_AUTOSORT, IDC_MARKLIST_REFRESH}) {
             RECT box = ControlRect(id);
             EXPECT_GE(box.right - box.left, NeededWidth(id)) << id;
-            EXPECT_EQ(14, box.bottom - box.top) << id;
+            EXPECT_EQ(id == IDC_MARKLIST_REFRESH ? 20 : 14, box.bottom - box.top) << id;
         }
         RECT refresh = ControlRect(IDC_MARKLIST_AUTOREFRESH), sort = ControlRect(IDC_MARKLIST_AUTOSORT),
              button = ControlRect(IDC_MARKLIST_REFRESH), list = ControlRect(IDC_MARKLIST_LIST);
@@ -509,7 +513,7 @@ TEST_F(MarklistTest, DialogTemplate1001) {
     EXPECT_EQ(0u, dword());          // extended style
     EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CAPTION | DS_SETFONT), dword());
     WORD items = word();
-    ASSERT_EQ(8, items);
+    ASSERT_EQ(9, items);
     EXPECT_EQ(0, static_cast<short>(word()));
     EXPECT_EQ(0, static_cast<short>(word()));
     EXPECT_EQ(169, static_cast<short>(word()));
@@ -523,21 +527,28 @@ TEST_F(MarklistTest, DialogTemplate1001) {
     EXPECT_EQ(L"宋体", text());
 
     struct Item { DWORD id; std::wstring cls; std::wstring title; DWORD style; short x, y, cx, cy; };
+    // The order of the Tab key: label, filter, list, button, check boxes; then
+    // the controls without function.
     const Item expected[] = {
-        {IDC_MARKLIST_REFRESH, L"button", L"更新列表", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 9, 149, 43, 14},
-        {IDC_MARKLIST_LIST, L"listbox", L"",
-         WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 15, 34, 154, 82},
-        {IDC_MARKLIST_BUTTON2, L"button", L"Button2", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 66, 126, 38, 14},
-        {IDC_MARKLIST_BUTTON3, L"button", L"Button3", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 113, 149, 40, 14},
         {IDC_MARKLIST_CAPTION, L"static", L"书签列表：", WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, 22, 18, 41, 8},
+        {IDC_MARKLIST_FILTER, L"edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 12, 169, 12},
+        // The list is made hidden; the dialog shows it (ControlsAsCreated).
+        {IDC_MARKLIST_LIST, L"syslistview32", L"",
+         WS_CHILD | LVS_REPORT | LVS_OWNERDATA | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+             WS_BORDER | WS_TABSTOP,
+         15, 34, 154, 82},
+        {IDC_MARKLIST_REFRESH, L"button", L"更新列表", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 9, 149, 43, 14},
         {IDC_MARKLIST_AUTOREFRESH, L"button", L"允许自动刷新", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 97, 135, 64, 10},
         {IDC_MARKLIST_AUTOSORT, L"button", L"自动排序", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 81, 59, 48, 10},
+        {IDC_MARKLIST_BUTTON2, L"button", L"Button2", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 66, 126, 38, 14},
+        {IDC_MARKLIST_BUTTON3, L"button", L"Button3", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 113, 149, 40, 14},
         {IDC_MARKLIST_LIST2, L"listbox", L"",
          WS_CHILD | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 4, 98, 48, 40},
     };
     auto className = [](std::wstring cls) {
         if (cls == L"#128") return std::wstring(L"button");
         if (cls == L"#130") return std::wstring(L"static");
+        if (cls == L"#129") return std::wstring(L"edit");
         if (cls == L"#131") return std::wstring(L"listbox");
         for (wchar_t& c : cls) c = static_cast<wchar_t>(towlower(c));
         return cls;

@@ -17,17 +17,19 @@ const wchar_t* const kChineseMenu[kCommandCount] = {
     L"上一跳转位置\tAlt+Left", L"下一跳转位置\tAlt+Right", L"重新标记文件超链接行", L"更新自动保存配置",
     L"自动保存",               L"编辑配置文件",             L"显示书签窗口",         L"About",
     L"",                       L"复制当前位置链接",         L"粘贴为文件链接",       L"打开光标处的链接\tAlt+Enter",
+    L"转到书签…\tCtrl+Shift+O",
 };
 const wchar_t* const kEnglishMenu[kCommandCount] = {
     L"Jump Back\tAlt+Left",     L"Jump Forward\tAlt+Right", L"Mark Link Lines Again", L"Reload Autosave Settings",
     L"Autosave",                L"Edit Configuration File", L"Show Bookmark Panel",   L"About",
     L"",                        L"Copy Link to Current Position", L"Paste as File Link", L"Open Link at Caret\tAlt+Enter",
+    L"Go to Bookmark...\tCtrl+Shift+O",
 };
 
 // The separator takes no id: the commands after it have the ids after About's.
 int ExpectedId(int index) {
-    if (index == kCommandWritingSeparator) return 0;
-    return 22000 + (index < kCommandWritingSeparator ? index : index - 1);
+    if (index == kCommandSeparator) return 0;
+    return 22000 + (index < kCommandSeparator ? index : index - 1);
 }
 
 std::vector<std::wstring> Expected(const wchar_t* const (&texts)[kCommandCount]) {

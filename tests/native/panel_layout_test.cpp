@@ -14,15 +14,17 @@ std::string Text(const PanelBox& box) {
            std::to_string(box.height);
 }
 
-// 宋体 9 pt: 12 pixels a character; a check mark of 13.
-PanelMeasures Panel(int right, int bottom, int refreshText = 72, int sortText = 48, int check = 13) {
-    return PanelMeasures{0, 0, right, bottom, refreshText, sortText, check};
+// 宋体 9 pt: 12 pixels a character, lines of 14; a check mark of 13; the
+// filter box 22 pixels high, so the list starts at 18 + 22 + 3 = 43.
+PanelMeasures Panel(int right, int bottom, int refreshText = 72, int sortText = 48, int check = 13,
+                    int buttonText = 48) {
+    return PanelMeasures{0, 0, right, bottom, refreshText, sortText, check, buttonText, FilterHeightFor(14)};
 }
 
-// The visible controls: label, list, button, refresh box, sort box.
+// The visible controls: label, filter, list, button, refresh box, sort box.
 std::vector<std::string> Visible(const PanelLayout& layout) {
-    return {Text(layout.caption), Text(layout.list), Text(layout.refreshButton), Text(layout.refreshCheckBox),
-            Text(layout.sortCheckBox)};
+    return {Text(layout.caption),       Text(layout.filter),          Text(layout.list),
+            Text(layout.refreshButton), Text(layout.refreshCheckBox), Text(layout.sortCheckBox)};
 }
 
 bool Inside(const PanelBox& box, const PanelMeasures& m) {
@@ -40,7 +42,8 @@ TEST(PanelLayoutTest, TheDesignedRowWhereItFits) {
     // w = (300 - 8) / 3 = 97; the sort box ends at 97 + 170 = 267.
     PanelLayout layout = LayOutBookmarkPanel(Panel(300, 400));
     EXPECT_TRUE(layout.oneRow);
-    EXPECT_EQ((std::vector<std::string>{"0,3 300x13", "0,18 300x357", "2,378 97x20", "105,381 95x14", "202,381 65x14"}),
+    EXPECT_EQ((std::vector<std::string>{"0,3 300x13", "0,18 300x22", "0,43 300x332", "2,378 97x20", "105,381 95x14",
+                                        "202,381 65x14"}),
               Visible(layout));
     EXPECT_EQ("101,378 97x20", Text(layout.hiddenButton2));
     EXPECT_EQ("200,378 97x20", Text(layout.hiddenButton3));
@@ -61,6 +64,8 @@ TEST(PanelLayoutTest, WhenTheRowFits) {
         {Panel(400, 400, 79, 48), false},   // the refresh box's text needs 96
         {Panel(400, 400, 78, 48, 13), true},
         {Panel(400, 400, 72, 48, 14), false},
+        {Panel(300, 400, 72, 48, 13, 85), true},    // the button's text needs 97, the third of the width
+        {Panel(300, 400, 72, 48, 13, 86), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.oneRow, LayOutBookmarkPanel(c.measures).oneRow)
@@ -73,19 +78,22 @@ TEST(PanelLayoutTest, ANarrowPanelStacksTheCheckBoxesBelowTheButton) {
     // w = (200 - 8) / 3 = 64
     PanelLayout layout = LayOutBookmarkPanel(Panel(200, 400));
     EXPECT_FALSE(layout.oneRow);
-    EXPECT_EQ((std::vector<std::string>{"0,3 200x13", "0,18 200x321", "2,342 64x20", "2,363 89x14", "2,381 65x14"}),
+    EXPECT_EQ((std::vector<std::string>{"0,3 200x13", "0,18 200x22", "0,43 200x296", "2,342 64x20", "2,363 89x14",
+                                        "2,381 65x14"}),
               Visible(layout));
+    // A button text wider than the third: the button takes what its text needs.
+    EXPECT_EQ("2,342 98x20", Text(LayOutBookmarkPanel(Panel(200, 400, 72, 48, 13, 86)).refreshButton));
 }
 
 TEST(PanelLayoutTest, NoVisibleControlLeavesThePanelOrCoversAnother) {
     const PanelMeasures panels[] = {
-        Panel(200, 400), Panel(240, 400), Panel(300, 400), Panel(400, 400), Panel(200, 79),
+        Panel(200, 400), Panel(240, 400), Panel(300, 400), Panel(400, 400), Panel(200, 101),
         Panel(200, 120), Panel(60, 300), Panel(40, 300, 72, 48, 13), Panel(250, 100),
     };
     for (const PanelMeasures& m : panels) {
         PanelLayout layout = LayOutBookmarkPanel(m);
-        std::vector<PanelBox> visible = {layout.caption, layout.list, layout.refreshButton, layout.refreshCheckBox,
-                                         layout.sortCheckBox};
+        std::vector<PanelBox> visible = {layout.caption,       layout.filter,          layout.list,
+                                         layout.refreshButton, layout.refreshCheckBox, layout.sortCheckBox};
         for (size_t i = 0; i < visible.size(); ++i) {
             EXPECT_TRUE(Inside(visible[i], m)) << m.right << "x" << m.bottom << " #" << i << " " << Text(visible[i]);
             EXPECT_GE(visible[i].width, 0);
@@ -97,15 +105,17 @@ TEST(PanelLayoutTest, NoVisibleControlLeavesThePanelOrCoversAnother) {
 }
 
 TEST(PanelLayoutTest, AShortNarrowPanelGivesUpTheListFirst) {
-    // 79 pixels hold the label and the three rows; the list has none left.
-    PanelLayout layout = LayOutBookmarkPanel(Panel(200, 79));
+    // 101 pixels hold the label, the filter and the three rows; the list has
+    // none left.
+    PanelLayout layout = LayOutBookmarkPanel(Panel(200, 101));
     EXPECT_EQ(0, layout.list.height);
-    EXPECT_EQ("2,21 64x20", Text(layout.refreshButton));
-    EXPECT_EQ("2,60 65x14", Text(layout.sortCheckBox));
-    // Shorter still: the rows stay below the label, the list stays empty.
+    EXPECT_EQ("2,43 64x20", Text(layout.refreshButton));
+    EXPECT_EQ("2,82 65x14", Text(layout.sortCheckBox));
+    // Shorter still: the rows stay below the filter, the list stays empty.
     layout = LayOutBookmarkPanel(Panel(200, 50));
     EXPECT_EQ(0, layout.list.height);
-    EXPECT_EQ(18, layout.refreshButton.y);
+    EXPECT_EQ(43, layout.refreshButton.y);
+    EXPECT_EQ("0,18 200x22", Text(layout.filter));
     EXPECT_EQ(0, LayOutBookmarkPanel(Panel(400, 30)).list.height);
 }
 
@@ -114,10 +124,13 @@ TEST(PanelLayoutTest, ACheckBoxIsNoWiderThanThePanel) {
     EXPECT_EQ(2, layout.refreshCheckBox.x);
     EXPECT_EQ(58, layout.refreshCheckBox.width);
     EXPECT_EQ(58, layout.sortCheckBox.width);
-    EXPECT_EQ(17, layout.refreshButton.width);   // (60 - 8) / 3
+    EXPECT_EQ(58, layout.refreshButton.width);   // its text needs 60: cut at the panel's edge
     layout = LayOutBookmarkPanel(Panel(1, 300));
     EXPECT_EQ(0, layout.refreshCheckBox.width);
     EXPECT_EQ(0, layout.refreshButton.width);
     EXPECT_EQ(89, CheckBoxWidth(72, 13));
     EXPECT_EQ(4, CheckBoxWidth(-5, -1));
+    EXPECT_EQ(60, ButtonWidthFor(48));
+    EXPECT_EQ(22, FilterHeightFor(14));
+    EXPECT_EQ(8, FilterHeightFor(-3));
 }

@@ -4,6 +4,7 @@
 #include "tests/double/editor_double.h"
 #include "tests/product/product_support.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,16 +19,31 @@ const int kListBox = 1003;
 const char kNotes[] = "see file://docs/plan.txt@budget\r\n";
 const char kPlan[] = "plan\r\nintro text\r\n&<budget> 1200 yuan\r\n@budget again\r\n";
 
+// The list view's own reading: its count and the text of each line.
 std::vector<std::wstring> ListLines(HWND dialog) {
     HWND list = GetDlgItem(dialog, kListBox);
     std::vector<std::wstring> lines;
-    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    LRESULT count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         wchar_t text[300] = {};
-        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        LVITEMW item = {};
+        item.pszText = text;
+        item.cchTextMax = 300;
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
         lines.push_back(text);
     }
     return lines;
+}
+
+// The list view's report of a double-click on line `index`.
+void DoubleClick(HWND dialog, int index) {
+    HWND list = GetDlgItem(dialog, kListBox);
+    NMITEMACTIVATE click = {};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = kListBox;
+    click.hdr.code = NM_DBLCLK;
+    click.iItem = index;
+    SendMessageW(dialog, WM_NOTIFY, kListBox, reinterpret_cast<LPARAM>(&click));
 }
 
 class BookmarkProductTest : public ::testing::Test {
@@ -129,10 +145,8 @@ TEST_F(BookmarkProductTest, ThePanelListsTheBookmarksOfTheCurrentDocument) {
     ASSERT_GE(plan, 0);
     EXPECT_EQ((std::vector<std::wstring>{L"budget"}), ListLines(dialog));
 
-    HWND list = GetDlgItem(dialog, kListBox);
     editor_.setCaret(0);
-    SendMessageW(list, LB_SETCURSEL, 0, 0);
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kListBox, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
+    DoubleClick(dialog, 0);
     EXPECT_EQ((std::pair<intptr_t, intptr_t>(18, 39)), Selection(plan));
 }
 
@@ -152,6 +166,7 @@ TEST_F(BookmarkProductTest, ThePanelOpensFilledAndFitsItsFirstWidth) {
                        static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
     SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    editor_.pump(0);   // the panel places its controls once the sizes queued with this one are done
     const int visible[] = {1002, 1003, 1006, 1007, 1008};
     std::vector<RECT> rects;
     for (int id : visible) {

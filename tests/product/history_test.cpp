@@ -17,6 +17,7 @@ namespace {
 const int kStepBack = 0;
 const int kStepForward = 1;
 const int kOpenLinkAtCaret = 11;
+const int kGoToBookmark = 12;
 const int kLandingTimeoutMs = 5000;
 const UINT_PTR kPendingJumpTimer = 1200;
 
@@ -241,11 +242,14 @@ TEST_F(HistoryProductTest, AltLeftStepsBackAndAltRightForward) {
     editor_.setCaret(40);
     EXPECT_EQ(L"上一跳转位置\tAlt+Left", editor_.menuText(kStepBack));
     EXPECT_EQ(L"下一跳转位置\tAlt+Right", editor_.menuText(kStepForward));
+    // The other commands have none, but for "打开光标处的链接" (Alt+Enter) and
+    // "转到书签…" (Ctrl+Shift+O).
     for (int i = 2; i < editor_.funcCount(); ++i) {
-        if (i == kOpenLinkAtCaret) continue;   // Alt+Enter
+        if (i == kOpenLinkAtCaret || i == kGoToBookmark) continue;
         EXPECT_FALSE(editor_.shortcut(i, nullptr)) << i;
         EXPECT_EQ(nullptr, editor_.funcItems()[i]._pShKey) << i;
     }
+    EXPECT_EQ(L"转到书签…\tCtrl+Shift+O", editor_.menuText(editor_.funcCount() - 1));
 
     size_t landings = editor_.countSent(SCI_SETSELECTIONEND);
     ASSERT_TRUE(editor_.pressKey(false, true, false, VK_LEFT));

@@ -14,11 +14,12 @@ namespace {
 
 // The plugin's own texts, in the language the double's editor speaks. The
 // separator's place holds no name.
-const TextId kMenuNames[12] = {
+const TextId kMenuNames[13] = {
     TextId::MenuStepBack,       TextId::MenuStepForward,       TextId::MenuMarkLinkLines,
     TextId::MenuReloadAutosave, TextId::MenuToggleAutosave,    TextId::MenuEditConfiguration,
     TextId::MenuShowBookmarkWindow, TextId::MenuAbout,         TextId::Count,
     TextId::MenuCopyPositionLink, TextId::MenuPasteAsFileLink, TextId::MenuOpenLinkAtCaret,
+    TextId::MenuGoToBookmark,
 };
 const int kSeparator = 8;
 
@@ -39,11 +40,11 @@ protected:
 
 }  // namespace
 
-TEST_F(PluginProductTest, NamesItselfAndHandsOverTwelveItems) {
+TEST_F(PluginProductTest, NamesItselfAndHandsOverItsCommands) {
     Load();
     EXPECT_EQ(L"Quillstone", editor_.pluginName());
-    ASSERT_EQ(12, editor_.funcCount());
-    for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(13, editor_.funcCount());
+    for (int i = 0; i < 13; ++i) {
         EXPECT_STREQ(i == kSeparator ? L"" : Chinese(kMenuNames[i]), editor_.funcItems()[i]._itemName) << i;
         EXPECT_EQ(i == kSeparator, editor_.funcItems()[i]._pFunc == nullptr) << i;
         if (i != kSeparator) {

@@ -8,6 +8,10 @@
 #include <psapi.h>
 
 #include <sstream>
+#include <stdio.h>
+#include <string.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,7 @@ const UINT kDeferredKeys = WM_APP + 10;
 const UINT kTimedKeys = WM_APP + 11;
 const UINT kIdleCheck = WM_APP + 12;
 const UINT kTimedSci = WM_APP + 13;
+const UINT kTimedFilterChar = WM_APP + 14;
 long synced = 0;
 long picked = -1;   // the last pick: 1 made, 0 no shown list holds the item
 // The benchmark's spans: from the request until the editor has handled it
@@ -46,7 +51,18 @@ long timedCount = 0;
 long long idleMicroseconds = -1;
 long idleCount = 0;
 
-void StartTiming() { QueryPerformanceCounter(&timedStart); }
+// The driver's requests answered while a span runs (the editor's thread
+// takes sent messages whenever it waits) are its own polling, not the
+// editor's work: their time is left out of the span, their messages out of
+// the counts.
+bool timing = false, answering = false;
+long long answeringTicks = 0;
+
+void StartTiming() {
+    timing = true;
+    answeringTicks = 0;
+    QueryPerformanceCounter(&timedStart);
+}
 
 void EndTimingOnceHandled() { PostMessageW(probeWindow, kTimedEnd, 0, 0); }
 
@@ -54,7 +70,7 @@ long long MicrosecondsSinceStart() {
     LARGE_INTEGER now{}, frequency{};
     QueryPerformanceCounter(&now);
     QueryPerformanceFrequency(&frequency);
-    return (now.QuadPart - timedStart.QuadPart) * 1000000 / frequency.QuadPart;
+    return (now.QuadPart - timedStart.QuadPart - answeringTicks) * 1000000 / frequency.QuadPart;
 }
 
 // Paints what waits to be painted (the views and the main window, as the
@@ -68,6 +84,7 @@ void CheckIdle() {
     }
     idleMicroseconds = MicrosecondsSinceStart();
     ++idleCount;
+    timing = false;
 }
 BYTE savedKeys[256];
 const UINT kPickItem = WM_APP + 9;
@@ -100,8 +117,83 @@ bool loggingEvents = false;
 std::vector<std::string> noteLog;
 const size_t kNoteLogLimit = 20000;
 
+// The notifications seen since the driver last asked ("notes"): code, where
+// from (main, view0, view1 or other), idFrom, modification type, position,
+// length. Bounded, so a long run does not grow without end.
+const size_t kMostNotes = 20000;
+std::vector<std::string> notes;
+
 using editor::Utf8;
 using editor::Wide;
+
+// Messages sent on the editor's thread, counted by a hook of the probe's own
+// between "countstart" and "counts": by target (main, view0, view1, or the
+// window's class and control id), message, and for WM_NOTIFY and WM_COMMAND
+// the notification code. The hook costs what any hook costs, so timings are
+// taken without it. `spanCounts` holds what a timed request counted until
+// its end; `allCounts` what came up to "counts", its painting included.
+HHOOK countHook = nullptr;
+std::map<std::string, long> allCounts, spanCounts;
+// The same messages in order, each after the microseconds since
+// "countstart" ("countsequence"), bounded.
+std::vector<std::string> sequence;
+LARGE_INTEGER countStart{};
+bool spanCounted = false;
+
+std::string TargetName(HWND window) {
+    if (window == npp._nppHandle) return "main";
+    if (window == npp._scintillaMainHandle) return "view0";
+    if (window == npp._scintillaSecondHandle) return "view1";
+    if (window == probeWindow) return "probe";
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return Utf8(name) + ":" + std::to_string(GetDlgCtrlID(window));
+}
+
+LRESULT CALLBACK CountSent(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && !answering) {
+        const CWPSTRUCT* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        std::string key = TargetName(sent->hwnd) + "\t" + std::to_string(sent->message);
+        if (sent->message == WM_NOTIFY && sent->lParam)
+            key += "\t" + std::to_string(static_cast<int>(reinterpret_cast<const NMHDR*>(sent->lParam)->code));
+        if (sent->message == WM_COMMAND) key += "\t" + std::to_string(HIWORD(sent->wParam));
+        ++allCounts[key];
+        if (sequence.size() < kMostNotes) {
+            LARGE_INTEGER now{}, frequency{};
+            QueryPerformanceCounter(&now);
+            QueryPerformanceFrequency(&frequency);
+            sequence.push_back(std::to_string((now.QuadPart - countStart.QuadPart) * 1000000 / frequency.QuadPart) +
+                               "\t" + key);
+        }
+    }
+    return CallNextHookEx(countHook, code, wParam, lParam);
+}
+
+std::string CountLines(const char* label, const std::map<std::string, long>& counts) {
+    std::string out;
+    long total = 0;
+    for (const auto& count : counts) {
+        if (count.first.rfind("probe\t", 0) == 0) continue;   // the driver's own requests
+        out += std::string(label) + "\t" + std::to_string(count.second) + "\t" + count.first + "\n";
+        total += count.second;
+    }
+    return out + label + "total=" + std::to_string(total) + "\n";
+}
+
+// The editor process's committed private memory: the sum of the regions
+// VirtualQuery reports as MEM_COMMIT and MEM_PRIVATE (heaps, the C
+// runtime's allocations, stacks), in bytes.
+unsigned long long CommittedPrivateBytes() {
+    unsigned long long total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) break;
+        at = next;
+    }
+    return total;
+}
 
 std::string Number(long long value) { return std::to_string(value); }
 
@@ -266,6 +358,23 @@ int MenuIdOf(HMENU menu, const std::string& text) {
     return -1;
 }
 
+// Every command of the editor's main menu: id, then the texts of the menus
+// that lead to it and its own, separated by " > ".
+void ListMenu(HMENU menu, const std::string& path, std::string* out) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+        std::string here = path.empty() ? Utf8(text) : path + " > " + Utf8(text);
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            // A menu is filled when it opens: the editor builds some as they pop up.
+            SendMessageW(npp._nppHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(i, FALSE));
+            ListMenu(sub, here, out);
+        } else if (text[0]) {
+            *out += Number(static_cast<int>(GetMenuItemID(menu, i))) + "\t" + here + "\n";
+        }
+    }
+}
+
 struct Search {
     const wchar_t* className;
     int id;
@@ -316,12 +425,25 @@ int TextWidth(HWND control, const std::wstring& text) {
     return extent.cx;
 }
 
+long DrawnWidth(HWND control) {
+    wchar_t text[256] = {};
+    GetWindowTextW(control, text, 256);
+    return TextWidth(control, text);
+}
+
+std::string Hex(unsigned long value) {
+    char text[16];
+    snprintf(text, sizeof text, "%06lx", value);
+    return text;
+}
+
 // The bookmark panel: its window and client size, each control (id, class,
-// visible, rectangle in the panel's client coordinates), each control's
-// text with its width in pixels, the width of a check box's mark, and the
-// list's lines with their rectangles in the list's client coordinates.
+// visible, rectangle in the panel's client coordinates, the width of its
+// text), the list view's lines (LVM_GETITEMCOUNT, LVM_GETITEMTEXT) with their
+// rectangles in the list's client coordinates, its colours, the filter's
+// text and cue, and the window that has the focus.
 std::string Panel() {
-    HWND list = FindDescendant(npp._nppHandle, L"ListBox", 1003);
+    HWND list = FindDescendant(npp._nppHandle, L"SysListView32", 1003);
     if (!list) return "panel=0\n";
     HWND panel = GetParent(list);
     RECT client{};
@@ -336,7 +458,7 @@ std::string Panel() {
         GetWindowRect(child, &r);
         MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
         out += "control=" + Number(GetDlgCtrlID(child)) + "\t" + Utf8(name) + "\t" +
-               Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\n";
+               Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\t" + Number(DrawnWidth(child)) + "\n";
     }
     for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t text[256] = {};
@@ -344,16 +466,31 @@ std::string Panel() {
         out += "text=" + Number(GetDlgCtrlID(child)) + "\t" + Number(TextWidth(child, text)) + "\t" + Utf8(text) + "\n";
     }
     out += "checkMark=" + Number(GetSystemMetrics(SM_CXMENUCHECK)) + "\n";
-    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring text(length + 1, L'\0');
-        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(length);
+    LRESULT count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count && i < 1000; ++i) {
+        wchar_t text[300] = {};
+        LVITEMW item{};
+        item.pszText = text;
+        item.cchTextMax = 300;
+        SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
         RECT r{};
-        SendMessageW(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
+        r.left = LVIR_BOUNDS;
+        SendMessageW(list, LVM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
         out += "item=" + Rect(r) + "\t" + Utf8(text) + "\n";
     }
+    out += "count=" + Number(count) + "\n";
+    out += "background=" + Hex(static_cast<unsigned long>(SendMessageW(list, LVM_GETBKCOLOR, 0, 0))) + "\n";
+    out += "textcolor=" + Hex(static_cast<unsigned long>(SendMessageW(list, LVM_GETTEXTCOLOR, 0, 0))) + "\n";
+    HWND filter = GetDlgItem(panel, 1010);
+    wchar_t text[256] = {}, cue[256] = {};
+    GetWindowTextW(filter, text, 256);
+    SendMessageW(filter, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 256);
+    out += "filter=" + Utf8(text) + "\ncue=" + Utf8(cue) + "\n";
+    HWND focus = GetFocus();
+    wchar_t focusClass[64] = {};
+    GetClassNameW(focus, focusClass, 64);
+    out += "focus=" + Utf8(focusClass) + "\t" + Number(focus ? GetDlgCtrlID(focus) : 0) + "\t" +
+           Number(reinterpret_cast<uintptr_t>(focus)) + "\n";
     return out;
 }
 
@@ -431,7 +568,8 @@ std::string Memory() {
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
     return "private=" + Number(static_cast<long long>(counters.PrivateUsage)) +
            "\nworkingSet=" + Number(static_cast<long long>(counters.WorkingSetSize)) +
-           "\npeakWorkingSet=" + Number(static_cast<long long>(counters.PeakWorkingSetSize)) + "\n";
+           "\npeakWorkingSet=" + Number(static_cast<long long>(counters.PeakWorkingSetSize)) +
+           "\ncommittedprivate=" + Number(static_cast<long long>(CommittedPrivateBytes())) + "\n";
 }
 
 struct TimedCall {
@@ -544,26 +682,6 @@ void NoteAutocompletion(const SCNotification& n) {
     }
 }
 
-// The main menu's command items, one line each: id, the submenu's text, the
-// item's text.
-void ListMenu(HMENU menu, const std::string& where, std::string* out) {
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        wchar_t text[256] = {};
-        GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
-        if (HMENU sub = GetSubMenu(menu, i)) {
-            ListMenu(sub, where.empty() ? Utf8(text) : where + "/" + Utf8(text), out);
-        } else {
-            *out += Number(static_cast<int>(GetMenuItemID(menu, i))) + "\t" + where + "\t" + Utf8(text) + "\n";
-        }
-    }
-}
-
-std::string MainMenu() {
-    std::string out;
-    ListMenu(GetMenu(npp._nppHandle), "", &out);
-    return out;
-}
-
 std::string CurrentPath() {
     wchar_t path[1024] = {};
     SendMessageW(npp._nppHandle, NPPM_GETFULLCURRENTPATH, 1024, reinterpret_cast<LPARAM>(path));
@@ -593,7 +711,6 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, kPickItem, 0, reinterpret_cast<LPARAM>(new std::wstring(Wide(argument))));
         return "queued";
     }
-    if (name == "mainmenu") return MainMenu();
     if (name == "events") return events;
     if (name == "clearevents") {
         events.clear();
@@ -638,6 +755,11 @@ std::string Answer(const std::string& request) {
     // the plugins that saw it are done (its list shown).
     if (name == "timechar") {
         PostMessageW(probeWindow, kTimedChar, static_cast<WPARAM>(atoi(argument.c_str())), 0);
+        return "queued";
+    }
+    // A character typed into the bookmark panel's filter box, timed.
+    if (name == "timefilterchar") {
+        PostMessageW(probeWindow, kTimedFilterChar, static_cast<WPARAM>(strtoul(argument.c_str(), nullptr, 0)), 0);
         return "queued";
     }
     if (name == "timecommand") {
@@ -712,6 +834,64 @@ std::string Answer(const std::string& request) {
         PostMessageW(probeWindow, name == "keys" ? kDeferredKeys : kTimedKeys, key, count);
         return "queued";
     }
+    // A message to the editor's main window with numbers for both parameters.
+    if (name == "send") {
+        unsigned long long m = 0, w = 0, l = 0;
+        sscanf(argument.c_str(), "%llu %llu %llu", &m, &w, &l);
+        LRESULT result = SendMessageW(npp._nppHandle, static_cast<UINT>(m), static_cast<WPARAM>(w), static_cast<LPARAM>(l));
+        return "result=" + Number(result) + "\n";
+    }
+    // The same with lParam a buffer of N bytes, each 0xCD at first (zeros
+    // follow, so a text read from it ends), and the buffer's first N bytes
+    // afterwards in hexadecimal.
+    if (name == "sendbuf") {
+        unsigned long long m = 0, w = 0, size = 0;
+        sscanf(argument.c_str(), "%llu %llu %llu", &m, &w, &size);
+        if (size > 4096) size = 4096;
+        std::vector<unsigned char> buffer(8192, 0);
+        memset(buffer.data(), 0xCD, static_cast<size_t>(size));
+        LRESULT result = SendMessageW(npp._nppHandle, static_cast<UINT>(m), static_cast<WPARAM>(w),
+                                      reinterpret_cast<LPARAM>(buffer.data()));
+        std::string hex;
+        char pair[4];
+        for (size_t i = 0; i < size; ++i) {
+            snprintf(pair, sizeof pair, "%02x", buffer[i]);
+            hex += pair;
+        }
+        return "result=" + Number(result) + "\nbytes=" + hex + "\n";
+    }
+    if (name == "countstart") {
+        allCounts.clear();
+        spanCounts.clear();
+        sequence.clear();
+        QueryPerformanceCounter(&countStart);
+        spanCounted = false;
+        if (!countHook) countHook = SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, GetCurrentThreadId());
+        return countHook ? "counting" : "no hook";
+    }
+    if (name == "counts") {
+        if (countHook) UnhookWindowsHookEx(countHook);
+        countHook = nullptr;
+        std::string out = CountLines("all", allCounts);
+        if (spanCounted) out += CountLines("span", spanCounts);
+        return out;
+    }
+    if (name == "countsequence") {
+        std::string out;
+        for (const std::string& key : sequence) out += key + "\n";
+        return out;
+    }
+    if (name == "mainmenu") {
+        std::string out;
+        ListMenu(GetMenu(npp._nppHandle), std::string(), &out);
+        return out;
+    }
+    if (name == "notes") {
+        std::string out;
+        for (const std::string& line : notes) out += line + "\n";
+        notes.clear();
+        return out;
+    }
     if (name == "key") {
         size_t at = argument.find(' ');
         UINT key = static_cast<UINT>(strtoul(argument.c_str(), nullptr, 0));
@@ -727,11 +907,18 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COPYDATA: {
         auto* data = reinterpret_cast<COPYDATASTRUCT*>(lParam);
         if (!data || data->dwData != kProbeRequest) return FALSE;
+        LARGE_INTEGER begin{}, end{};
+        QueryPerformanceCounter(&begin);
+        const bool nested = answering;
+        answering = true;
         std::string request(static_cast<const char*>(data->lpData), data->cbData);
         std::string reply = Answer(request);
         COPYDATASTRUCT answer{kProbeReply, static_cast<DWORD>(reply.size()), reply.empty() ? nullptr : &reply[0]};
         SendMessageW(reinterpret_cast<HWND>(wParam), WM_COPYDATA, reinterpret_cast<WPARAM>(window),
                      reinterpret_cast<LPARAM>(&answer));
+        answering = nested;
+        QueryPerformanceCounter(&end);
+        if (timing && !nested) answeringTicks += end.QuadPart - begin.QuadPart;
         return TRUE;
     }
     case kDeferredOpen: {
@@ -764,8 +951,21 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         SendMessageW(npp._nppHandle, WM_COMMAND, wParam, 0);
         EndTimingOnceHandled();
         return 0;
+    case kTimedFilterChar: {
+        HWND list = FindDescendant(npp._nppHandle, L"SysListView32", 1003);
+        HWND filter = list ? GetDlgItem(GetParent(list), 1010) : nullptr;
+        StartTiming();
+        if (filter) SendMessageW(filter, WM_CHAR, wParam, 1);
+        EndTimingOnceHandled();
+        return 0;
+    }
     case kTimedEnd:
         timedMicroseconds = MicrosecondsSinceStart();
+        if (countHook) {
+            spanCounts = allCounts;
+            spanCounted = true;
+            sequence.push_back("(the span ends)");
+        }
         ++timedCount;
         CheckIdle();
         return 0;
@@ -828,6 +1028,19 @@ void LogNotification(const SCNotification& note) {
                       Number(note.modificationType) + words);
 }
 
+std::string FromName(const void* from) {
+    if (from == npp._nppHandle) return "main";
+    if (from == npp._scintillaMainHandle) return "view0";
+    if (from == npp._scintillaSecondHandle) return "view1";
+    return "other:" + Number(reinterpret_cast<uintptr_t>(from));
+}
+
+void Note(const SCNotification& n) {
+    if (notes.size() >= kMostNotes) return;
+    notes.push_back(Number(n.nmhdr.code) + "\t" + FromName(n.nmhdr.hwndFrom) + "\t" + Number(n.nmhdr.idFrom) + "\t" +
+                    Number(n.modificationType) + "\t" + Number(n.position) + "\t" + Number(n.length));
+}
+
 }  // namespace
 
 extern "C" {
@@ -856,6 +1069,7 @@ __declspec(dllexport) void beNotified(SCNotification* note) {
     if (!note) return;
     LogEvent(*note);
     LogNotification(*note);
+    Note(*note);
     switch (note->nmhdr.code) {
     case NPPN_READY: ready = true; break;
     case SCN_UPDATEUI: ++updates; break;
