@@ -409,6 +409,9 @@ TEST_F(LiveMarkerTest, ALinkIsBrokenByTheOpenersOwnRules) {
         {standard + "docs/%FF.txt", 'B'},               // escapes that name no file
         {"see file://docs/plan.txt for the details", 'F'},
         {"see file://docs/none.txt for the details", 'B'},
+        {"见file://docs/plan.txt，然后看预算。", 'F'},     // Chinese prose: the full-width comma ends the path
+        {"见file://docs/none.txt，然后看预算。", 'B'},
+        {"预算在file://docs/plan.txt@budget。", 'F'},
         {"file://sub", 'F'},
         {"file://short.txt", 'F'},
         {"FILE://DOCS/PLAN.TXT", 'F'},
