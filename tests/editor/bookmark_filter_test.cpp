@@ -79,7 +79,7 @@ TEST(EditorBookmarkFilter, EveryControlWholeAtTheFirstWidth) {
     for (const Control& control : panel.controls)
         if (control.visible) shown.push_back(&control);
     ASSERT_EQ(6u, shown.size());
-    const long checkMark = GetSystemMetrics(SM_CXMENUCHECK);
+    const long checkMark = panel.checkMark;   // as the editor's process measures it
     for (size_t i = 0; i < shown.size(); ++i) {
         const Control& a = *shown[i];
         SCOPED_TRACE("control " + std::to_string(a.id) + " " + a.className);

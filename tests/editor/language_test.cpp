@@ -1,12 +1,10 @@
-// The plugin in the editor's language. An English
-// editor (no localization) gets the English menu, boxes and panel; a
-// language picked in the preferences renames the menu and the panel at once.
+// The plugin in the editor's language. An English editor (no localization)
+// gets the English menu, boxes and panel; a language picked in the
+// preferences renames the menu and the panel at once.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
-
 #include "tests/editor/editor_session.h"
+#include "tests/editor/panel_reading.h"
 
 namespace editor {
 namespace {
@@ -44,70 +42,25 @@ void ExpectConsecutiveIds(const std::vector<Editor::MenuItem>& menu) {
     }
 }
 
-// The panel's controls as the probe sees them: visible ones with their
-// rectangle, and each text with its width in the control's font.
-struct PanelControl {
-    bool visible = false;
-    long left = 0, top = 0, right = 0, bottom = 0;
-    std::wstring text;
-    long textWidth = 0;
-};
-
-struct PanelView {
-    long clientWidth = 0, checkMark = 0;
-    std::map<int, PanelControl> controls;
-};
-
-PanelView ReadPanel(Editor& npp) {
-    PanelView panel;
-    std::istringstream lines(npp.Ask("panel"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        size_t at = line.find('=');
-        if (at == std::string::npos) continue;
-        std::string key = line.substr(0, at);
-        std::vector<std::string> fields;
-        std::istringstream values(line.substr(at + 1));
-        for (std::string field; std::getline(values, field, '\t');) fields.push_back(field);
-        if (key == "client" && fields.size() == 4) panel.clientWidth = atol(fields[2].c_str());
-        if (key == "checkMark") panel.checkMark = atol(fields[0].c_str());
-        if (key == "control" && fields.size() >= 7) {
-            PanelControl& c = panel.controls[atoi(fields[0].c_str())];
-            c.visible = fields[2] == "1";
-            c.left = atol(fields[3].c_str());
-            c.top = atol(fields[4].c_str());
-            c.right = atol(fields[5].c_str());
-            c.bottom = atol(fields[6].c_str());
-        }
-        if (key == "text" && fields.size() >= 2) {
-            PanelControl& c = panel.controls[atoi(fields[0].c_str())];
-            c.textWidth = atol(fields[1].c_str());
-            c.text = fields.size() > 2 ? Wide(fields[2]) : std::wstring();
-        }
-    }
-    return panel;
-}
-
 const int kCaption = 1006, kRefreshButton = 1002, kAutoRefresh = 1007, kAutoSort = 1008;
 
 // At the first docked width, 200 pixels, every text is whole: the label's
 // and the button's inside them, each check box's beside its mark.
-void ExpectTextsFit(const PanelView& panel, const std::vector<std::wstring>& texts) {
-    EXPECT_EQ(200, panel.clientWidth);
+void ExpectTextsFit(const Panel& panel, const std::vector<std::wstring>& texts) {
+    EXPECT_EQ(200, panel.client.right - panel.client.left);
     const int ids[] = {kCaption, kRefreshButton, kAutoRefresh, kAutoSort};
     for (size_t i = 0; i < 4; ++i) {
-        auto found = panel.controls.find(ids[i]);
-        ASSERT_NE(panel.controls.end(), found) << ids[i];
-        const PanelControl& c = found->second;
-        SCOPED_TRACE(Utf8(c.text));
-        EXPECT_EQ(texts[i], c.text);
-        EXPECT_TRUE(c.visible);
-        EXPECT_GE(c.left, 0);
-        EXPECT_LE(c.right, panel.clientWidth);
-        const long room = c.right - c.left;
+        const Control* c = FindControl(panel, ids[i]);
+        ASSERT_NE(nullptr, c) << ids[i];
+        SCOPED_TRACE(Utf8(c->text));
+        EXPECT_EQ(texts[i], c->text);
+        EXPECT_TRUE(c->visible);
+        EXPECT_GE(c->rect.left, 0);
+        EXPECT_LE(c->rect.right, panel.client.right);
+        const long room = c->rect.right - c->rect.left;
         const bool checkBox = ids[i] == kAutoRefresh || ids[i] == kAutoSort;
-        const long needed = c.textWidth + (checkBox ? panel.checkMark + 4 : 0) + (ids[i] == kRefreshButton ? 8 : 0);
-        EXPECT_GT(c.textWidth, 0);
+        const long needed = c->textWidth + (checkBox ? panel.checkMark + 4 : 0) + (ids[i] == kRefreshButton ? 8 : 0);
+        EXPECT_GT(c->textWidth, 0);
         EXPECT_LE(needed, room);
     }
 }
@@ -115,11 +68,12 @@ void ExpectTextsFit(const PanelView& panel, const std::vector<std::wstring>& tex
 const std::vector<std::wstring> kChinesePanel = {L"书签列表：", L"更新列表", L"允许自动刷新", L"自动排序"};
 const std::vector<std::wstring> kEnglishPanel = {L"Bookmarks:", L"Refresh", L"Auto refresh", L"Sort by name"};
 
-bool WaitForPanelTexts(Editor& npp, const std::vector<std::wstring>& texts, PanelView* panel) {
+bool WaitForPanelTexts(Editor& npp, const std::vector<std::wstring>& texts, Panel* panel) {
     return npp.WaitFor("the panel's texts", [&](const State&) {
         *panel = ReadPanel(npp);
-        return panel->controls[kCaption].text == texts[0] && panel->controls[kAutoSort].text == texts[3] &&
-               panel->controls[kCaption].visible;
+        const Control* caption = FindControl(*panel, kCaption);
+        const Control* sort = FindControl(*panel, kAutoSort);
+        return caption && sort && caption->text == texts[0] && sort->text == texts[3] && caption->visible;
     });
 }
 
@@ -144,7 +98,7 @@ TEST(EditorLanguage, AnEnglishEditorGetsTheEnglishMenuBoxesAndPanel) {
 
     ASSERT_TRUE(npp.OpenAndWait(notes));
     ASSERT_TRUE(npp.RunCommand(L"Show Bookmark Panel"));
-    PanelView panel;
+    Panel panel;
     ASSERT_TRUE(WaitForPanelTexts(npp, kEnglishPanel, &panel));
     ExpectTextsFit(panel, kEnglishPanel);
 }
@@ -161,7 +115,7 @@ TEST(EditorLanguage, ALanguagePickedInThePreferencesRenamesTheMenuAndThePanel) {
     ASSERT_EQ(Expected(kChineseMenu), Texts(before));
     ASSERT_TRUE(npp.OpenAndWait(notes));
     ASSERT_TRUE(npp.RunCommand(L"显示书签窗口"));
-    PanelView panel;
+    Panel panel;
     ASSERT_TRUE(WaitForPanelTexts(npp, kChinesePanel, &panel));
     ExpectTextsFit(panel, kChinesePanel);
 

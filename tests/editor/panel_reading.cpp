@@ -44,8 +44,11 @@ Panel ReadPanel(Editor& npp) {
             control.rect = ParseRect(fields);
             std::getline(fields, value, '\t');
             control.textWidth = atol(value.c_str());
+            std::getline(fields, value, '\t');
+            control.text = Wide(value);
             panel.controls.push_back(control);
         }
+        if (key == "checkMark") panel.checkMark = atol(line.substr(at + 1).c_str());
         if (key == "count") panel.count = atol(line.substr(at + 1).c_str());
         if (key == "background") panel.background = line.substr(at + 1);
         if (key == "textcolor") panel.textColour = line.substr(at + 1);

@@ -20,6 +20,7 @@ struct Control {
     bool visible;
     Rectangle rect;
     long textWidth;   // its text in its own font
+    std::wstring text;
 };
 
 struct Item {
@@ -30,6 +31,7 @@ struct Item {
 struct Panel {
     bool found = false, visible = false;
     Rectangle client{};
+    long checkMark = 0;   // the width of a check box's mark
     HWND list = nullptr;
     std::vector<Control> controls;
     std::vector<Item> items;

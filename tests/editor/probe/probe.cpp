@@ -425,12 +425,6 @@ int TextWidth(HWND control, const std::wstring& text) {
     return extent.cx;
 }
 
-long DrawnWidth(HWND control) {
-    wchar_t text[256] = {};
-    GetWindowTextW(control, text, 256);
-    return TextWidth(control, text);
-}
-
 std::string Hex(unsigned long value) {
     char text[16];
     snprintf(text, sizeof text, "%06lx", value);
@@ -439,7 +433,7 @@ std::string Hex(unsigned long value) {
 
 // The bookmark panel: its window and client size, each control (id, class,
 // visible, rectangle in the panel's client coordinates, the width of its
-// text), the list view's lines (LVM_GETITEMCOUNT, LVM_GETITEMTEXT) with their
+// text in its font, the text), the width of a check box's mark, the list view's lines (LVM_GETITEMCOUNT, LVM_GETITEMTEXT) with their
 // rectangles in the list's client coordinates, its colours, the filter's
 // text and cue, and the window that has the focus.
 std::string Panel() {
@@ -454,16 +448,14 @@ std::string Panel() {
     for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t name[64] = {};
         GetClassNameW(child, name, 64);
+        wchar_t text[256] = {};
+        GetWindowTextW(child, text, 256);
         RECT r{};
         GetWindowRect(child, &r);
         MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
         out += "control=" + Number(GetDlgCtrlID(child)) + "\t" + Utf8(name) + "\t" +
-               Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\t" + Number(DrawnWidth(child)) + "\n";
-    }
-    for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t text[256] = {};
-        GetWindowTextW(child, text, 256);
-        out += "text=" + Number(GetDlgCtrlID(child)) + "\t" + Number(TextWidth(child, text)) + "\t" + Utf8(text) + "\n";
+               Number(IsWindowVisible(child) ? 1 : 0) + "\t" + Rect(r) + "\t" + Number(TextWidth(child, text)) + "\t" +
+               Utf8(text) + "\n";
     }
     out += "checkMark=" + Number(GetSystemMetrics(SM_CXMENUCHECK)) + "\n";
     LRESULT count = SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
