@@ -147,7 +147,7 @@ TEST_F(EntryPointsTest, MessageProcAnswersTrueAndTheNameIsQuillstone) {
     EXPECT_EQ(13, count);
 }
 
-TEST_F(EntryPointsTest, AboutShowsSixteenLinesWithoutOwner) {
+TEST_F(EntryPointsTest, AboutShowsEighteenLinesWithoutOwner) {
     editor().queueAnswer(IDOK);
     editor().runCommand(kCommandAbout);
     ASSERT_EQ(1u, editor().messageBoxes().size());
@@ -157,7 +157,7 @@ TEST_F(EntryPointsTest, AboutShowsSixteenLinesWithoutOwner) {
     EXPECT_EQ(nullptr, box.owner);
     std::wstring text = TextIn(TextId::AboutText, UiLanguage::Chinese);
     EXPECT_EQ(text, box.text);
-    EXPECT_EQ(15, std::count(text.begin(), text.end(), L'\n'));
+    EXPECT_EQ(17, std::count(text.begin(), text.end(), L'\n'));
     EXPECT_NE(std::wstring::npos, text.find(L"控制跳转\n跳转历史在关闭程序后保留，下次启动时恢复，可通过配置项remember_history关闭\n"));
     EXPECT_NE(std::wstring::npos,
               text.find(L"\n文件超链接还可写作file://路径:行号:列号、file://C:\\目录\\文件名、file:///C:/My%20Notes/文件名\n"));
