@@ -111,6 +111,14 @@ std::wstring DocumentPathOfBuffer(uintptr_t buffer) {
     return path;
 }
 
+std::wstring DocumentPathShownIn(int which) {
+    LRESULT tab = SendToEditor(NPPM_GETCURRENTDOCINDEX, 0, which);
+    if (tab < 0) return std::wstring();
+    LRESULT buffer = SendToEditor(NPPM_GETBUFFERIDFROMPOS, static_cast<WPARAM>(tab), which);
+    if (!buffer) return std::wstring();
+    return DocumentPathOfBuffer(static_cast<uintptr_t>(buffer));
+}
+
 LRESULT SendToEditor(UINT message, WPARAM wParam, LPARAM lParam) {
     return SendMessageW(hostHandles.main, message, wParam, lParam);
 }

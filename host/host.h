@@ -23,6 +23,10 @@ std::wstring CurrentDocumentPath();
 // The full path of the editor's buffer `buffer`; empty when it names no
 // open document, or a path longer than the editor's path answers.
 std::wstring DocumentPathOfBuffer(uintptr_t buffer);
+// The full path of the document the view `which` (0 the main view, 1 the
+// second) shows, asked by its tab: the editor answers the current path of
+// the current view only. Empty when that view shows nothing.
+std::wstring DocumentPathShownIn(int which);
 
 // While one lives, CurrentView() and CurrentDocumentPath() ask the editor
 // once and give that answer again: for the handling of a notification that

@@ -12,7 +12,6 @@
 #include "text/remote_path.h"
 #include "text/view_code_page.h"
 
-#include <wchar.h>
 
 #include <map>
 #include <string>
@@ -128,20 +127,6 @@ std::string FolderPartOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::string() : Utf16ToUtf8(path.substr(0, slash));
 }
 
-// The full path of the document the non-current view `which` shows.
-std::wstring PathShownInOtherView(int which) {
-    LRESULT index = SendToEditor(NPPM_GETCURRENTDOCINDEX, 0, which);
-    if (index < 0) return std::wstring();
-    LRESULT buffer = SendToEditor(NPPM_GETBUFFERIDFROMPOS, static_cast<WPARAM>(index), which);
-    if (buffer == 0) return std::wstring();
-    LRESULT units = SendToEditor(NPPM_GETFULLPATHFROMBUFFERID, static_cast<WPARAM>(buffer), 0);
-    if (units <= 0 || units > 32767) return std::wstring();
-    std::wstring path(static_cast<size_t>(units) + 1, L'\0');
-    SendToEditor(NPPM_GETFULLPATHFROMBUFFERID, static_cast<WPARAM>(buffer), reinterpret_cast<LPARAM>(&path[0]));
-    path.resize(wcsnlen(path.c_str(), path.size()));
-    return path;
-}
-
 // The folder the relative links of the document `view` shows start from:
 // the current document's, as the opener takes it, or, for the other view,
 // that of the document it shows. An untitled document has none.
@@ -152,7 +137,7 @@ std::string AskFolderOfShownDocument(HWND view) {
         folder[kEditorPathUnits - 1] = L'\0';
         return Utf16ToUtf8(folder);
     }
-    return FolderPartOf(PathShownInOtherView(ViewIndex(view)));
+    return FolderPartOf(DocumentPathShownIn(ViewIndex(view)));
 }
 
 bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }

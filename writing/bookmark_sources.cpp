@@ -1,6 +1,5 @@
 #include "writing/bookmark_sources.h"
 
-#include "host/editor_limits.h"
 #include "host/host.h"
 #include "text/encoding.h"
 #include "text/file_encoding.h"
@@ -79,21 +78,6 @@ bool FileText(const std::wstring& path, SourceText* text) {
     return true;
 }
 
-// The path of the document a view shows: asked by its tab, since only the
-// current view's can be asked for directly.
-std::wstring PathShownIn(int which) {
-    LRESULT tab = SendToEditor(NPPM_GETCURRENTDOCINDEX, 0, which);
-    if (tab < 0) return std::wstring();
-    LRESULT buffer = SendToEditor(NPPM_GETBUFFERIDFROMPOS, static_cast<WPARAM>(tab), which);
-    if (!buffer) return std::wstring();
-    LRESULT units = SendToEditor(NPPM_GETFULLPATHFROMBUFFERID, static_cast<WPARAM>(buffer), 0);
-    if (units <= 0 || static_cast<size_t>(units) >= kEditorPathUnits) return std::wstring();
-    std::wstring path(static_cast<size_t>(units) + 1, L'\0');
-    SendToEditor(NPPM_GETFULLPATHFROMBUFFERID, static_cast<WPARAM>(buffer), reinterpret_cast<LPARAM>(&path[0]));
-    path.resize(static_cast<size_t>(units));
-    return path;
-}
-
 HWND ViewShowing(const std::wstring& path) {
     std::string wanted = Utf16ToUtf8(path);
     if (IsSameDocumentPath(Utf16ToUtf8(CurrentDocumentPath()).c_str(), wanted.c_str())) return CurrentView();
@@ -101,7 +85,7 @@ HWND ViewShowing(const std::wstring& path) {
     for (int which = 0; which < 2; ++which) {
         HWND view = which == 0 ? hostHandles.mainView : hostHandles.secondView;
         if (view == current) continue;
-        if (IsSameDocumentPath(Utf16ToUtf8(PathShownIn(which)).c_str(), wanted.c_str())) return view;
+        if (IsSameDocumentPath(Utf16ToUtf8(DocumentPathShownIn(which)).c_str(), wanted.c_str())) return view;
     }
     return nullptr;
 }
