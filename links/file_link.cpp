@@ -58,8 +58,6 @@ LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t clicked, b
     });
 }
 
-bool PathNamesSomething(const std::string& path) { return LinkPathNamesSomething(path.c_str()); }
-
 }  // namespace
 
 // Straight from the view's code page to UTF-16: no code page on the way can
