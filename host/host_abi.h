@@ -252,7 +252,8 @@ const UINT SCI_GETCHARACTERPOINTER = 2520;
 // convention on x86 (the caller pops the arguments).
 typedef intptr_t(__cdecl* SciFnDirect)(intptr_t ptr, unsigned int msg, uintptr_t wParam, intptr_t lParam);
 
-// Scintilla notifications.
+// Scintilla notifications; the first of them has the lowest code.
+const unsigned int SCN_STYLENEEDED = 2000;
 const unsigned int SCN_DOUBLECLICK = 2006;
 const unsigned int SCN_UPDATEUI = 2007;
 const unsigned int SCN_MODIFIED = 2008;

@@ -51,9 +51,12 @@ void OnUpdateUI(const SCNotification& n) {
     OnViewUpdated(n);
 }
 
-// The editor's own notifications lie between its first code and the views';
-// a switch to another document changes no document's folder.
-bool MayMoveDocuments(unsigned code) { return code > NPPN_FIRST && code < SCN_DOUBLECLICK && code != NPPN_BUFFERACTIVATED; }
+// The editor's own notifications lie between its first code and the views'
+// first; a switch to another document changes no document's folder, nor
+// does anything a view reports (a keystroke among them).
+bool MayMoveDocuments(unsigned code) {
+    return code > NPPN_FIRST && code < SCN_STYLENEEDED && code != NPPN_BUFFERACTIVATED;
+}
 
 }  // namespace
 

@@ -253,6 +253,22 @@ TEST_F(LiveMarkerTest, AKeystrokeSendsTheSameMessagesInASmallAndAHugeDocument) {
     EXPECT_LT(counts[0], 600u);
 }
 
+// The folder that relative links start from is asked once per document: a
+// typed character (SCN_CHARADDED) moves no document, so the next marking
+// asks the editor nothing.
+TEST_F(LiveMarkerTest, TypingAsksTheEditorNothing) {
+    Start();
+    Write(L"plan.txt", "p\r\n");
+    int doc = Open(L"doc.txt", "see file://plan.txt\r\nand file://none.txt\r\n");
+    EXPECT_EQ("FB.", Marks(doc));
+    editor().setCaret(0);
+    editor().clearRecords();
+    editor().typeText("x");
+    EXPECT_EQ("xsee file://plan.txt\r\nand file://none.txt\r\n", editor().document(doc).bytes);
+    EXPECT_EQ("FB.", Marks(doc));
+    EXPECT_EQ(0u, editor().countSent(NPPM_GETCURRENTDIRECTORY));
+}
+
 // Lines inside a folded section are not on screen: not read. Unfolded by the
 // user (which the editor tells by a paint alone), they are marked.
 TEST_F(LiveMarkerTest, AFoldedSectionIsReadWhenItOpens) {
