@@ -43,10 +43,6 @@ uintptr_t DocumentOf(HWND view) { return static_cast<uintptr_t>(SendToView(view,
 
 uintptr_t CurrentBuffer() { return static_cast<uintptr_t>(SendToEditor(NPPM_GETCURRENTBUFFERID)); }
 
-bool ChangesText(const SCNotification& n) {
-    return (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
-}
-
 }  // namespace
 
 namespace {

@@ -5,6 +5,13 @@
 HostHandles hostHandles = {nullptr, nullptr, nullptr};
 HINSTANCE moduleInstance = nullptr;
 
+int ViewIndexOf(HWND window) {
+    if (!window) return -1;
+    if (window == hostHandles.mainView) return 0;
+    if (window == hostHandles.secondView) return 1;
+    return -1;
+}
+
 namespace {
 
 // What a view answered about its direct function. Asked once per view
@@ -32,8 +39,7 @@ void AskDirectRoute(ViewRoute& route) {
 
 // The route of one of the two views, asked on first use; null for any other window.
 const ViewRoute* RouteOf(HWND view) {
-    if (!view) return nullptr;
-    int which = view == hostHandles.mainView ? 0 : (view == hostHandles.secondView ? 1 : -1);
+    int which = ViewIndexOf(view);
     if (which < 0) return nullptr;
     ViewRoute& route = viewRoutes[which];
     if (route.view != view) {

@@ -17,6 +17,9 @@ extern HINSTANCE moduleInstance;
 
 // The current editing view, or null when the editor reports none.
 HWND CurrentView();
+// 0 for the main view, 1 for the second, -1 for any other window (the
+// editor's hidden third view among them).
+int ViewIndexOf(HWND window);
 // The current document's full path as the editor reports it; empty without a
 // current view. Only reads.
 std::wstring CurrentDocumentPath();

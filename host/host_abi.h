@@ -281,6 +281,10 @@ const int SC_PERFORMED_UNDO = 0x20;
 const int SC_PERFORMED_REDO = 0x40;
 const int SC_MOD_CHANGEINDICATOR = 0x4000;
 
+inline bool ChangesText(const SCNotification& n) {
+    return (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
+}
+
 // Scrolling the caret into sight.
 const UINT SCI_SCROLLCARET = 2169;
 const UINT SCI_ENSUREVISIBLE = 2232;

@@ -17,14 +17,6 @@ int32_t ClampToInt32(intptr_t value) {
     return static_cast<int32_t>(value);
 }
 
-// The editor reports indicator changes (its smart highlighting after every
-// double-click and selection, the plugin's own link clearing) as
-// modifications too; only a change of the text moves the caret for reasons
-// of its own.
-bool ChangesText(const SCNotification& n) {
-    return (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0;
-}
-
 }  // namespace
 
 void RememberCurrentFilePath() {
@@ -58,6 +50,10 @@ void ApplyPositionJumpRule() {
 }
 
 void ApplyModifiedRule(const SCNotification& n) {
+    // The editor reports indicator changes (its smart highlighting after
+    // every double-click and selection, the plugin's own link clearing) as
+    // modifications too; only a change of the text moves the caret for
+    // reasons of its own.
     if (!ChangesText(n)) return;
     recordingState.skipNextUpdate = true;
     recordingState.skipPreviousPosition = true;

@@ -91,9 +91,9 @@ void AutosaveTick() {
 void UseAutosaveMenuItem(const int* menuItemId) { autosaveMenuItemId = menuItemId; }
 
 void NoteModification(const SCNotification& n) {
-    if (!(n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+    if (!ChangesText(n)) return;
     HWND from = static_cast<HWND>(n.nmhdr.hwndFrom);
-    if (from != hostHandles.mainView && from != hostHandles.secondView) return;
+    if (ViewIndexOf(from) < 0) return;
     typedOnce = true;
     lastTextChange = GetTickCount();
 }

@@ -43,13 +43,6 @@ ViewMarking viewMarkings[2];
 // save, a rename or a close may change it (a switch does not).
 std::map<intptr_t, std::string> documentFolders;
 
-int ViewIndex(HWND view) {
-    if (!view) return -1;
-    if (view == hostHandles.mainView) return 0;
-    if (view == hostHandles.secondView) return 1;
-    return -1;
-}
-
 LinkMarkPlan ConfiguredPlan() {
     return PlanLinkMarks(pluginConfig.doclinkMarkStyle, pluginConfig.urlMarkStyle, pluginConfig.brokenLinkMarkStyle,
                          kNoLinkMarkers);
@@ -88,7 +81,7 @@ bool HoldsDefinitions(HWND view, const LinkMarkPlan& plan) {
 // them (every redefinition redraws the view's margin).
 void DefineMarkersInBothViews(const LinkMarkPlan& plan, bool always) {
     for (HWND view : {hostHandles.mainView, hostHandles.secondView}) {
-        int which = ViewIndex(view);
+        int which = ViewIndexOf(view);
         if (which < 0) continue;
         ViewMarking& marking = viewMarkings[which];
         if (!always && marking.defined && HoldsDefinitions(view, plan)) continue;
@@ -137,7 +130,7 @@ std::string AskFolderOfShownDocument(HWND view) {
         folder[kEditorPathUnits - 1] = L'\0';
         return Utf16ToUtf8(folder);
     }
-    return FolderPartOf(DocumentPathShownIn(ViewIndex(view)));
+    return FolderPartOf(DocumentPathShownIn(ViewIndexOf(view)));
 }
 
 bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
@@ -329,7 +322,7 @@ LinkMarkPlan AsIfGiven(LinkMarkPlan plan) {
 // then no line holds one of them, and the pool, shared by every plugin,
 // keeps them.
 void MarkScreen(HWND view) {
-    const int which = ViewIndex(view);
+    const int which = ViewIndexOf(view);
     if (which < 0) return;
     LinkMarkPlan plan = ConfiguredPlan();
     if (!PlanMarksAnything(plan)) return;
@@ -402,7 +395,7 @@ void MarkLinkLines() {
 
 void MarkScreenIfChanged(void* sender) {
     HWND view = static_cast<HWND>(sender);
-    int which = ViewIndex(view);
+    int which = ViewIndexOf(view);
     if (which < 0) return;
     if (viewMarkings[which].marked && ScreenOf(view) == viewMarkings[which].screen) return;
     MarkViewScreen(view);

@@ -26,7 +26,7 @@ namespace {
 // ask for nothing.
 HWND ViewOf(const SCNotification& n) {
     HWND from = static_cast<HWND>(n.nmhdr.hwndFrom);
-    return from && (from == hostHandles.mainView || from == hostHandles.secondView) ? from : nullptr;
+    return ViewIndexOf(from) >= 0 ? from : nullptr;
 }
 
 bool IsSeparator(int ch) { return ch == '/' || ch == '\\'; }

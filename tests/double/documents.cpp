@@ -120,7 +120,7 @@ void EditorDouble::State::sendNotification(SCNotification& n) {
     record.modificationType = n.modificationType;
     record.updated = n.updated;
     notifications.push_back(record);
-    if (n.nmhdr.code == SCN_MODIFIED && (n.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+    if (n.nmhdr.code == SCN_MODIFIED && ChangesText(n)) {
         int view = viewOf(record.from);
         if (view >= 0) countUndoStep(view);
     }
