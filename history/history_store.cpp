@@ -19,17 +19,6 @@ std::wstring TemporaryPath(const std::wstring& path) {
     return path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
 }
 
-std::vector<HistoryFileEntry> HistoryEntries() {
-    std::vector<HistoryFileEntry> entries;
-    const EntryList& list = positionHistory.entries();
-    for (uint32_t i = 0; i < list.Count(); ++i) {
-        bool missing = true;
-        NamedEntry entry = list.EntryAt(static_cast<int32_t>(i), &missing);
-        if (!missing) entries.push_back({entry.name, entry.value});
-    }
-    return entries;
-}
-
 }  // namespace
 
 std::wstring HistoryFilePath() {
@@ -52,7 +41,7 @@ void KeepHistory() {
     const std::wstring path = HistoryFilePath();
     if (path.empty()) return;
     const std::wstring temporary = TemporaryPath(path);
-    const std::string text = HistoryFileText(HistoryEntries());
+    const std::string text = HistoryFileText(positionHistory.EntryCopies());
     // The name is this process's own: a file of that name was left by an
     // earlier process with the same id that ended before it could move it
     // (a folder stays, and the write gives up). CREATE_NEW then makes sure

@@ -28,21 +28,6 @@ bool NamesCaretPlace(const CaretPlaceTest& isCaretPlace, const NamedEntry& entry
     return isCaretPlace && isCaretPlace(entry.name, entry.value);
 }
 
-struct Entry {
-    std::string file;
-    int32_t position;
-};
-
-std::vector<Entry> EntriesOf(const EntryList& list) {
-    std::vector<Entry> entries;
-    for (uint32_t i = 0; i < list.Count(); ++i) {
-        bool missing = true;
-        NamedEntry entry = list.EntryAt(static_cast<int32_t>(i), &missing);
-        if (!missing) entries.push_back({entry.name, entry.value});
-    }
-    return entries;
-}
-
 }  // namespace
 
 PositionHistory::PositionHistory()
@@ -104,26 +89,36 @@ void PositionHistory::SetJumpCallback(JumpCallback callback) { jumpCallback_ = c
 
 void PositionHistory::RenameFile(const char* from, const char* to) {
     if (!from || !IsDrivePath(to) || !FitsInEntry(to)) return;
-    std::vector<Entry> entries = EntriesOf(entries_);
+    std::vector<HistoryFileEntry> entries = EntryCopies();
     entries_.Clear();
-    for (const Entry& entry : entries)
-        entries_.Add(IsSameDocumentPath(entry.file.c_str(), from) ? to : entry.file.c_str(), entry.position);
+    for (const HistoryFileEntry& entry : entries)
+        entries_.Add(IsSameDocumentPath(entry.path.c_str(), from) ? to : entry.path.c_str(), entry.position);
     if (IsSameDocumentPath(lastRecordedFile_, from)) memcpy(lastRecordedFile_, to, strlen(to) + 1);
 }
 
 void PositionHistory::ForgetFile(const char* file) {
     if (!file || !*file) return;
-    std::vector<Entry> entries = EntriesOf(entries_);
+    std::vector<HistoryFileEntry> entries = EntryCopies();
     entries_.Clear();
     int32_t cursor = cursor_;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const bool gone = IsSameDocumentPath(entries[i].file.c_str(), file);
+        const bool gone = IsSameDocumentPath(entries[i].path.c_str(), file);
         // The cursor counts from the newest end.
         if (gone && static_cast<int32_t>(entries.size() - i) <= cursor_) --cursor;
-        if (!gone) entries_.Add(entries[i].file.c_str(), entries[i].position);
+        if (!gone) entries_.Add(entries[i].path.c_str(), entries[i].position);
     }
     cursor_ = cursor;
     if (IsSameDocumentPath(lastRecordedFile_, file)) lastRecordedFile_[0] = '\0';
+}
+
+std::vector<HistoryFileEntry> PositionHistory::EntryCopies() const {
+    std::vector<HistoryFileEntry> copies;
+    for (uint32_t i = 0; i < entries_.Count(); ++i) {
+        bool missing = true;
+        NamedEntry entry = entries_.EntryAt(static_cast<int32_t>(i), &missing);
+        if (!missing) copies.push_back({entry.name, entry.value});
+    }
+    return copies;
 }
 
 void PositionHistory::Jump(const NamedEntry& entry) { jumpCallback_(entry.name, entry.value); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "history/history_file.h"
 #include "text/entry_list.h"
 #include "text/path_text.h"
 
@@ -51,6 +52,8 @@ public:
     // How many entries have been stepped back over since the last recording.
     int32_t cursor() const { return cursor_; }
     const EntryList& entries() const { return entries_; }
+    // A copy of the entries, oldest first.
+    std::vector<HistoryFileEntry> EntryCopies() const;
 
 private:
     // The entry `over` places from the newest end (0: the newest).
