@@ -70,14 +70,14 @@ intptr_t ShiftedByDeletion(intptr_t at, intptr_t pos, intptr_t length) {
     return at >= pos + length ? at - length : pos;
 }
 
+}  // namespace
+
 intptr_t CountLineEnds(const std::string& bytes) {
     intptr_t ends = 0;
     for (size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
     return ends;
 }
-
-}  // namespace
 
 // --- State: views, notifications, documents
 

@@ -255,6 +255,8 @@ intptr_t VisibleFromDocLine(Document& doc, intptr_t line);
 intptr_t DocLineFromVisible(Document& doc, intptr_t visible);
 intptr_t VisibleLineCount(Document& doc);
 bool LineVisible(const Document& doc, intptr_t line);
+// The line ends a text holds, as Scintilla counts them (CR LF counts once).
+intptr_t CountLineEnds(const std::string& bytes);
 // Markers follow an edit as in Scintilla (measured in Notepad++ 8.9.7): the
 // lines after an insertion of line ends move down, and so does the line
 // itself when the insertion is at its start; the lines a deletion joins to

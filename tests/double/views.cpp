@@ -227,13 +227,6 @@ void ShiftMarkersAfter(Document& doc, intptr_t line, intptr_t by) {
     doc.markers.swap(moved);
 }
 
-intptr_t LineEnds(const std::string& bytes) {
-    intptr_t ends = 0;
-    for (size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
-    return ends;
-}
-
 }  // namespace
 
 bool LineVisible(const Document& doc, intptr_t line) {
@@ -268,7 +261,7 @@ intptr_t VisibleLineCount(Document& doc) { return VisibleFromDocLine(doc, LineCo
 // Measured: a newline typed at the start of line 2 moved the markers of
 // lines 3 and 5 to 4 and 6; one typed inside line 4 left its marker there.
 void MoveMarkersForInsertion(Document& doc, intptr_t position, const std::string& inserted) {
-    const intptr_t ends = LineEnds(inserted);
+    const intptr_t ends = CountLineEnds(inserted);
     if (ends == 0) return;
     const intptr_t line = LineFromPosition(doc, position);
     ShiftMarkersAfter(doc, position == LineStart(doc, line) ? line - 1 : line, ends);
@@ -278,7 +271,7 @@ void MoveMarkersForInsertion(Document& doc, intptr_t position, const std::string
 // line before; deleting two whole lines gave both their markers to the line
 // the deletion started in.
 void MoveMarkersForDeletion(Document& doc, intptr_t position, const std::string& deleted) {
-    const intptr_t ends = LineEnds(deleted);
+    const intptr_t ends = CountLineEnds(deleted);
     if (ends == 0) return;
     ShiftMarkersAfter(doc, LineFromPosition(doc, position), -ends);
 }
