@@ -145,6 +145,10 @@ int32_t FindBookmarkLine(const char* name) {
 
     int32_t found = ScanForDefinition(reader, definition);
     if (found < 0) return -1;
+    // The lists in use may be another document's (the panel did not follow
+    // a switch): they take no name of this one.
+    const uintptr_t owner = bookmarkCache.owner();
+    if (owner != 0 && owner != CurrentBuffer()) return found;
     if (indexed >= 0) {
         BookmarkIndex.Set(key.c_str(), found);
     } else {

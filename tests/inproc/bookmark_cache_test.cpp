@@ -126,3 +126,18 @@ TEST_F(BookmarkCacheInPanelTest, AClosedDocumentIsForgottenAndLookupsStayWithThe
     editor().closeDocument(a_);
     EXPECT_EQ(1u, bookmarkCache.DocumentCount());
 }
+
+// A lookup in a document whose lists are not in use (the panel did not
+// follow the switch) leaves the lists of the document they belong to alone:
+// that list, shown again, holds no name of another document.
+TEST_F(BookmarkCacheInPanelTest, ALookupInAnotherDocumentLeavesTheListsInUseAlone) {
+    SetUpDocuments();   // the lists in use are B's
+    pluginConfig.autoRefreshMarkView = false;
+    editor().activate(a_);
+    editor().setText(a_, "&<a1>\n&<a2>\n");
+    EXPECT_EQ(1, FindBookmarkLine("a2"));   // found by the scan
+    pluginConfig.autoRefreshMarkView = true;
+    editor().activate(b_);
+    EXPECT_EQ((std::vector<std::wstring>{L"b1"}), PanelLines());
+    EXPECT_EQ(1u, BookmarkIndex.Count());
+}
