@@ -48,13 +48,14 @@ LinkCut CutInSentence(unsigned codePage, const LinkText& link, size_t clicked, b
     const MarkBytes marks = MarkBytesOfCodePage(codePage);
     const std::vector<size_t> ends = PathEnds(link, marks, isLeadByte);
     const size_t shortestLength = ends.empty() ? link.path.size() : ends[0];
+    const std::string folder = CurrentDocumentFolder();
     std::string shortest;
     const bool remote = DecodeLinkPath(codePage, link.standardForm, link.path.substr(0, shortestLength), &shortest) &&
-                        LinkPathIsRemote(shortest.c_str());
+                        LinkPathIsRemote(shortest.c_str(), folder);
     return ChooseLinkCut(link, clicked, textEndsDocument, marks, isLeadByte, [&](size_t length) {
         std::string path;
         return !remote && DecodeLinkPath(codePage, link.standardForm, link.path.substr(0, length), &path) &&
-               LinkPathNamesSomething(path.c_str(), RemoteCheck::KnownLocal);
+               LinkPathNamesSomething(path.c_str(), folder);
     });
 }
 

@@ -37,16 +37,8 @@ bool WithinPathLimit(const std::wstring& path) { return path.size() <= kLongestP
 // The editor refuses a path of one unit less, silently for the plugin.
 bool WithinEditorLimit(const std::wstring& path) { return path.size() <= kLongestEditorPathUnits; }
 
-// The current document's folder as the editor reports it, in UTF-8.
-std::string CurrentDirectory() {
-    wchar_t wide[kEditorPathUnits] = {};
-    SendToEditor(NPPM_GETCURRENTDIRECTORY, kEditorPathUnits, reinterpret_cast<LPARAM>(wide));
-    wide[kEditorPathUnits - 1] = L'\0';
-    return Utf16ToUtf8(wide);
-}
-
 bool Resolve(const char* path, std::wstring* resolved, Resolution* resolution) {
-    return ResolveLinkTarget(path, CurrentDirectory(), resolved, resolution);
+    return ResolveLinkTarget(path, CurrentDocumentFolder(), resolved, resolution);
 }
 
 // Fills `resolved` (UTF-16), or tells the user why there is nothing to open.
@@ -168,21 +160,28 @@ bool ResolveLinkTarget(const char* path, const std::string& directory, std::wstr
 
 void UseFileCreatedHandler(FileCreatedHandler handler) { fileCreatedHandler = handler; }
 
+std::string CurrentDocumentFolder() {
+    wchar_t wide[kEditorPathUnits] = {};
+    SendToEditor(NPPM_GETCURRENTDIRECTORY, kEditorPathUnits, reinterpret_cast<LPARAM>(wide));
+    wide[kEditorPathUnits - 1] = L'\0';
+    return Utf16ToUtf8(wide);
+}
+
 bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved) {
     Resolution resolution = Resolution::Resolved;
     return Resolve(path, resolved, &resolution);
 }
 
-bool LinkPathIsRemote(const char* path) {
+bool LinkPathIsRemote(const char* path, const std::string& directory) {
     std::wstring resolved;
-    return ResolveLinkPathQuietly(path, &resolved) && IsRemotePath(resolved);
+    Resolution resolution = Resolution::Resolved;
+    return ResolveLinkTarget(path, directory, &resolved, &resolution) && IsRemotePath(resolved);
 }
 
-bool LinkPathNamesSomething(const char* path, RemoteCheck check) {
+bool LinkPathNamesSomething(const char* path, const std::string& directory) {
     std::wstring resolved;
-    if (!ResolveLinkPathQuietly(path, &resolved)) return false;
-    if (check == RemoteCheck::Ask && IsRemotePath(resolved)) return false;
-    return PathOrShortcutExists(resolved);
+    Resolution resolution = Resolution::Resolved;
+    return ResolveLinkTarget(path, directory, &resolved, &resolution) && PathOrShortcutExists(resolved);
 }
 
 OpenResult OpenLinkTarget(const char* path, const JumpPlace& place, OpenRule rule) {

@@ -35,20 +35,18 @@ OpenResult OpenLinkTarget(const char* path, const JumpPlace& place = JumpPlace()
 // False when it names nothing to open: a relative path in a document never
 // saved, or a path too long. Shows nothing.
 bool ResolveLinkPathQuietly(const char* path, std::wstring* resolved);
-// Whether the path, resolved as OpenLinkTarget resolves it, lies on a share
-// or a remote drive: nothing there is tested on the editor's thread, and
-// OpenLinkTarget takes such a path as a file that exists.
-bool LinkPathIsRemote(const char* path);
-
-enum class RemoteCheck {
-    Ask,         // ask whether the path is remote first
-    KnownLocal,  // the caller asked already (the drive's answer costs more than the test)
-};
-
-// Whether the path, resolved as OpenLinkTarget resolves it, names a file or
-// a folder, or has a shortcut twin. Shows nothing. A remote path is never
-// tested, and answers false.
-bool LinkPathNamesSomething(const char* path, RemoteCheck check = RemoteCheck::Ask);
+// The current document's folder as the editor reports it (UTF-8, empty for
+// a document never saved): where relative links start.
+std::string CurrentDocumentFolder();
+// Whether the path, resolved as OpenLinkTarget resolves it from `directory`
+// (the current document's folder), lies on a share or a remote drive:
+// nothing there is tested on the editor's thread, and OpenLinkTarget takes
+// such a path as a file that exists.
+bool LinkPathIsRemote(const char* path, const std::string& directory);
+// Whether the path, resolved the same way, names a file or a folder, or has
+// a shortcut twin. Shows nothing. It tests the disk: the caller leaves out a
+// remote path first.
+bool LinkPathNamesSomething(const char* path, const std::string& directory);
 
 // The UTF-8 `path` of a link as OpenLinkTarget resolves it against the
 // current document's folder, here `directory` (UTF-8, empty for a document

@@ -124,12 +124,7 @@ std::string FolderPartOf(const std::wstring& path) {
 // the current document's, as the opener takes it, or, for the other view,
 // that of the document it shows. An untitled document has none.
 std::string AskFolderOfShownDocument(HWND view) {
-    if (view == CurrentView()) {
-        wchar_t folder[kEditorPathUnits] = {};
-        SendToEditor(NPPM_GETCURRENTDIRECTORY, kEditorPathUnits, reinterpret_cast<LPARAM>(folder));
-        folder[kEditorPathUnits - 1] = L'\0';
-        return Utf16ToUtf8(folder);
-    }
+    if (view == CurrentView()) return CurrentDocumentFolder();
     return FolderPartOf(DocumentPathShownIn(ViewIndexOf(view)));
 }
 

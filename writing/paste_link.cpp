@@ -1,7 +1,7 @@
 #include "writing/paste_link.h"
 
-#include "host/editor_limits.h"
 #include "host/host.h"
+#include "links/link_opener.h"
 #include "text/encoding.h"
 #include "text/notice.h"
 #include "text/files.h"
@@ -18,19 +18,12 @@ namespace {
 
 void Tell(TextId text) { ShowNotice(hostHandles.main, text); }
 
-std::string CurrentFolder() {
-    wchar_t folder[kEditorPathUnits] = {};
-    SendToEditor(NPPM_GETCURRENTDIRECTORY, kEditorPathUnits, reinterpret_cast<LPARAM>(folder));
-    folder[kEditorPathUnits - 1] = L'\0';
-    return Utf16ToUtf8(folder);
-}
-
 // The two-slash form relative to the current document's folder: for a file
 // on its drive whose path holds no space, which may end a link in prose,
 // and only names the view's code page holds.
 bool WriteRelativeLink(const std::string& target, unsigned codePage, std::string* link) {
     std::string relative;
-    if (!MakeRelativePath(CurrentFolder(), target, &relative) || relative.find(' ') != std::string::npos) return false;
+    if (!MakeRelativePath(CurrentDocumentFolder(), target, &relative) || relative.find(' ') != std::string::npos) return false;
     return WriteLink(NameTextIn(Utf8ToUtf16(relative.c_str()), codePage), LinkForm::TwoSlash, link);
 }
 

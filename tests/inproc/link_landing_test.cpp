@@ -294,6 +294,14 @@ TEST_F(LinkLandingTest, ALinkInASentenceOpensTheLongestCutThatExists) {
         EXPECT_EQ(L"notes.txt", CurrentName()) << word;
     }
 
+    // However many cuts the sentence has, the editor is asked for the
+    // document's folder once for them, and once by the opening.
+    Show(L"notes.txt", "see file://docs/plan.txt for the details of the budget and the plan for next year\n");
+    editor().clearRecords();
+    ClickAndLand("plan");
+    EXPECT_EQ(L"plan.txt", CurrentName());
+    EXPECT_EQ(2u, editor().countSent(NPPM_GETCURRENTDIRECTORY));
+
     // A longer cut that exists wins; a cut drops the run's target.
     Make(L"docs\\plan.txt for", "longer\n");
     Show(L"notes.txt", "see file://docs/plan.txt for details@x\n");
