@@ -17,10 +17,10 @@ bool IsEscapeAt(const std::string& text, size_t at) {
     return at + 2 < text.size() && text[at] == '%' && HexValue(text[at + 1]) >= 0 && HexValue(text[at + 2]) >= 0;
 }
 
-// Characters no Windows file name holds; "/" and "\" are separators.
-bool IsRefusedInName(unsigned char byte) { return byte < 0x20 || strchr(":*?\"<>|", byte) != nullptr; }
-
 }  // namespace
+
+// "/" and "\" are no part of a name: they are separators.
+bool IsRefusedInName(unsigned char byte) { return byte < 0x20 || strchr(":*?\"<>|", byte) != nullptr; }
 
 bool DecodeStandardFormPath(const std::string& path, std::string* decoded) {
     if (!decoded) return false;

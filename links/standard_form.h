@@ -6,6 +6,10 @@
 
 #include <string>
 
+// Whether a byte is one no Windows file name holds: below 0x20, or one of
+// : * ? " < > |.
+bool IsRefusedInName(unsigned char byte);
+
 // Decodes `path` (UTF-8) into `decoded`. A "%" not followed by two
 // hexadecimal digits stays as it is; a decoded "/" or "\" is a separator.
 // False, and `decoded` empty, when a run's bytes are not strict UTF-8 or

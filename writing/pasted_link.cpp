@@ -34,8 +34,7 @@ bool IsDrivePath(const std::string& path) {
     char letter = path[0];
     if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return false;
     for (size_t i = 2; i < path.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(path[i]);
-        if (c < 0x20 || strchr(":*?\"<>|", c)) return false;
+        if (IsRefusedInName(static_cast<unsigned char>(path[i]))) return false;
     }
     return true;
 }

@@ -1,8 +1,7 @@
 #include "writing/relative_path.h"
 
+#include "links/standard_form.h"
 #include "text/same_path.h"
-
-#include <string.h>
 
 #include <vector>
 
@@ -11,9 +10,6 @@ namespace {
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// No Windows name holds these.
-bool IsRefusedInName(unsigned char c) { return c < 0x20 || strchr(":*?\"<>|", c) != nullptr; }
 
 char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
