@@ -142,6 +142,16 @@ std::string CutTarget(const char* start, size_t length) {
 
 }  // namespace
 
+bool IsLinkPrefixInAnyCaseAt(const char* text, size_t length, size_t at) {
+    if (at + kLinkPrefixLength > length) return false;
+    for (size_t i = 0; i < kLinkPrefixLength; ++i) {
+        char c = text[at + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != kLowerPrefix[i]) return false;
+    }
+    return true;
+}
+
 bool IsDetectionTerminator(unsigned char byte) {
     return byte != '\0' && strchr("*?\"<>|\r\n", byte) != nullptr;
 }

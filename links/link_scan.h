@@ -22,6 +22,9 @@ const size_t kLinkPrefixLength = 7;        // "file://" or "FILE://"
 // before the caret, and the extraction fetches that much on each side of it.
 const intptr_t kDetectionReach = static_cast<intptr_t>(kLinkPrefixLength + 1 + kLongestPathUnits * 3);
 const intptr_t kExtractionReach = kDetectionReach;
+// Whether "file://" in any letter case ("File://", "fILE://") stands at
+// `at`; links are followed in the two spellings only, but written in any.
+bool IsLinkPrefixInAnyCaseAt(const char* text, size_t length, size_t at);
 const size_t kLinkTargetSize = 260;        // the target field, terminator included
 const size_t kLinkTargetMaxBytes = 256;    // bytes copied after the "@"
 const size_t kLongestLinkNumber = 9;       // digits of a line or a column

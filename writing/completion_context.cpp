@@ -13,18 +13,10 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 // "file://" in any letter case, where it begins a character, becomes
 // "file://": the link scan knows two spellings of it.
 std::string WithPrefixesInLowerCase(const char* text, size_t length, LeadByteTest isLeadByte) {
-    static const char kPrefix[] = "file://";
     std::string copy(text, length);
     for (size_t at = 0; at < length; at += CharacterLength(text, length, at, isLeadByte)) {
         if (length - at < kLinkPrefixLength) break;
-        size_t i = 0;
-        while (i < kLinkPrefixLength) {
-            char c = copy[at + i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != kPrefix[i]) break;
-            ++i;
-        }
-        if (i == kLinkPrefixLength) memcpy(&copy[at], kPrefix, kLinkPrefixLength);
+        if (IsLinkPrefixInAnyCaseAt(text, length, at)) memcpy(&copy[at], "file://", kLinkPrefixLength);
     }
     return copy;
 }

@@ -17,16 +17,7 @@ std::string Trimmed(const std::string& text) {
     return text.substr(from, to - from);
 }
 
-bool StartsWithPrefixInAnyCase(const std::string& text) {
-    static const char kPrefix[] = "file://";
-    if (text.size() < kLinkPrefixLength) return false;
-    for (size_t i = 0; i < kLinkPrefixLength; ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kPrefix[i]) return false;
-    }
-    return true;
-}
+bool StartsWithPrefixInAnyCase(const std::string& text) { return IsLinkPrefixInAnyCaseAt(text.data(), text.size(), 0); }
 
 // "X:\" or "X:/", then anything a file name may hold.
 bool IsDrivePath(const std::string& path) {
