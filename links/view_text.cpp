@@ -3,9 +3,6 @@
 #include "host/host.h"
 #include "text/view_code_page.h"
 
-namespace {
-
-// The view's bytes in [range.start, range.end), followed by a zero byte.
 std::vector<char> FetchText(HWND view, ByteRange range) {
     std::vector<char> text(static_cast<size_t>(range.end - range.start) + 1, '\0');
     Sci_TextRange request = {range.start, range.end, text.data()};
@@ -13,8 +10,6 @@ std::vector<char> FetchText(HWND view, ByteRange range) {
     text.back() = '\0';
     return text;
 }
-
-}  // namespace
 
 WindowText FetchWindow(HWND view, ByteRange window, LeadByteTest isLeadByte) {
     ByteRange fetched = WithLookBack(window, isLeadByte);

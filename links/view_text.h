@@ -17,6 +17,8 @@ struct WindowText {
 };
 
 WindowText FetchWindow(HWND view, ByteRange window, LeadByteTest isLeadByte);
+// The view's bytes in [range.start, range.end), followed by a zero byte.
+std::vector<char> FetchText(HWND view, ByteRange range);
 
 // The lead-byte test of the view's code page.
 LeadByteTest LeadByteTestOf(HWND view);

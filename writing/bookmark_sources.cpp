@@ -1,6 +1,7 @@
 #include "writing/bookmark_sources.h"
 
 #include "host/host.h"
+#include "links/view_text.h"
 #include "text/encoding.h"
 #include "text/file_encoding.h"
 #include "text/files.h"
@@ -45,10 +46,8 @@ void ViewText(HWND view, SourceText* text) {
         text->codePage = codePage;
         return;
     }
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    Sci_TextRange range = {0, length, buffer.data()};
-    SendToView(view, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    Hold(text, std::string(buffer.data(), static_cast<size_t>(length)), codePage);
+    const std::vector<char> bytes = FetchText(view, ByteRange{0, length});
+    Hold(text, std::string(bytes.data(), static_cast<size_t>(length)), codePage);
 }
 
 std::wstring Utf16Of(const std::string& bytes, size_t from, bool bigEndian) {
