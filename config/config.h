@@ -34,6 +34,9 @@ extern PluginConfig pluginConfig;
 
 // Reads every key from the file at iniPath.
 void ReadConfigurationKeys();
+// The two autosave keys alone, into pluginConfig (the reload command reads
+// only them).
+void ReadAutosaveKeys();
 
 // Reads one integer key of [cfg]; `fallback` when the file or key is missing.
 int32_t ReadConfigInt(const char* key, int32_t fallback);

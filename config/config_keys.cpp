@@ -64,14 +64,21 @@ std::wstring ConfigurationFolder() {
     return path.substr(0, static_cast<size_t>(FileNamePart(pluginConfig.iniPath) - pluginConfig.iniPath));
 }
 
+void ReadAutosaveKeys() {
+    // A number of seconds too large for 32-bit milliseconds becomes the
+    // largest interval that fits.
+    pluginConfig.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
+    pluginConfig.autosaveIntervalMs =
+        AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
+}
+
 void ReadConfigurationKeys() {
     PluginConfig& c = pluginConfig;
     c.doclinkMarkStyle = ReadConfigInt("doclink_line_mark_style", 0);
     c.urlMarkStyle = ReadConfigInt("url_line_mark_style", 4);
     ReadConfigString("open_with_npp", ".txt.py.", c.openInEditorExtensions, sizeof c.openInEditorExtensions);
     c.hideFoldLines = ReadConfigInt("hide_fold_line", 1) != 0;
-    c.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
-    c.autosaveIntervalMs = AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
+    ReadAutosaveKeys();
     c.autoRefreshMarkView = ReadConfigInt("auto_refresh_mark_view", 1) != 0;
     c.autoSortMarkView = ReadConfigInt("auto_sort_mark_view", 1) != 0;
     ReadConfigString("default_language", "", c.defaultLanguage, sizeof c.defaultLanguage);

@@ -1,7 +1,6 @@
 #include "services/autosave.h"
 
 #include "config/config.h"
-#include "config/config_rules.h"
 #include "host/guard.h"
 #include "host/host.h"
 #include "host/timer_window.h"
@@ -144,11 +143,7 @@ void ToggleAutosave() {
 
 void ReloadAutosaveSettings() {
     if (AutosaveTimerWanted()) StopAutosaveTimer();
-    // The same bounded conversion as at start-up: a number of seconds too
-    // large for 32-bit milliseconds becomes the largest interval that fits.
-    pluginConfig.autosaveIntervalMs =
-        AutosaveIntervalFromSeconds(ReadConfigInt("autosave_seconds", kDefaultAutosaveSeconds));
-    pluginConfig.autosaveEnabled = ReadConfigInt("enable_autosave", 0) != 0;
+    ReadAutosaveKeys();
     SetAutosaveCheck(pluginConfig.autosaveEnabled);
     if (AutosaveTimerWanted()) ArmAutosaveTimer();
 }
