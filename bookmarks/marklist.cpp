@@ -462,9 +462,10 @@ void marklist::OnAutoRefreshClicked() {
 void marklist::OnAutoSortClicked() {
     pluginConfig.autoSortMarkView = SwitchConfigKey("auto_sort_mark_view", IsChecked(sortCheckBox_), true);
     SetChecked(sortCheckBox_, pluginConfig.autoSortMarkView);
-    HWND view = CurrentView();
-    if (!view) return;
-    FillList(static_cast<int32_t>(SendToView(view, SCI_GETCODEPAGE)));
+    // The names are in the code page of the document they were read from,
+    // which need not be the one shown now (the panel may not follow).
+    if (!CurrentView()) return;
+    FillList(codePage_);
 }
 
 // The editor's dark colours when it is dark (editors from 8.4.1 on say so),

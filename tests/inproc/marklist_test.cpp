@@ -177,6 +177,18 @@ TEST_F(MarklistTest, TheSortBoxWithoutAViewKeepsTheList) {
     EXPECT_EQ((std::vector<std::wstring>{L"zeta", L"alpha", L"mid"}), ListLines());
 }
 
+// The names keep the code page of the document they were read from when the
+// panel did not follow a switch to a document in another one.
+TEST_F(MarklistTest, TheSortBoxKeepsTheNamesInTheirCodePage) {
+    Open(L"gbk.txt", "&<\xD4\xA4\xCB\xE3>\n&<\xBC\xD7>\n", 936);   // 预算, 甲
+    ShowBookmarkWindow();
+    ASSERT_EQ((std::vector<std::wstring>{L"预算", L"甲"}), ListLines());
+    Open(L"utf8.txt", "&<b1>\n", 65001, 1);
+    Click(IDC_MARKLIST_AUTOSORT);
+    EXPECT_TRUE(pluginConfig.autoSortMarkView);
+    EXPECT_EQ((std::vector<std::wstring>{L"甲", L"预算"}), ListLines());
+}
+
 TEST_F(MarklistTest, TheRefreshBoxOnlyWritesItsKey) {
     int doc = Open(L"three.txt", kThreeBookmarks);
     ShowBookmarkWindow();
