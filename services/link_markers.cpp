@@ -347,13 +347,6 @@ void MarkScreen(HWND view) {
     viewMarkings[which].screen = screen;
 }
 
-void MarkViewScreen(HWND view) { MarkScreen(view); }
-
-void MarkCurrentScreen() {
-    HWND view = CurrentView();
-    if (view) MarkViewScreen(view);
-}
-
 }  // namespace
 
 LinkMarkerAllocation PluginLinkMarkers() {
@@ -393,7 +386,7 @@ void MarkScreenIfChanged(void* sender) {
     int which = ViewIndexOf(view);
     if (which < 0) return;
     if (viewMarkings[which].marked && ScreenOf(view) == viewMarkings[which].screen) return;
-    MarkViewScreen(view);
+    MarkScreen(view);
 }
 
 // A scroll that leaves the view showing what was marked last (a document
@@ -402,7 +395,7 @@ void MarkScreenIfChanged(void* sender) {
 void MarkScreenOnUpdate(void* sender, int updated) {
     HWND view = static_cast<HWND>(sender);
     if (updated & SC_UPDATE_CONTENT) {
-        MarkViewScreen(view);
+        MarkScreen(view);
     } else if (updated & SC_UPDATE_V_SCROLL) {
         MarkScreenIfChanged(view);
     }
@@ -412,10 +405,13 @@ void ForgetDocumentFolders() { documentFolders.clear(); }
 
 void NoteCreatedFile(const std::wstring& path) {
     linkTargets.Note(path, PathState::Exists, GetTickCount64());
-    MarkCurrentScreen();
+    MarkShownScreen();
 }
 
-void MarkShownScreen() { MarkCurrentScreen(); }
+void MarkShownScreen() {
+    HWND view = CurrentView();
+    if (view) MarkScreen(view);
+}
 
 void HideFoldLines() {
     if (!pluginConfig.hideFoldLines) return;
