@@ -98,20 +98,19 @@ bool RebuildBookmarkIndex(int32_t* codePage) {
     return Rebuild(view, SourceIn(view, CurrentBuffer()), codePage);
 }
 
-bool ShowDocumentBookmarks(int32_t* codePage, uintptr_t bufferHint) {
+bool ShowDocumentBookmarks(uintptr_t bufferHint) {
     HWND view = CurrentView();
     if (!view) return false;
     BookmarkSource source = SourceIn(view, bufferHint ? bufferHint : CurrentBuffer());
     if (bookmarkCache.PathToCheck(source.buffer)) source.path = CurrentFilePath();
     if (bookmarkCache.TakeOut(source, ListsInUse())) {
-        if (codePage) *codePage = source.codePage;
         if (showLists) showLists(source.codePage);
         return true;
     }
     // A wrong hint names a document the view does not show: it matches no
     // cached list, and the rebuild files the list under the editor's answer.
     if (bufferHint) source.buffer = CurrentBuffer();
-    return Rebuild(view, source, codePage);
+    return Rebuild(view, source, nullptr);
 }
 
 void NoteBookmarkSourceChange(const SCNotification& n) {

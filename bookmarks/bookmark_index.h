@@ -35,7 +35,7 @@ bool RebuildBookmarkIndex(int32_t* codePage = nullptr);
 // The same, but a document whose text has not changed since its lists were
 // built gets them back from the cache without a pass. `bufferHint`, the
 // buffer id the editor just activated (0: ask it), spares a message.
-bool ShowDocumentBookmarks(int32_t* codePage, uintptr_t bufferHint = 0);
+bool ShowDocumentBookmarks(uintptr_t bufferHint = 0);
 // The line defining `name` in the current document, or -1. Checks the index's
 // answer against the line and rescans the document when it does not hold.
 int32_t FindBookmarkLine(const char* name);

@@ -166,7 +166,7 @@ const EntryList& marklist::ShownList() const { return sorted_ ? SortedBookmarks 
 // Not after a filter the code page could not hold (half a surrogate pair
 // among them): that one showed nothing for want of a text, not of matches.
 void marklist::ApplyFilter(bool narrowing) {
-    narrowing = narrowing && filtered_ && filterHeld_;
+    narrowing = narrowing && filterHeld_;
     filterHeld_ = false;
     sorted_ = pluginConfig.autoSortMarkView;
     const EntryList& entries = ShownList();
@@ -174,8 +174,7 @@ void marklist::ApplyFilter(bool narrowing) {
     cut_ = BookmarkIndexCut;
     std::vector<int32_t> shown;
     shown.swap(rows_);
-    filtered_ = !filterText_.empty();
-    if (!filtered_) return;
+    if (filterText_.empty()) return;
     // A filter the names' code page cannot hold matches none of them.
     const unsigned readable = ReadableCodePage(codePage_);
     std::string bytes;
@@ -249,13 +248,13 @@ bool MovesList(UINT message) {
 }  // namespace
 
 int32_t marklist::RowCount() const {
-    const int32_t names = filtered_ ? static_cast<int32_t>(rows_.size()) : entryCount_;
+    const int32_t names = filterText_.empty() ? entryCount_ : static_cast<int32_t>(rows_.size());
     return names + (cut_ ? 1 : 0);
 }
 
 bool marklist::EntryOfRow(int32_t row, int32_t* position) const {
     if (row < 0) return false;
-    if (filtered_) {
+    if (!filterText_.empty()) {
         if (static_cast<size_t>(row) >= rows_.size()) return false;
         *position = rows_[static_cast<size_t>(row)];
         return true;
@@ -293,7 +292,7 @@ bool marklist::IsShown() const {
 
 void marklist::Refresh() { RebuildBookmarkIndex(); }
 
-void marklist::Update(uintptr_t bufferHint) { ShowDocumentBookmarks(nullptr, bufferHint); }
+void marklist::Update(uintptr_t bufferHint) { ShowDocumentBookmarks(bufferHint); }
 
 void marklist::OpenListEntry(int32_t row) {
     if (!initialised_) return;
@@ -386,7 +385,6 @@ void marklist::OnInitDialog() {
     SetTexts();
     SetWindowSubclass(filter_, FilterKeys, kKeysSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(list_, ListKeys, kKeysSubclass, reinterpret_cast<DWORD_PTR>(this));
-    filtered_ = false;
     rows_.clear();
     entryCount_ = 0;
     cut_ = false;

@@ -97,7 +97,6 @@ private:
     int32_t codePage_ = 0;
     bool sorted_ = false;        // the sorted copy, or the index in line order
     std::wstring filterText_;
-    bool filtered_ = false;
     bool filterHeld_ = false;    // the filter's text went into the names' code page
     std::vector<int32_t> rows_;
     int32_t entryCount_ = 0;     // entries shown without a filter
