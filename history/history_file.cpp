@@ -1,6 +1,5 @@
 #include "history/history_file.h"
 
-#include "history/position_history.h"
 #include "text/wtf8.h"
 
 #include <string.h>

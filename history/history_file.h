@@ -6,11 +6,16 @@
 // without control characters.
 #pragma once
 
+#include "text/path_text.h"
+
 #include <stddef.h>
 #include <stdint.h>
 
 #include <string>
 #include <vector>
+
+// The room for a path the history records, terminator included.
+const size_t kRecordedFileSize = kPathTextSize;
 
 // A file larger than this is not read at all: 100 entries never need it.
 const size_t kHistoryFileLimit = 1048576;

@@ -9,7 +9,6 @@
 
 #include "history/history_file.h"
 #include "text/entry_list.h"
-#include "text/path_text.h"
 
 // Performs a step's jump to the recorded file (UTF-8) and position.
 typedef void (*JumpCallback)(const char* file, int32_t position);
@@ -21,7 +20,6 @@ typedef void (*JumpCallback)(const char* file, int32_t position);
 typedef std::function<bool(const char* file, int32_t position)> CaretPlaceTest;
 
 const uint32_t kHistoryCapacity = 100;
-const size_t kRecordedFileSize = kPathTextSize;
 
 class PositionHistory {
 public:
