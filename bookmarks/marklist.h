@@ -4,6 +4,7 @@
 // or Enter on a name selects its definition line.
 #pragma once
 
+#include "bookmarks/bookmarks.h"
 #include "bookmarks/panel_layout.h"
 #include "text/entry_list.h"
 #include "ui/docking_dlg_interface.h"
@@ -118,11 +119,3 @@ private:
 
 extern marklist bookmarkWindow;
 
-// What the rest of the plugin asks of the window.
-void InitBookmarkWindow(HINSTANCE instance);
-void ShowBookmarkWindow();
-void GoToBookmark();
-void RefreshBookmarkWindow();
-void RelabelBookmarkWindow();
-void UpdateBookmarkWindow(uintptr_t bufferHint);
-bool BookmarkWindowShown();
