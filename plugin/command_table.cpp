@@ -111,7 +111,7 @@ bool PutCommandItem(int index, const wchar_t* name, PFUNCPLUGINCMD handler, Shor
 bool PutSeparatorItem(int index) {
     if (index < 0 || index >= kCommandCount) return false;
     FuncItem& item = CommandTable[index];
-    wmemset(item._itemName, L'\0', kMenuItemSize);
+    CopyItemName(item, nullptr);
     item._pFunc = nullptr;
     item._init2Check = false;
     item._pShKey = nullptr;
