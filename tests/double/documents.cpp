@@ -557,38 +557,31 @@ bool HoldsLineEnds(const EditorDouble::State::EditStep& step) {
     return false;
 }
 
+// The newest step of the document's undo (or redo) stack goes onto the other
+// stack and is played: backwards for an undo.
+bool ReplayStep(EditorDouble::State& s, bool undoing) {
+    s.flushUpdates();
+    const int doc = s.viewDoc[s.activeView()];
+    std::vector<EditorDouble::State::EditStep>& from = undoing ? s.undoSteps[doc] : s.redoSteps[doc];
+    std::vector<EditorDouble::State::EditStep>& to = undoing ? s.redoSteps[doc] : s.undoSteps[doc];
+    if (from.empty()) return false;
+    EditorDouble::State::EditStep step = from.back();
+    from.pop_back();
+    to.push_back(step);
+    const EditorDouble::State::EditStep played = undoing ? Inverse(step) : step;
+    Document& d = s.shownIn(s.activeView());
+    d.caret = d.anchor = ClampPosition(d, played.back().position);
+    const int performed = (undoing ? SC_PERFORMED_UNDO : SC_PERFORMED_REDO) | SC_LASTSTEPINUNDOREDO |
+                          (HoldsLineEnds(step) ? SC_MULTILINEUNDOREDO : 0);
+    s.editText(played, performed, kUpdateUndone);
+    return true;
+}
+
 }  // namespace
 
-bool EditorDouble::undo() {
-    State& s = *state_;
-    s.flushUpdates();
-    std::vector<State::EditStep>& steps = s.undoSteps[s.viewDoc[s.activeView()]];
-    if (steps.empty()) return false;
-    State::EditStep step = steps.back();
-    steps.pop_back();
-    s.redoSteps[s.viewDoc[s.activeView()]].push_back(step);
-    State::EditStep inverse = Inverse(step);
-    Document& d = s.shownIn(s.activeView());
-    d.caret = d.anchor = ClampPosition(d, inverse.back().position);
-    const int performed = SC_PERFORMED_UNDO | SC_LASTSTEPINUNDOREDO | (HoldsLineEnds(step) ? SC_MULTILINEUNDOREDO : 0);
-    s.editText(inverse, performed, kUpdateUndone);
-    return true;
-}
+bool EditorDouble::undo() { return ReplayStep(*state_, true); }
 
-bool EditorDouble::redo() {
-    State& s = *state_;
-    s.flushUpdates();
-    std::vector<State::EditStep>& steps = s.redoSteps[s.viewDoc[s.activeView()]];
-    if (steps.empty()) return false;
-    State::EditStep step = steps.back();
-    steps.pop_back();
-    s.undoSteps[s.viewDoc[s.activeView()]].push_back(step);
-    Document& d = s.shownIn(s.activeView());
-    d.caret = d.anchor = ClampPosition(d, step.back().position);
-    const int performed = SC_PERFORMED_REDO | SC_LASTSTEPINUNDOREDO | (HoldsLineEnds(step) ? SC_MULTILINEUNDOREDO : 0);
-    s.editText(step, performed, kUpdateUndone);
-    return true;
-}
+bool EditorDouble::redo() { return ReplayStep(*state_, false); }
 
 size_t EditorDouble::replaceAll(const std::string& find, const std::string& replacement) {
     State& s = *state_;

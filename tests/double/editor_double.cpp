@@ -411,6 +411,7 @@ bool AtLeast(int major, int paddedMinor, int wantedMajor, int wantedMinor) {
 }
 
 const int kFirstPaddingMinor = 410;          // 8.4.1
+const int kFirstDarkModeMinor = 410;         // 8.4.1: the dark colours are asked
 const int kFirstChangeHistoryMinor = 460;    // 8.4.6
 const int kFirstWideRangeMinor = 300;        // 8.3: pointer-sized positions in Sci_TextRange on x64
 const int kFirstLocalizationMinor = 700;     // 8.7: NPPM_GETNATIVELANGFILENAME
@@ -500,7 +501,7 @@ void EditorDouble::setDoOpenFails(bool fail) { state_->doOpenFails = fail; }
 void EditorDouble::setNewDocumentCodePage(int codePage) { state_->newCodePage = codePage; }
 
 bool EditorDouble::State::answersDarkMode() const {
-    return haveEditorVersion && AtLeast(versionMajor, PaddedMinor(versionMinor, versionPatch), 8, 410);
+    return haveEditorVersion && AtLeast(versionMajor, PaddedMinor(versionMinor, versionPatch), 8, kFirstDarkModeMinor);
 }
 
 void EditorDouble::setDarkMode(bool dark, const DarkModeColors& colours) {
